@@ -35,7 +35,7 @@ test-long: build
 FUZZ_SECONDS ?= 60
 fuzz:
 	@cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKV_FUZZ=ON $(CMAKE_ARGS) >/dev/null
-	@cmake --build build-fuzz -j $(JOBS)
+	@cmake --build build-fuzz -j $(JOBS) --target fuzzers
 	@bash fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
 # Benchmarks, side by side with the speed floor.
