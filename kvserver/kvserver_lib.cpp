@@ -1,0 +1,251 @@
+// kvserver_lib.cpp -- request scan, store operations, line formatting and data-file replay.
+#include "kvserver_lib.h"
+
+#include <cstring>
+
+static const char HEX_DIGITS[] = "0123456789abcdef";
+
+bool KeyLess::operator()(const KeyArray &a, const KeyArray &b) const {
+  // memcmp compares as unsigned char, over the terminator too.
+  return memcmp(a.b, b.b, sizeof a.b) < 0;
+}
+
+// ---------------------------------------------------------------- scanning
+
+// The white space of the formatted input conversions.
+static inline bool is_space(unsigned char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+static inline int hex_value(unsigned char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+static inline const unsigned char *skip_space(const unsigned char *p, const unsigned char *end) {
+  while (p < end && is_space(*p)) p++;
+  return p;
+}
+
+// Copies one token of 1 to KV_LEN bytes into field (already zeroed).  A
+// zero byte is refused: the field is printed up to its first zero byte, so
+// such a token would come back from the log and in the response as a
+// different, shorter one.  Returns the position after the token, or nullptr.
+static const unsigned char *scan_token(const unsigned char *p, const unsigned char *end,
+                                       unsigned char *field) {
+  const unsigned char *start = p;
+  while (p < end && !is_space(*p)) {
+    if (*p == 0 || p - start == KV_LEN) return nullptr;
+    field[p - start] = *p;
+    p++;
+  }
+  return p == start ? nullptr : p;
+}
+
+RequestScan scan_request_line(const char *line, size_t len, Request *req) {
+  memset(req->key, 0, sizeof req->key);
+  memset(req->value, 0, sizeof req->value);
+  const unsigned char *p = reinterpret_cast<const unsigned char *>(line);
+  const unsigned char *end = p + len;
+
+  p = skip_space(p, end);
+  if (p == end) return SCAN_BLANK;
+
+  uint32_t seq = 0;
+  int digits = 0;
+  for (; p < end && digits < 8; p++, digits++) {
+    int h = hex_value(*p);
+    if (h < 0) break;
+    seq = seq << 4 | static_cast<uint32_t>(h);
+  }
+  // A ninth digit or a byte glued to the number would, read by the
+  // conversions, shift every later field: the line is not a request.
+  if (digits == 0 || p == end || !is_space(*p)) return SCAN_MALFORMED;
+
+  p = skip_space(p, end);
+  if (p == end) return SCAN_MALFORMED;
+  char op = static_cast<char>(*p++);
+  if (p == end || !is_space(*p)) return SCAN_MALFORMED;
+
+  p = scan_token(skip_space(p, end), end, req->key);
+  if (!p) return SCAN_MALFORMED;
+  p = scan_token(skip_space(p, end), end, req->value);
+  if (!p) return SCAN_MALFORMED;
+  if (skip_space(p, end) != end) return SCAN_MALFORMED;
+
+  req->seq = seq;
+  req->op = op;
+  return SCAN_OK;
+}
+
+// ---------------------------------------------------------------- the store
+
+static inline void fill_filler(unsigned char *value) {
+  memset(value, KV_FILLER, KV_LEN);
+  value[KV_LEN] = 0;
+}
+
+void apply_request(Store *store, const Request *req, Response *resp) {
+  resp->seq = req->seq;
+  fill_filler(resp->value);
+  KeyArray key;
+  memcpy(key.b, req->key, sizeof key.b);
+
+  switch (req->op) {
+  case 'S': {
+    ValueArray value;
+    memcpy(value.b, req->value, sizeof value.b);
+    Store::iterator it = store->lower_bound(key);
+    if (it != store->end() && memcmp(it->first.b, key.b, sizeof key.b) == 0) {
+      resp->res = 1;
+      memcpy(resp->value, it->second.b, sizeof resp->value);
+      it->second = value;
+    } else {
+      resp->res = 0;
+      store->emplace_hint(it, key, value);
+    }
+    break;
+  }
+  case 'G': {
+    Store::iterator it = store->find(key);
+    resp->res = it != store->end();
+    if (resp->res) memcpy(resp->value, it->second.b, sizeof resp->value);
+    break;
+  }
+  case 'D': {
+    Store::iterator it = store->find(key);
+    resp->res = it != store->end();
+    if (resp->res) {
+      memcpy(resp->value, it->second.b, sizeof resp->value);
+      store->erase(it);
+    }
+    break;
+  }
+  case 'C':
+    store->clear();
+    resp->res = 1;
+    break;
+  default:
+    break;  // res stays as the previous op set it
+  }
+}
+
+// ---------------------------------------------------------------- formatting
+
+static inline char *put_hex8(char *out, uint32_t v) {
+  for (int i = 7; i >= 0; i--) {
+    out[i] = HEX_DIGITS[v & 15];
+    v >>= 4;
+  }
+  return out + 8;
+}
+
+// The field up to its first zero byte, as "%s" prints it.
+static inline char *put_field(char *out, const unsigned char *field) {
+  size_t n = strnlen(reinterpret_cast<const char *>(field), KV_LEN);
+  memcpy(out, field, n);
+  return out + n;
+}
+
+size_t format_response(const Response *resp, char *out) {
+  char *p = put_hex8(out, resp->seq);
+  *p++ = ' ';
+  // res is 0 or 1 from the ops; "%d" of anything else would be several bytes.
+  *p++ = resp->res == 1 ? '1' : '0';
+  *p++ = ' ';
+  p = put_field(p, resp->value);
+  *p++ = '\n';
+  return static_cast<size_t>(p - out);
+}
+
+size_t format_log_line(const Request *req, char *out) {
+  char *p = put_hex8(out, req->seq);
+  *p++ = ' ';
+  *p++ = req->op;
+  *p++ = ' ';
+  p = put_field(p, req->key);
+  *p++ = ' ';
+  p = put_field(p, req->value);
+  *p++ = '\n';
+  return static_cast<size_t>(p - out);
+}
+
+size_t format_snapshot_line(const KeyArray &key, const ValueArray &value, char *out) {
+  char *p = put_hex8(out, 0);
+  memcpy(p, " S ", 3);
+  p += 3;
+  p = put_field(p, key.b);
+  *p++ = ' ';
+  p = put_field(p, value.b);
+  *p++ = '\n';
+  return static_cast<size_t>(p - out);
+}
+
+// ---------------------------------------------------------------- replay
+
+// Applies one replayed line.  *hint is where the next key is expected:
+// snapshot lines come in ascending key order, so each insertion lands just
+// before the hint and costs no search.
+static void replay_one(Store *store, const Request *req, Store::iterator *hint) {
+  switch (req->op) {
+  case 'S': {
+    KeyArray key;
+    ValueArray value;
+    memcpy(key.b, req->key, sizeof key.b);
+    memcpy(value.b, req->value, sizeof value.b);
+    Store::iterator it = store->insert_or_assign(*hint, key, value);
+    *hint = ++it;
+    break;
+  }
+  case 'D': {
+    KeyArray key;
+    memcpy(key.b, req->key, sizeof key.b);
+    store->erase(key);
+    *hint = store->end();
+    break;
+  }
+  case 'C':
+    store->clear();
+    *hint = store->end();
+    break;
+  default:
+    break;  // G and unknown op bytes change nothing
+  }
+}
+
+size_t replay_lines(const char *bytes, size_t len, bool at_end, unsigned long *line_no,
+                    Store *store, ReplayStats *stats, FILE *diag) {
+  Store::iterator hint = store->end();
+  Request req;
+  size_t pos = 0;
+  while (pos < len) {
+    const char *nl = static_cast<const char *>(memchr(bytes + pos, '\n', len - pos));
+    if (!nl && !at_end) break;
+    size_t line_len = nl ? static_cast<size_t>(nl - (bytes + pos)) : len - pos;
+    ++*line_no;
+    RequestScan scan = scan_request_line(bytes + pos, line_len, &req);
+    pos += line_len + (nl ? 1 : 0);
+    if (scan == SCAN_BLANK) continue;
+    if (scan == SCAN_OK) {
+      stats->applied++;
+      replay_one(store, &req, &hint);
+    } else if (nl) {
+      stats->skipped++;
+      if (diag) fprintf(diag, "kvserver: kv-ox.dat:%lu: damaged line skipped\n", *line_no);
+    } else {
+      // The writer died in the middle of its last line: that request was
+      // never answered, so dropping it loses nothing acknowledged.
+      stats->torn++;
+      if (diag) fprintf(diag, "kvserver: kv-ox.dat:%lu: torn last line ignored\n", *line_no);
+    }
+  }
+  return pos;
+}
+
+void replay_data(const char *bytes, size_t len, Store *store, ReplayStats *stats, FILE *diag) {
+  stats->applied = stats->skipped = stats->torn = 0;
+  unsigned long line_no = 0;
+  replay_lines(bytes, len, true, &line_no, store, stats, diag);
+}
