@@ -1,0 +1,6 @@
+1
+S a xy
+S a z
+K
+G a
+C
