@@ -80,7 +80,7 @@ static void durable_start(void) {
   int fd = open(DATA_FILE, O_RDONLY | O_CLOEXEC);
   if (fd < 0 && errno != ENOENT) fail_call(DATA_FILE, "open");
   if (fd >= 0) {
-    ReplayStats stats = {0, 0, 0};
+    ReplayStats stats = {0, 0, 0};  // counts only; the messages say what matters
     unsigned long line_no = 0;
     size_t have = 0;
     bool overlong = false;  // inside a line longer than replay_buf
@@ -104,6 +104,7 @@ static void durable_start(void) {
           continue;
         }
         overlong = false;
+        fprintf(stderr, "kvserver: kv-ox.dat:%lu: damaged line skipped\n", line_no);
         size_t rest = have - static_cast<size_t>(first + 1 - replay_buf);
         memmove(replay_buf, first + 1, rest);
         have = rest;
@@ -111,8 +112,6 @@ static void durable_start(void) {
       size_t used = replay_lines(replay_buf, have, false, &line_no, &data, &stats, stderr);
       if (used == 0 && have == sizeof replay_buf) {
         ++line_no;
-        stats.skipped++;
-        fprintf(stderr, "kvserver: kv-ox.dat:%lu: damaged line skipped\n", line_no);
         overlong = true;
         have = 0;
         continue;
@@ -121,6 +120,7 @@ static void durable_start(void) {
       have -= used;
     }
     if (overlong) {
+      fprintf(stderr, "kvserver: kv-ox.dat:%lu: torn last line ignored\n", line_no);
       tail_torn = true;
     } else if (have > 0) {
       unsigned long torn_before = stats.torn;

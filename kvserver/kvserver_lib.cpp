@@ -215,6 +215,11 @@ static void replay_one(Store *store, const Request *req, Store::iterator *hint) 
   }
 }
 
+// A request line of the full width: both tokens fill their fields.
+static bool is_whole_line(const Request *req, size_t len) {
+  return len == REQUEST_LINE_LEN - 1 && req->key[KV_LEN - 1] != 0 && req->value[KV_LEN - 1] != 0;
+}
+
 size_t replay_lines(const char *bytes, size_t len, bool at_end, unsigned long *line_no,
                     Store *store, ReplayStats *stats, FILE *diag) {
   Store::iterator hint = store->end();
@@ -226,6 +231,11 @@ size_t replay_lines(const char *bytes, size_t len, bool at_end, unsigned long *l
     size_t line_len = nl ? static_cast<size_t>(nl - (bytes + pos)) : len - pos;
     ++*line_no;
     RequestScan scan = scan_request_line(bytes + pos, line_len, &req);
+    // A line is written whole with its newline, so an unterminated last line
+    // is either a whole line that lost only its newline or the head of a
+    // line cut short, which can scan with a shortened value.  Only the
+    // first kind is replayed.
+    if (!nl && scan == SCAN_OK && !is_whole_line(&req, line_len)) scan = SCAN_MALFORMED;
     pos += line_len + (nl ? 1 : 0);
     if (scan == SCAN_BLANK) continue;
     if (scan == SCAN_OK) {

@@ -74,9 +74,10 @@ size_t format_snapshot_line(const KeyArray &key, const ValueArray &value, char *
 struct ReplayStats { unsigned long applied, skipped, torn; };
 
 // Replays a data file's bytes into *store; messages go to diag (nullptr: silent).
-// Stats are reset first.  A last line that lacks only its newline is
-// replayed; one that does not scan is torn and ignored.  A line in the
-// middle that does not scan is skipped with its 1-based line number.
+// Stats are reset first.  A last line that lacks only its newline (a whole
+// line of REQUEST_LINE_LEN - 1 bytes with both tokens KV_LEN bytes long) is
+// replayed; any other unterminated last line is torn and ignored.  A line
+// that does not scan is skipped with its 1-based line number.
 void replay_data(const char *bytes, size_t len, Store *store, ReplayStats *stats, FILE *diag);
 
 // The piecewise form of replay_data, for a file read in chunks.  Replays

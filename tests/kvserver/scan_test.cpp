@@ -1,0 +1,107 @@
+// scan_test.cpp -- kvserver_lib in-process: the request scan's bounds, the key order, replay counts.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "kvserver_lib.h"
+
+namespace {
+
+std::string field_of(const unsigned char *f) {
+  return std::string(reinterpret_cast<const char *>(f), KV_LEN + 1);
+}
+
+std::string zero_padded(const std::string &token) {
+  std::string f = token;
+  f.resize(KV_LEN + 1, '\0');
+  return f;
+}
+
+TEST(KvserverScan, ScanReadsWhatTheConversionsWould) {
+  const std::string k32(32, 'k'), v32(32, 'v');
+  const struct {
+    const char *name;
+    std::string line;
+    RequestScan scan;
+    uint32_t seq;
+    char op;
+    std::string key, value;
+  } cases[] = {
+      {"the request layout", "0000000a S " + k32 + " " + v32, SCAN_OK, 10, 'S', k32, v32},
+      {"upper-case hex, fewer digits, tabs", " \tFfFf\tG  ab \v c \r", SCAN_OK, 0xffff, 'G', "ab", "c"},
+      {"largest seq", "ffffffff D k $", SCAN_OK, 0xffffffffu, 'D', "k", "$"},
+      {"any op byte", "1 \x80 k v", SCAN_OK, 1, '\x80', "k", "v"},
+      {"white space only", " \t\r", SCAN_BLANK, 0, 0, "", ""},
+      {"empty", "", SCAN_BLANK, 0, 0, "", ""},
+      {"nine hex digits", "123456789 S k v", SCAN_MALFORMED, 0, 0, "", ""},
+      {"sign before the seq", "+1 S k v", SCAN_MALFORMED, 0, 0, "", ""},
+      {"hex prefix", "0x1 S k v", SCAN_MALFORMED, 0, 0, "", ""},
+      {"two-byte op", "1 SS k v", SCAN_MALFORMED, 0, 0, "", ""},
+      {"33-byte key", "1 S " + k32 + "k v", SCAN_MALFORMED, 0, 0, "", ""},
+      {"33-byte value", "1 S k " + v32 + "v", SCAN_MALFORMED, 0, 0, "", ""},
+      {"no value", "1 S k ", SCAN_MALFORMED, 0, 0, "", ""},
+      {"trailing token", "1 S k v w", SCAN_MALFORMED, 0, 0, "", ""},
+      {"zero byte in the value", std::string("1 S k v\0w", 9), SCAN_MALFORMED, 0, 0, "", ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    Request req;
+    memset(&req, 'Z', sizeof req);  // stale bytes the scan must not leave behind
+    RequestScan scan = scan_request_line(c.line.data(), c.line.size(), &req);
+    EXPECT_EQ(scan, c.scan);
+    // The fields are cleared whatever the outcome (no line here holds a
+    // 'Z'), and both stay terminated.
+    EXPECT_EQ(field_of(req.key).find('Z'), std::string::npos);
+    EXPECT_EQ(field_of(req.value).find('Z'), std::string::npos);
+    EXPECT_EQ(req.key[KV_LEN], 0);
+    EXPECT_EQ(req.value[KV_LEN], 0);
+    if (scan == SCAN_OK) {
+      EXPECT_EQ(req.seq, c.seq);
+      EXPECT_EQ(req.op, c.op);
+      EXPECT_EQ(field_of(req.key), zero_padded(c.key));
+      EXPECT_EQ(field_of(req.value), zero_padded(c.value));
+    }
+  }
+}
+
+TEST(KvserverScan, KeysOrderAsUnsignedBytes) {
+  const char *ascending[] = {"", "9", "B", "a", "a$", "b", "\x7f", "\x80", "\xff"};
+  for (size_t i = 0; i + 1 < sizeof ascending / sizeof *ascending; i++) {
+    KeyArray lo, hi;
+    memset(&lo, 0, sizeof lo);
+    memset(&hi, 0, sizeof hi);
+    memcpy(lo.b, ascending[i], strlen(ascending[i]));
+    memcpy(hi.b, ascending[i + 1], strlen(ascending[i + 1]));
+    EXPECT_TRUE(KeyLess()(lo, hi)) << i;
+    EXPECT_FALSE(KeyLess()(hi, lo)) << i;
+  }
+}
+
+TEST(KvserverScan, ReplayCountsAppliedSkippedAndTornLines) {
+  const std::string line = "00000001 S " + std::string(32, 'k') + " " + std::string(32, 'v');
+  const struct {
+    const char *name;
+    std::string bytes;
+    ReplayStats stats;
+    size_t entries;
+  } cases[] = {
+      {"empty", "", {0, 0, 0}, 0},
+      {"whole lines, one without its newline", line + "\n" + line, {2, 0, 0}, 1},
+      {"damaged middle, torn end", line + "\nbad\n\n" + line.substr(0, 30), {1, 1, 1}, 1},
+      {"only garbage, newline-free", std::string(5000, '\xff'), {0, 0, 1}, 0},
+      {"a lone newline-free digit", "7", {0, 0, 1}, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    Store store;
+    ReplayStats stats = {9, 9, 9};
+    replay_data(c.bytes.data(), c.bytes.size(), &store, &stats, nullptr);
+    EXPECT_EQ(stats.applied, c.stats.applied);
+    EXPECT_EQ(stats.skipped, c.stats.skipped);
+    EXPECT_EQ(stats.torn, c.stats.torn);
+    EXPECT_EQ(store.size(), c.entries);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,287 @@
+// server_harness.cpp -- child processes, pipes and scratch directories for the kvserver tests.
+#include "server_harness.h"
+
+#include <fcntl.h>
+#include <ftw.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "kv_protocol.h"
+
+// ---------------------------------------------------------------- TempDir
+
+TempDir::TempDir() {
+  char tmpl[] = "/tmp/kvserver-test-XXXXXX";
+  if (!mkdtemp(tmpl)) {
+    perror("mkdtemp");
+    abort();
+  }
+  path_ = tmpl;
+}
+
+static int remove_entry(const char *path, const struct stat *, int, struct FTW *) {
+  return remove(path);
+}
+
+TempDir::~TempDir() { nftw(path_.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS); }
+
+std::string TempDir::read(const std::string &name) const {
+  std::string bytes;
+  FILE *f = fopen(file(name).c_str(), "rb");
+  if (!f) return bytes;
+  char buf[65536];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+  fclose(f);
+  return bytes;
+}
+
+void TempDir::write(const std::string &name, const std::string &bytes) const {
+  FILE *f = fopen(file(name).c_str(), "wb");
+  ASSERT_NE(f, nullptr) << name;
+  ASSERT_EQ(fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
+  ASSERT_EQ(fclose(f), 0);
+}
+
+bool TempDir::exists(const std::string &name) const {
+  struct stat st;
+  return lstat(file(name).c_str(), &st) == 0;
+}
+
+// ---------------------------------------------------------------- lines
+
+std::string field(const std::string &token) {
+  std::string f = token;
+  if (f.size() < static_cast<size_t>(KV_LEN)) f.append(KV_LEN - f.size(), KV_FILLER);
+  return f;
+}
+
+std::string request(unsigned seq, char op, const std::string &key, const std::string &value) {
+  char head[16];
+  snprintf(head, sizeof head, "%08x %c ", seq, op);
+  return head + field(key) + " " + field(value) + "\n";
+}
+
+std::string response(unsigned seq, int res, const std::string &value) {
+  char head[16];
+  snprintf(head, sizeof head, "%08x %d ", seq, res);
+  return head + field(value) + "\n";
+}
+
+std::string snapshot_line(const std::string &key, const std::string &value) {
+  return "00000000 S " + field(key) + " " + field(value) + "\n";
+}
+
+// ---------------------------------------------------------------- runs
+
+bool RunResult::exited(int code) const {
+  return !timed_out && WIFEXITED(status) && WEXITSTATUS(status) == code;
+}
+
+bool RunResult::signaled(int sig) const {
+  return !timed_out && WIFSIGNALED(status) && WTERMSIG(status) == sig;
+}
+
+static long now_ms() {
+  struct timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1000L + t.tv_nsec / 1000000L;
+}
+
+// Starts kvserver in dir with the given pipes as its standard streams.
+static pid_t spawn(const std::string &dir, const std::vector<std::string> &args,
+                   const RunOptions &opt, int in_fd, int out_fd, int err_fd,
+                   const std::vector<int> &close_fds) {
+  pid_t pid = fork();
+  if (pid != 0) return pid;
+  if (chdir(dir.c_str()) != 0) _exit(127);
+  if (opt.file_size_limit >= 0) {
+    struct rlimit rl;
+    rl.rlim_cur = rl.rlim_max = static_cast<rlim_t>(opt.file_size_limit);
+    if (setrlimit(RLIMIT_FSIZE, &rl) != 0) _exit(127);
+    signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+  }
+  dup2(in_fd, 0);
+  dup2(out_fd, 1);
+  if (err_fd >= 0) dup2(err_fd, 2);
+  for (int fd : close_fds) close(fd);
+  std::vector<char *> argv;
+  std::string argv0 = opt.argv0.empty() ? KVSERVER_PATH : opt.argv0;
+  argv.push_back(const_cast<char *>(argv0.c_str()));
+  for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+  argv.push_back(nullptr);
+  execv(KVSERVER_PATH, argv.data());
+  _exit(127);
+}
+
+RunResult run_server(const std::string &dir, const std::vector<std::string> &args,
+                     const std::string &input, const RunOptions &opt) {
+  signal(SIGPIPE, SIG_IGN);
+  RunResult r;
+  r.status = 0;
+  r.timed_out = false;
+  int in[2], out[2], err[2];
+  if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
+    ADD_FAILURE() << "pipe: " << strerror(errno);
+    return r;
+  }
+  pid_t pid = spawn(dir, args, opt, in[0], out[1], err[1],
+                    {in[0], in[1], out[0], out[1], err[0], err[1]});
+  close(in[0]);
+  close(out[1]);
+  close(err[1]);
+  fcntl(in[1], F_SETFL, O_NONBLOCK);
+
+  size_t written = 0;
+  int to_child = in[1];
+  if (input.empty()) {
+    close(to_child);
+    to_child = -1;
+  }
+  bool out_open = true, err_open = true;
+  long deadline = now_ms() + opt.timeout_ms;
+  while (out_open || err_open) {
+    struct pollfd p[3];
+    int n = 0;
+    int out_i = -1, err_i = -1, in_i = -1;
+    if (out_open) { p[n] = {out[0], POLLIN, 0}; out_i = n++; }
+    if (err_open) { p[n] = {err[0], POLLIN, 0}; err_i = n++; }
+    if (to_child >= 0) { p[n] = {to_child, POLLOUT, 0}; in_i = n++; }
+    long left = deadline - now_ms();
+    if (left <= 0) {
+      kill(pid, SIGKILL);
+      r.timed_out = true;
+      break;
+    }
+    if (poll(p, n, static_cast<int>(left)) < 0) {
+      if (errno == EINTR) continue;
+      ADD_FAILURE() << "poll: " << strerror(errno);
+      break;
+    }
+    char buf[65536];
+    if (out_i >= 0 && p[out_i].revents) {
+      ssize_t got = read(out[0], buf, sizeof buf);
+      if (got > 0) r.out.append(buf, static_cast<size_t>(got));
+      else out_open = false;
+    }
+    if (err_i >= 0 && p[err_i].revents) {
+      ssize_t got = read(err[0], buf, sizeof buf);
+      if (got > 0) r.err.append(buf, static_cast<size_t>(got));
+      else err_open = false;
+    }
+    if (in_i >= 0 && p[in_i].revents) {
+      ssize_t w = write(to_child, input.data() + written, input.size() - written);
+      if (w > 0) written += static_cast<size_t>(w);
+      if (w < 0 && errno != EAGAIN && errno != EINTR) written = input.size();  // server gone
+      if (written == input.size()) {
+        close(to_child);
+        to_child = -1;
+      }
+    }
+  }
+  if (to_child >= 0) close(to_child);
+  close(out[0]);
+  close(err[0]);
+  waitpid(pid, &r.status, 0);
+  return r;
+}
+
+RunResult run_durable(const TempDir &dir, const std::string &input) {
+  return run_server(dir.path(), {"1"}, input);
+}
+
+std::string replayed_store(const TempDir &dir, RunResult *run) {
+  RunResult r = run_durable(dir, request(0, 'G', "probe"));
+  EXPECT_TRUE(r.exited(0)) << r.err;
+  if (run) *run = r;
+  return dir.read("kv-ox.dat");
+}
+
+// ---------------------------------------------------------------- LiveServer
+
+LiveServer::LiveServer(const std::string &dir, const char *mode) : pid_(-1), to_server_(-1), from_server_(-1) {
+  signal(SIGPIPE, SIG_IGN);
+  int in[2], out[2];
+  if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) {
+    ADD_FAILURE() << "pipe: " << strerror(errno);
+    return;
+  }
+  pid_ = spawn(dir, {mode}, RunOptions(), in[0], out[1], -1, {in[0], in[1], out[0], out[1]});
+  close(in[0]);
+  close(out[1]);
+  to_server_ = in[1];
+  from_server_ = out[0];
+}
+
+LiveServer::~LiveServer() {
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  if (to_server_ >= 0) close(to_server_);
+  if (from_server_ >= 0) close(from_server_);
+}
+
+void LiveServer::send(const std::string &bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t w = write(to_server_, bytes.data() + done, bytes.size() - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) {
+      ADD_FAILURE() << "write to server: " << strerror(errno);
+      return;
+    }
+    done += static_cast<size_t>(w);
+  }
+}
+
+std::vector<std::string> LiveServer::read_responses(size_t max, int timeout_ms) {
+  std::vector<std::string> got;
+  struct pollfd p = {from_server_, POLLIN, 0};
+  int wait = timeout_ms;
+  while (got.size() < max) {
+    size_t whole = pending_.size() / RESPONSE_LINE_LEN;
+    if (whole > 0) {
+      for (size_t i = 0; i < whole && got.size() < max; i++)
+        got.push_back(pending_.substr(0, RESPONSE_LINE_LEN)), pending_.erase(0, RESPONSE_LINE_LEN);
+      wait = 0;  // take what is there, do not wait for more
+      continue;
+    }
+    int ready = poll(&p, 1, wait);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) break;
+    char buf[4096];
+    ssize_t n = read(from_server_, buf, sizeof buf);
+    if (n <= 0) break;
+    pending_.append(buf, static_cast<size_t>(n));
+    wait = 0;
+  }
+  return got;
+}
+
+std::vector<std::string> LiveServer::kill_and_drain() {
+  kill(pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
+  char buf[65536];
+  ssize_t n;
+  while ((n = read(from_server_, buf, sizeof buf)) > 0) pending_.append(buf, static_cast<size_t>(n));
+  std::vector<std::string> got;
+  while (pending_.size() >= RESPONSE_LINE_LEN) {
+    got.push_back(pending_.substr(0, RESPONSE_LINE_LEN));
+    pending_.erase(0, RESPONSE_LINE_LEN);
+  }
+  return got;
+}
