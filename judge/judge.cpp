@@ -317,23 +317,33 @@ static void kill_server()
     exit(1);
 }
 
-[[noreturn]] static void fail_syscall(const char *name)
+// A failure verdict: the score line, then (by the caller) exactly one
+// message, then end_failure.  SIGALRM stays held from here to the exit.
+static void begin_failure()
 {
-    int error = errno;
     hold_alarm();
     print_score(0);
-    out_format(message_out, "Client failed with %s(): %s\n", name, strerror(error));
+}
+
+[[noreturn]] static void end_failure()
+{
     kill_server();
     finish_failed();
 }
 
+[[noreturn]] static void fail_syscall(const char *name)
+{
+    int error = errno;
+    begin_failure();
+    out_format(message_out, "Client failed with %s(): %s\n", name, strerror(error));
+    end_failure();
+}
+
 [[noreturn]] static void fail_run(const char *message)
 {
-    hold_alarm();
-    print_score(0);
+    begin_failure();
     out_str(message_out, message);
-    kill_server();
-    finish_failed();
+    end_failure();
 }
 
 // The standard assertion report for a malformed or missing input file, with
@@ -485,11 +495,9 @@ static void check_head()
     if (status != ANSWER_OK)
         fail_run("Answer file EOF\n");
     if (r->res != res) {
-        hold_alarm();
-        print_score(0);
+        begin_failure();
         out_format(message_out, "Wrong res at seq %d: expected %d, but got %d\n", (int)r->seq, res, (int)r->res);
-        kill_server();
-        finish_failed();
+        end_failure();
     }
     if (flag == 0)
         return;
@@ -502,16 +510,14 @@ static void check_head()
     size_t len = strnlen(expected, KV_LEN);
     if (memcmp(r->value, expected, len) == 0)
         return;
-    hold_alarm();
-    print_score(0);
+    begin_failure();
     out_format(message_out, "Wrong value at seq %d: ", (int)r->seq);
     out_str(message_out, "expected ");
     out_bytes(message_out, expected, KV_LEN);
     out_str(message_out, ", but got ");
     out_bytes(message_out, r->value, KV_LEN);
     out_str(message_out, "\n");
-    kill_server();
-    finish_failed();
+    end_failure();
 }
 
 // Places one framed response in the ring and verifies every response that
@@ -662,8 +668,7 @@ int main(int argc, char **argv)
                 break;
             case OP_BAD_OP:
                 // The server is left running: it ends when the judge's pipe ends close.
-                hold_alarm();
-                print_score(0);
+                begin_failure();
                 out_format(message_out, "Client read bad op: %c\n", operation.op);
                 kill_descendants(server_pid);
                 finish_failed();

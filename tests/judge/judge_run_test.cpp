@@ -1,0 +1,627 @@
+// judge_run_test.cpp -- end-to-end runs of the judge binary against scripted servers and kvserver.
+//
+// Every judge runs in a fresh temporary directory (its working directory, so
+// also the server's) and in its own session, so that a faulty kill cannot
+// reach the test runner.  Each test compares standard output byte for byte,
+// standard error, and how the judge ended.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    std::string out;
+    std::string err;
+    int status = -1; // raw wait status
+};
+
+bool exited_with(const Outcome &r, int code)
+{
+    return WIFEXITED(r.status) && WEXITSTATUS(r.status) == code;
+}
+
+bool aborted(const Outcome &r)
+{
+    return WIFSIGNALED(r.status) && WTERMSIG(r.status) == SIGABRT;
+}
+
+std::string read_file(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Lives from /proc's view: running, sleeping or stopped, but not a zombie.
+bool process_alive(int pid)
+{
+    std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
+    size_t close_paren = stat.rfind(')');
+    if (close_paren == std::string::npos || close_paren + 2 >= stat.size())
+        return false;
+    char state = stat[close_paren + 2];
+    return state != 'Z' && state != 'X';
+}
+
+std::vector<int> read_pids(const std::string &path)
+{
+    std::vector<int> pids;
+    std::istringstream in(read_file(path));
+    for (int pid; in >> pid;)
+        pids.push_back(pid);
+    return pids;
+}
+
+class JudgeRun : public ::testing::Test {
+protected:
+    std::string dir;
+
+    void SetUp() override
+    {
+        char name[] = "/tmp/judge-run-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        dir = name;
+    }
+
+    void TearDown() override
+    {
+        // Sleepers that a broken judge failed to kill must not outlive the test.
+        for (const char *file : {"child.pid", "escaped.pid"})
+            for (int pid : read_pids(dir + "/" + file))
+                if (process_alive(pid))
+                    kill(pid, SIGKILL);
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+
+    std::string path(const std::string &name) const { return dir + "/" + name; }
+
+    void write(const std::string &name, const std::string &content) const
+    {
+        std::ofstream out(path(name), std::ios::binary);
+        out << content;
+    }
+
+    // Runs argv (argv[0] is the program) in dir, in a new session, with extra
+    // environment entries; kills the session after `limit_s` seconds.
+    Outcome run(const std::vector<std::string> &argv, const std::vector<std::string> &env = {}, int limit_s = 20,
+            const std::string &argv0 = "")
+    {
+        Outcome r;
+        std::string out_path = path(".stdout");
+        std::string err_path = path(".stderr");
+        pid_t pid = fork();
+        if (pid == 0) {
+            if (chdir(dir.c_str()) < 0 || setsid() < 0)
+                _exit(120);
+            int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
+                _exit(121);
+            // The judge starts with nothing but the three standard descriptors.
+            for (int fd = 3; fd < 1024; fd++)
+                close(fd);
+            signal(SIGPIPE, SIG_DFL);
+            signal(SIGQUIT, SIG_DFL);
+            for (const std::string &e : env)
+                putenv(strdup(e.c_str()));
+            std::vector<char *> args;
+            for (const std::string &a : argv)
+                args.push_back(const_cast<char *>(a.c_str()));
+            std::string zero = argv0.empty() ? argv[0] : argv0;
+            args[0] = const_cast<char *>(zero.c_str());
+            args.push_back(nullptr);
+            execv(argv[0].c_str(), args.data());
+            _exit(122);
+        }
+        for (int waited = 0;; waited++) {
+            pid_t done = waitpid(pid, &r.status, WNOHANG);
+            if (done == pid)
+                break;
+            if (waited >= limit_s * 200) {
+                killpg(pid, SIGKILL);
+                waitpid(pid, &r.status, 0);
+                ADD_FAILURE() << "judge still running after " << limit_s << " s";
+                break;
+            }
+            usleep(5000);
+        }
+        r.out = read_file(out_path);
+        r.err = read_file(err_path);
+        return r;
+    }
+
+    // The judge on workload `w` and answers `a` against a scripted server.
+    Outcome judge(const std::string &w, const std::string &a, const std::vector<std::string> &server_args,
+              const std::vector<std::string> &env = {})
+    {
+        write("w", w);
+        write("a", a);
+        std::vector<std::string> argv = {JUDGE_BIN, path("w"), path("a"), SCRIPT_SERVER};
+        argv.insert(argv.end(), server_args.begin(), server_args.end());
+        return run(argv, env);
+    }
+
+    // Waits up to two seconds for a file that a server writes after the judge is gone.
+    bool appears(const std::string &name)
+    {
+        for (int i = 0; i < 400; i++) {
+            if (std::filesystem::exists(path(name)))
+                return true;
+            usleep(5000);
+        }
+        return false;
+    }
+};
+
+const std::regex passed("Score: 100\\.000000\nDone in [0-9]+ us\nPerformance: [0-9]+\\.[0-9]{2} us/op\n");
+
+std::string crash_pattern(int code)
+{
+    return "Score: 0\\.000000\nServer unexpectedly crashed with exit code " + std::to_string(code) +
+           ", memory usage is [0-9]+ KB\n";
+}
+
+// n S requests with keys k0, k1, ... and the scripted server's answers.
+std::string s_requests(int n, const std::string &mode = "0")
+{
+    std::string w = mode + "\n";
+    for (int i = 0; i < n; i++)
+        w += "S k" + std::to_string(i) + " v\n";
+    return w;
+}
+
+std::string echo_answers(int n)
+{
+    std::string a;
+    for (int i = 0; i < n; i++)
+        a += "0 1 k" + std::to_string(i) + "\n";
+    return a;
+}
+
+// ---------------------------------------------------------------- verdicts
+
+struct FailureCase {
+    const char *name;
+    std::string workload;
+    std::string answers;
+    std::vector<std::string> server;
+    std::string expected_out; // a regular expression for the whole of stdout
+};
+
+TEST_F(JudgeRun, EveryResponseFaultEndsTheRunWithItsMessage)
+{
+    const std::string zeros30(30, '\0');
+    const FailureCase cases[] = {
+        {"bad byte 43", s_requests(3), echo_answers(3), {"bad43"}, "Score: 0\\.000000\nServer response is invalid\n"},
+        // The good responses before it in the same read are checked first.
+        {"bad byte 43 after a wrong res", s_requests(3), "0 1 k0\n5 0\n", {"bad43"},
+         "Score: 0\\.000000\nWrong res at seq 1: expected 5, but got 0\n"},
+        {"res 10", s_requests(1), echo_answers(1), {"res10"}, "Score: 0\\.000000\nServer response is invalid\n"},
+        {"seq 16 ahead", s_requests(1), echo_answers(1), {"seq-offset", "16"},
+         "Score: 0\\.000000\nServer response has invalid seq\n"},
+        {"seq below the window", s_requests(1), echo_answers(1), {"seq-offset", "-1"},
+         "Score: 0\\.000000\nServer response has invalid seq\n"},
+        {"seq already verified", s_requests(2), echo_answers(2), {"dup-verified"},
+         "Score: 0\\.000000\nServer response has invalid seq\n"},
+        {"seq waiting in the ring", s_requests(2), echo_answers(2), {"dup-waiting"},
+         "Score: 0\\.000000\nTwo responses have the same seq\n"},
+        {"fewer answers than requests", s_requests(3), echo_answers(2), {"inorder"},
+         "Score: 0\\.000000\nAnswer file EOF\n"},
+        {"answer that is no number", s_requests(1), "x 0\n", {"inorder"}, "Score: 0\\.000000\nAnswer file EOF\n"},
+        {"wrong res", s_requests(2), "0 0\n1 0\n", {"inorder"},
+         "Score: 0\\.000000\nWrong res at seq 1: expected 1, but got 0\n"},
+        // A wrong res ends the run before the over-long expected value is read.
+        {"wrong res before an over-long value", s_requests(1), "1 1 " + std::string(40, 'q') + "\n", {"inorder"},
+         "Score: 0\\.000000\nWrong res at seq 0: expected 1, but got 0\n"},
+        {"bad op", "0\nS a b\nx\n", "0 0\n", {"inorder"}, "Score: 0\\.000000\nClient read bad op: x\n"},
+        {"blank line after C", "0\nC\n\nS a b\n", "0 0\n0 0\n", {"inorder"},
+         "Score: 0\\.000000\nClient read bad op: \n\n"},
+        {"extra token on a G line", "0\nG a b\n", "0 0\n", {"inorder"},
+         "Score: 0\\.000000\nClient read bad op: b\n"},
+        {"exit 1", s_requests(1), echo_answers(1), {"exit", "1"}, crash_pattern(256)},
+        {"exit 0", s_requests(1), echo_answers(1), {"exit", "0"}, crash_pattern(0)},
+        {"SIGSEGV", s_requests(1), echo_answers(1), {"segv"}, crash_pattern(11)},
+        // Its input closed while it lives on: the next request cannot be written.
+        {"input closed", s_requests(17), echo_answers(17), {"close-stdin", "16"},
+         "Score: 0\\.000000\nClient failed with Failed to write to pipe\\(\\): Broken pipe\n"},
+        // Bytes a killed server left after its last response shift the new one's.
+        {"partial response before a restart", "0\nS a x\nK\nS b y\n", "0 1 a\n0 1 b\n", {"partial", "10"},
+         "Score: 0\\.000000\nServer response is invalid\n"},
+    };
+    for (const FailureCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        Outcome r = judge(c.workload, c.answers, c.server);
+        EXPECT_TRUE(std::regex_match(r.out, std::regex(c.expected_out))) << r.out;
+        EXPECT_TRUE(exited_with(r, 1)) << r.status;
+        EXPECT_EQ(r.err, "");
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(JudgeRun, WrongValueShowsBothFieldsAsTheirRawBytes)
+{
+    Outcome r = judge(s_requests(1), "0 1 xy\n", {"inorder"});
+    std::string expected = "Score: 0.000000\nWrong value at seq 0: expected xy" + std::string(30, '\0') +
+                           ", but got k0" + std::string(30, '$') + "\n";
+    EXPECT_EQ(r.out, expected);
+    EXPECT_TRUE(exited_with(r, 1));
+}
+
+TEST_F(JudgeRun, ShortValuePaddedWithSpacesIsKeptAsTokenAndZeros)
+{
+    // The space-padded response's value is "ab" and 30 zero bytes.
+    Outcome pass = judge(s_requests(2), "1 1 ab\n1 1 ab\n", {"space-padded"});
+    EXPECT_TRUE(std::regex_match(pass.out, passed)) << pass.out;
+    TearDown();
+    SetUp();
+    Outcome fail = judge(s_requests(1), "1 1 ab$\n", {"space-padded"});
+    EXPECT_EQ(fail.out, "Score: 0.000000\nWrong value at seq 0: expected ab$" + std::string(29, '\0') +
+                            ", but got ab" + std::string(30, '\0') + "\n");
+}
+
+TEST_F(JudgeRun, TruncatedAnswerFailsInsteadOfReusingAStaleFlag)
+{
+    struct {
+        const char *name;
+        std::string answers;
+    } cases[] = {
+        {"res without flag", "0 1 k0\n0"},
+        {"nonzero flag without value", "0 1 k0\n0 1"},
+        {"res then a word", "0 1 k0\n0 x"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Outcome r = judge(s_requests(2), c.answers, {"inorder"});
+        EXPECT_EQ(r.out, "Score: 0.000000\nAnswer file EOF\n");
+        EXPECT_TRUE(exited_with(r, 1));
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(JudgeRun, BadOpLeavesTheServerToMeetTheEndOfItsInput)
+{
+    Outcome r = judge("0\ns c d\n", "", {"inorder"});
+    EXPECT_EQ(r.out, "Score: 0.000000\nClient read bad op: s\n");
+    EXPECT_TRUE(exited_with(r, 1));
+    // Not killed: it saw its input end once the judge was gone.
+    EXPECT_TRUE(appears("eof.txt"));
+}
+
+TEST_F(JudgeRun, UsageLineForTooFewArguments)
+{
+    Outcome r = run({JUDGE_BIN, "w", "a"});
+    EXPECT_EQ(r.out, std::string("Usage: ") + JUDGE_BIN + " input answer server [args...]\n");
+    EXPECT_TRUE(exited_with(r, 1));
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(JudgeRun, MissingServerProgramReportsOnStderrAndFails)
+{
+    write("w", s_requests(1));
+    write("a", echo_answers(1));
+    Outcome r = run({JUDGE_BIN, path("w"), path("a"), path("no-such-server")});
+    EXPECT_EQ(r.err, "Failed to run server\n");
+    bool crash = std::regex_match(r.out, std::regex(crash_pattern(256)));
+    bool broken = r.out == "Score: 0.000000\nClient failed with Failed to write to pipe(): Broken pipe\n";
+    EXPECT_TRUE(crash || broken) << r.out;
+    EXPECT_TRUE(exited_with(r, 1));
+}
+
+// ---------------------------------------------------------------- assertions
+
+TEST_F(JudgeRun, MalformedOrMissingInputStopsWithTheAssertionReport)
+{
+    const std::string long_token(100000, 'k');
+    struct {
+        const char *name;
+        std::string workload;
+        std::string answers;
+        int line;
+        const char *condition;
+    } cases[] = {
+        {"byte after K", "0\nK \n", "", 261, "op == '\\n'"},
+        {"K at the end", "0\nK", "", 261, "op == '\\n'"},
+        {"carriage return after C", "0\nC\r\n", "", 283, "tmp == '\\n'"},
+        {"C at the end", "0\nC", "", 283, "tmp == '\\n'"},
+        {"key of 33 bytes", "0\nG " + std::string(33, 'k') + "\n", "", 293, "len_key <= KV_LEN && len_value <= KV_LEN"},
+        {"value of 33 bytes", "0\nS k " + std::string(33, 'v') + "\n", "", 293,
+         "len_key <= KV_LEN && len_value <= KV_LEN"},
+        {"key of 100000 bytes", "0\nD " + long_token, "", 293, "len_key <= KV_LEN && len_value <= KV_LEN"},
+        {"expected value of 33 bytes", "0\nS a b\n", "0 1 " + std::string(33, 'e') + "\n", 396,
+         "len_value <= KV_LEN"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Outcome r = judge(c.workload, c.answers, {"inorder"});
+        EXPECT_EQ(r.err, "judge: judge.cpp:" + std::to_string(c.line) + ": int main(int, char**): Assertion `" +
+                             c.condition + "' failed.\n");
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(aborted(r)) << r.status;
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(JudgeRun, UnopenableFilesAssertWithTheProgramsOwnName)
+{
+    write("w", s_requests(1));
+    Outcome no_workload = run({JUDGE_BIN, path("missing"), path("w"), SCRIPT_SERVER, "inorder"}, {}, 20, "/x/y/renamed");
+    EXPECT_EQ(no_workload.err, "renamed: judge.cpp:179: int main(int, char**): Assertion `in' failed.\n");
+    EXPECT_TRUE(aborted(no_workload));
+    Outcome no_answers = run({JUDGE_BIN, path("w"), path("missing"), SCRIPT_SERVER, "inorder"});
+    EXPECT_EQ(no_answers.err, "judge: judge.cpp:191: int main(int, char**): Assertion `ans' failed.\n");
+    EXPECT_TRUE(aborted(no_answers));
+    EXPECT_EQ(no_answers.out, "");
+}
+
+// ---------------------------------------------------------------- passing runs
+
+TEST_F(JudgeRun, ResponsesInAnyOrderWithinTheWindowPass)
+{
+    struct {
+        const char *name;
+        std::vector<std::string> server;
+        int requests;
+    } cases[] = {
+        {"in order", {"inorder"}, 40},
+        {"reversed within the window", {"reverse"}, 40},
+        {"one byte at a time", {"bytewise"}, 3},
+        {"upper-case hex seq", {"upper-hex"}, 12},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Outcome r = judge(s_requests(c.requests), echo_answers(c.requests), c.server);
+        EXPECT_TRUE(std::regex_match(r.out, passed)) << r.out;
+        EXPECT_TRUE(exited_with(r, 0));
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(JudgeRun, AtMostSixteenRequestsAreOutstanding)
+{
+    // The reversing server records how many requests came before a pause.
+    Outcome r = judge(s_requests(40), echo_answers(40), {"reverse"});
+    EXPECT_TRUE(std::regex_match(r.out, passed)) << r.out;
+    EXPECT_EQ(read_file(path("batches.txt")), "16\n16\n8\n");
+}
+
+TEST_F(JudgeRun, RunsWithoutRequestsPassWithInfinitePerformance)
+{
+    for (const std::string &w : {std::string("0\n"), std::string(""), std::string("1\nK\nK\n")}) {
+        SCOPED_TRACE(w);
+        Outcome r = judge(w, "", {"inorder"});
+        EXPECT_TRUE(std::regex_match(r.out, std::regex("Score: 100\\.000000\nDone in [0-9]+ us\nPerformance: inf us/op\n")))
+            << r.out;
+        EXPECT_TRUE(exited_with(r, 0));
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(JudgeRun, ServerGoneWithNothingOutstandingPassesAtTheEnd)
+{
+    Outcome r = judge(s_requests(1), echo_answers(1), {"answer-exit"});
+    EXPECT_TRUE(std::regex_match(r.out, passed)) << r.out;
+}
+
+TEST_F(JudgeRun, StopAndContinueDuringTheWaitIsNoFailure)
+{
+    write("w", s_requests(2));
+    write("a", echo_answers(2));
+    pid_t pid = fork();
+    if (pid == 0) {
+        // Stop and continue the judge's session while it waits for the slow server.
+        usleep(100000);
+        pid_t group = -1;
+        for (int i = 0; i < 100 && group < 0; i++) {
+            std::string found = read_file(path("judge.pgid"));
+            if (!found.empty())
+                group = std::atoi(found.c_str());
+            usleep(10000);
+        }
+        if (group > 0) {
+            killpg(group, SIGSTOP);
+            usleep(50000);
+            killpg(group, SIGCONT);
+        }
+        _exit(0);
+    }
+    Outcome r = run({"/bin/sh", "-c", "echo $$ > judge.pgid; exec \"$0\" \"$@\"", JUDGE_BIN, path("w"), path("a"),
+                 SCRIPT_SERVER, "slow", "400"});
+    waitpid(pid, nullptr, 0);
+    EXPECT_TRUE(std::regex_match(r.out, passed)) << r.out;
+}
+
+// ---------------------------------------------------------------- server process control
+
+TEST_F(JudgeRun, ServerGetsItsArgumentsThreeDescriptorsAndTheRunsSeq)
+{
+    Outcome r = judge("1\nS a x\nS b y\nK\nG a\n", "0 0\n0 0\n0 0\n", {"record", "p", "q r"});
+    EXPECT_TRUE(std::regex_match(r.out, passed)) << r.out;
+    EXPECT_EQ(read_file(path("launches.txt")),
+              "argv=SERVER|record|p|q r|1 fds=0,1,2 sigquit=default sigpipe=default first_seq=00000000\n"
+              "argv=SERVER|record|p|q r|1 fds=0,1,2 sigquit=ignored sigpipe=default first_seq=00000002\n");
+}
+
+TEST_F(JudgeRun, ModeNumberSelectsTheLastArgument)
+{
+    struct {
+        std::string mode_line;
+        const char *flag;
+    } cases[] = {{"1\n", "1"}, {"2\n", "1"}, {"-1\n", "1"}, {"0\n", "0"}, {"  \n\n 7 \n\n", "1"}, {"", "0"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mode_line);
+        Outcome r = judge(c.mode_line + "S a x\n", "0 0\n", {"record"});
+        EXPECT_TRUE(std::regex_match(r.out, passed)) << r.out;
+        EXPECT_NE(read_file(path("launches.txt")).find(std::string("argv=SERVER|record|") + c.flag + " "),
+                  std::string::npos)
+            << read_file(path("launches.txt"));
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(JudgeRun, LeftoverProcessesDieAtEveryRestartAndAtTheEnd)
+{
+    // spawn-child leaves a sleeper in its process group; spawn-escape leaves
+    // one in a session of its own, orphaned, out of reach of a group kill.
+    for (const char *behaviour : {"spawn-child", "spawn-escape"}) {
+        SCOPED_TRACE(behaviour);
+        Outcome r = judge("0\nS a x\nK\nS b y\nK\nS c z\n", "0 1 a\n0 1 b\n0 1 c\n", {behaviour});
+        EXPECT_TRUE(std::regex_match(r.out, passed)) << r.out;
+        // Each launch found nothing of the launches before it alive.
+        EXPECT_EQ(read_file(path("alive.txt")), "0\n0\n0\n");
+        const char *file = std::strcmp(behaviour, "spawn-child") == 0 ? "child.pid" : "escaped.pid";
+        std::vector<int> pids = read_pids(path(file));
+        EXPECT_EQ(pids.size(), 3u);
+        for (int pid : pids)
+            EXPECT_FALSE(process_alive(pid)) << pid;
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(JudgeRun, CallerInTheJudgesProcessGroupSurvivesRestarts)
+{
+    // A shell that waits for the judge shares its process group, as a
+    // grading script or a pipeline would.
+    write("w", "1\nS a x\nK\nG a\nK\nG a\n");
+    write("a", "0 1 a\n0 1 a\n0 1 a\n");
+    Outcome r = run({"/bin/sh", "-c", "\"$@\"; echo caller-alive $?", "sh", JUDGE_BIN, path("w"), path("a"),
+                 SCRIPT_SERVER, "inorder"});
+    EXPECT_TRUE(std::regex_match(r.out, std::regex("Score: 100\\.000000\nDone in [0-9]+ us\nPerformance: "
+                                                   "[0-9.]+ us/op\ncaller-alive 0\n")))
+        << r.out;
+    EXPECT_TRUE(exited_with(r, 0)) << r.status;
+}
+
+struct SyscallCase {
+    const char *call;
+    const char *at;
+    std::string expected_out;
+};
+
+TEST_F(JudgeRun, FailedSystemCallsAreReportedWithTheirNames)
+{
+    const SyscallCase cases[] = {
+        {"fork", "1", "Score: 0\\.000000\nClient failed with fork\\(\\): Resource temporarily unavailable\n"},
+        // A fork that fails at the restart: the old server is gone already.
+        {"fork", "2", "Score: 0\\.000000\nClient failed with fork\\(\\): Resource temporarily unavailable\n"},
+        {"pipe", "2", "Score: 0\\.000000\nClient failed with pipe\\(\\): Too many open files\n"},
+        {"epoll_create1", "1", "Score: 0\\.000000\nClient failed with epoll_create1\\(\\): Too many open files\n"},
+        {"epoll_ctl", "1", "Score: 0\\.000000\nClient failed with epoll_ctl\\(\\): Cannot allocate memory\n"},
+        // Call 1 is the close-on-exec of the workload file, call 5 the
+        // non-blocking flag of the response pipe.
+        {"fcntl", "1", "Score: 0\\.000000\nClient failed with fcntl\\(\\): Bad file descriptor\n"},
+        {"fcntl", "5", "Score: 0\\.000000\nClient failed with fcntl\\(\\): Bad file descriptor\n"},
+        {"epoll_wait", "1", "Score: 0\\.000000\nClient failed with epoll\\(\\): Bad file descriptor\n"},
+        {"read", "1", "Score: 0\\.000000\nClient failed with read\\(\\): Input/output error\n"},
+        // In the launch child: it ends with status 1 and the judge sees the hang-up.
+        {"dup2", "1", crash_pattern(256)},
+    };
+    for (const SyscallCase &c : cases) {
+        SCOPED_TRACE(std::string(c.call) + " #" + c.at);
+        Outcome r = judge("0\nS a x\nK\nS b y\n", "0 1 a\n0 1 b\n", {"spawn-child"},
+                      {std::string("LD_PRELOAD=") + FAULT_SHIM, std::string("KV_FAIL=") + c.call,
+                       std::string("KV_FAIL_AT=") + c.at});
+        EXPECT_TRUE(std::regex_match(r.out, std::regex(c.expected_out))) << r.out;
+        EXPECT_TRUE(exited_with(r, 1)) << r.status;
+        // Whatever had been started is gone.
+        for (int pid : read_pids(path("child.pid")))
+            EXPECT_FALSE(process_alive(pid)) << pid;
+        TearDown();
+        SetUp();
+    }
+}
+
+// ---------------------------------------------------------------- the time limit
+
+TEST_F(JudgeRun, SilentServerTimesOut)
+{
+    Outcome r = judge(s_requests(1), echo_answers(1), {"silent"});
+    EXPECT_EQ(r.out, "Score: 0.000000\nTimeout\n");
+    EXPECT_TRUE(exited_with(r, 1));
+}
+
+TEST_F(JudgeRun, TimeoutEndsTheWaitOfACrashReport)
+{
+    // The server hangs up its output but lives on past the limit.
+    Outcome r = judge(s_requests(1), echo_answers(1), {"close-stdout", "8"});
+    EXPECT_EQ(r.out, "Score: 0.000000\nScore: 0.000000\nTimeout\n");
+    EXPECT_TRUE(exited_with(r, 1));
+}
+
+TEST_F(JudgeRun, TimeoutNeverLandsInsideAVerdict)
+{
+    // The kill of a failing run stalls past the limit; the verdict stays whole.
+    Outcome r = judge(s_requests(1), "1 0\n", {"inorder"},
+                  {std::string("LD_PRELOAD=") + FAULT_SHIM, "KV_STALL=killpg"});
+    EXPECT_EQ(r.out, "Score: 0.000000\nWrong res at seq 0: expected 1, but got 0\n");
+    EXPECT_TRUE(exited_with(r, 1));
+}
+
+// ---------------------------------------------------------------- against kvserver
+
+#ifdef KVSERVER
+TEST_F(JudgeRun, WorkedExampleAgainstKvserverPassesAcrossItsRestart)
+{
+    write("w", "1\nS a xy\nS a z\nK\nG a\nC\n");
+    write("a", "0 0\n1 1 xy\n1 1 z\n1 0\n");
+    Outcome r = run({JUDGE_BIN, path("w"), path("a"), KVSERVER});
+    EXPECT_TRUE(std::regex_match(r.out, passed)) << r.out;
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(exited_with(r, 0));
+}
+
+TEST_F(JudgeRun, KvserverValuesMatchByTheirExpectedPrefix)
+{
+    struct {
+        const char *name;
+        std::string answers;
+        std::string expected_out; // regular expression
+    } cases[] = {
+        {"prefix", "0 0\n1 1 xy\n", "Score: 100\\.000000\n[\\s\\S]*"},
+        {"whole field", "0 0\n1 1 xyz" + std::string(29, '$') + "\n", "Score: 100\\.000000\n[\\s\\S]*"},
+        {"flag zero", "0 0\n1 0\n", "Score: 100\\.000000\n[\\s\\S]*"},
+        {"flag 7 and items across lines", "0\n0 1\n7\nxyz\n", "Score: 100\\.000000\n[\\s\\S]*"},
+        {"longer than the value", "0 0\n1 1 xyzw\n", "Score: 0\\.000000\nWrong value at seq 1: [\\s\\S]*"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        write("w", "0\nS a xyz\nG a\n");
+        write("a", c.answers);
+        Outcome r = run({JUDGE_BIN, path("w"), path("a"), KVSERVER});
+        EXPECT_TRUE(std::regex_match(r.out, std::regex(c.expected_out))) << r.out;
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(JudgeRun, PlainKvserverLosesItsDataAtARestart)
+{
+    write("w", "0\nS a xy\nK\nG a\n");
+    write("a", "0 0\n1 1 xy\n");
+    Outcome r = run({JUDGE_BIN, path("w"), path("a"), KVSERVER});
+    EXPECT_EQ(r.out, "Score: 0.000000\nWrong res at seq 1: expected 1, but got 0\n");
+    EXPECT_TRUE(exited_with(r, 1));
+}
+#endif
+
+} // namespace
