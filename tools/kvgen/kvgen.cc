@@ -465,8 +465,10 @@ static void parse_options(int argc, char **argv) {
 
 // ---------------------------------------------------------------- main
 
-// One expected value: the 32-byte response value, token then filler.
-static char *put_answer(char *p, int res, const char *token, int len) {
+// One answer for op number op_index; the expected value is the 32-byte
+// response value, token then filler.  A prefix's length comes from its own
+// stream, so that --check changes the answers and nothing else.
+static char *put_answer(char *p, uint64_t op_index, int res, const char *token, int len) {
   *p++ = (char)('0' + res);
   if (opt_check == CHECK_NONE) {
     memcpy(p, " 0\n", 3);
@@ -477,7 +479,7 @@ static char *put_answer(char *p, int res, const char *token, int len) {
   char full[KV_LEN];
   memcpy(full, token, (size_t)len);
   memset(full + len, KV_FILLER, (size_t)(KV_LEN - len));
-  int shown = opt_check == CHECK_FULL ? KV_LEN : 1 + (int)below(KV_LEN);
+  int shown = opt_check == CHECK_FULL ? KV_LEN : 1 + (int)scale(hash3(0x707265, op_index), KV_LEN);
   memcpy(p, full, (size_t)shown);
   p += shown;
   *p++ = '\n';
@@ -544,7 +546,7 @@ int main(int argc, char **argv) {
     if (letter == 3) { // C: res 1, 32 filler bytes; the store empties
       memcpy(w, "C\n", 2);
       w += 2;
-      a = put_answer(a, 1, "", 0);
+      a = put_answer(a, op, 1, "", 0);
       current_gen++;
     } else {
       uint64_t k = draw_key(letter == 0);
@@ -566,7 +568,7 @@ int main(int argc, char **argv) {
         store_gen[k] = 0;
       }
       *w++ = '\n';
-      a = put_answer(a, present, old, old_len);
+      a = put_answer(a, op, present, old, old_len);
     }
     out_w.len = (size_t)(w - out_w.buf);
     out_a.len = (size_t)(a - out_a.buf);

@@ -700,6 +700,8 @@ static void check_children() {
       r->status = status;
       r->pid = -1;
       r->exit_us = now_us();
+      // Servers left behind hold the pipes open: end them at once.
+      kill_session(r->sid);
     } else if (p < 0 && errno != EINTR) {
       die("waitpid", cases[r->case_index].name);
     } else if (now_us() - r->start_us > CASE_LIMIT_US && !r->timed_out) {

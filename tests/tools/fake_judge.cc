@@ -1,0 +1,67 @@
+// fake_judge.cc -- stands in for the judge in kvsuite's tests.
+//
+//   fake_judge CASE.w CASE.a SERVER [ARGS...]
+//
+// Writes CASE.w to stdout as it is.  The first line of CASE.a says how to
+// end: "exit N" or "signal N", optionally followed by " outlive" (leave a
+// sleeping child behind that holds stderr open, as a server that outlives
+// the judge would); the rest of CASE.a goes to stderr.  With FAKE_JUDGE_LOG
+// set, appends one line to that file: the working directory, "fresh" or
+// "stale" (whether kv-ox.dat was already there; it is created), the
+// arguments, and the pid of the child left behind, if any.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+static std::string slurp(const char *path) {
+  std::string s;
+  FILE *f = fopen(path, "rb");
+  if (!f) return s;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+  fclose(f);
+  return s;
+}
+
+int main(int argc, char **argv) {
+  if (argc < 4) return 99;
+  std::string out = slurp(argv[1]), ans = slurp(argv[2]);
+  size_t nl = ans.find('\n');
+  std::string how = ans.substr(0, nl), err = nl == std::string::npos ? "" : ans.substr(nl + 1);
+  char kind[16] = "";
+  int number = 0;
+  sscanf(how.c_str(), "%15s %d", kind, &number);
+
+  pid_t left = 0;
+  if (how.find("outlive") != std::string::npos) {
+    left = fork();
+    if (left == 0) {
+      sleep(1000);
+      _exit(0);
+    }
+  }
+  if (const char *log = getenv("FAKE_JUDGE_LOG")) {
+    char cwd[4096];
+    if (!getcwd(cwd, sizeof cwd)) return 98;
+    bool stale = access("kv-ox.dat", F_OK) == 0;
+    FILE *d = fopen("kv-ox.dat", "w");
+    if (d) fclose(d);
+    FILE *f = fopen(log, "a");
+    fprintf(f, "%s %s", cwd, stale ? "stale" : "fresh");
+    for (int i = 1; i < argc; i++) fprintf(f, " %s", argv[i]);
+    fprintf(f, " pid=%d\n", (int)left);
+    fclose(f);
+  }
+  fwrite(out.data(), 1, out.size(), stdout);
+  fflush(stdout);
+  fwrite(err.data(), 1, err.size(), stderr);
+  if (!strcmp(kind, "signal")) {
+    signal(number, SIG_DFL);
+    raise(number);
+  }
+  return number;
+}
