@@ -1,0 +1,281 @@
+// hostile_server.cpp -- a key-value server that misbehaves on purpose, one behaviour per name.
+//
+// hostile_server BEHAVIOUR [args...] — the judge appends the mode flag, which
+// is ignored.  Behaviours that end up serving answer every request line with
+// res 0 and filler only, which is the right answer for a workload of stores of
+// fresh keys.  Descendants that must outlive their parent park in pause().
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "kv_protocol.h"
+
+// One request line at a time for the serving loop; longer than a line so a
+// stray byte shows up as a short record instead of overrunning.
+static char line_buf[REQUEST_LINE_LEN];
+
+// Reports a failed call on stderr and ends the process with status 2.
+static void die(const char *call) {
+  fprintf(stderr, "hostile_server: %s: %s\n", call, strerror(errno));
+  _exit(2);
+}
+
+// Writes all of buf to fd; EINTR is retried here and nowhere else.
+static bool write_all(int fd, const char *buf, size_t len) {
+  while (len > 0) {
+    ssize_t n = write(fd, buf, len);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    buf += n;
+    len -= (size_t)n;
+  }
+  return true;
+}
+
+// Reads exactly len bytes; false at end of input or on an error.
+static bool read_exact(int fd, char *buf, size_t len) {
+  while (len > 0) {
+    ssize_t n = read(fd, buf, len);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    buf += n;
+    len -= (size_t)n;
+  }
+  return true;
+}
+
+// Fills a 44-byte response with the given seq, res 0 and filler only.
+static void make_response(unsigned seq, char *out) {
+  snprintf(out, RESPONSE_VALUE_OFFSET + 1, "%08x 0 ", seq);
+  memset(out + RESPONSE_VALUE_OFFSET, KV_FILLER, KV_LEN);
+  out[RESPONSE_LINE_LEN - 1] = '\n';
+}
+
+// Answers every request with res 0 until input ends; seq is read from the line.
+static int serve(void) {
+  char resp[RESPONSE_LINE_LEN];
+  while (read_exact(0, line_buf, REQUEST_LINE_LEN)) {
+    unsigned seq = 0;
+    if (sscanf(line_buf, "%8x", &seq) != 1) return 3;
+    make_response(seq, resp);
+    if (!write_all(1, resp, sizeof resp)) return 4;
+  }
+  return 0;
+}
+
+// Forks; in the child returns 0, in the parent the child's pid.
+static pid_t fork_checked(void) {
+  pid_t pid = fork();
+  if (pid < 0) die("fork");
+  return pid;
+}
+
+// Parks the calling process for good, holding whatever descriptors it has.
+static void park(void) {
+  for (;;) pause();
+}
+
+// Appends one line to a file in the working directory.
+static void append_line(const char *name, const char *text) {
+  int fd = open(name, O_WRONLY | O_CREAT | O_APPEND, 0644);
+  if (fd < 0) die("open");
+  if (!write_all(fd, text, strlen(text))) die("write");
+  if (close(fd) != 0) die("close");
+}
+
+// Counts the open descriptors of process pid.
+static int count_fds(pid_t pid) {
+  char path[64];
+  snprintf(path, sizeof path, "/proc/%d/fd", (int)pid);
+  DIR *dir = opendir(path);
+  if (!dir) die("opendir");
+  int count = 0;
+  while (struct dirent *e = readdir(dir))
+    if (e->d_name[0] != '.') count++;
+  closedir(dir);
+  return count;
+}
+
+// True while pid names a process that has not ended (a zombie has ended).
+static bool process_alive(pid_t pid) {
+  char path[64], buf[512];
+  snprintf(path, sizeof path, "/proc/%d/stat", (int)pid);
+  int fd = open(path, O_RDONLY);
+  if (fd < 0) return false;
+  ssize_t n = read(fd, buf, sizeof buf - 1);
+  close(fd);
+  if (n <= 0) return false;
+  buf[n] = '\0';
+  const char *paren = strrchr(buf, ')');
+  return paren && paren[1] == ' ' && paren[2] != 'Z' && paren[2] != 'X';
+}
+
+// Every escapee recorded in escapees.txt by an earlier server of this run
+// must be gone by now; the containment kill may still be landing, so this
+// waits up to 300 ms before it calls one a survivor.
+static bool earlier_escapees_gone(void) {
+  FILE *f = fopen("escapees.txt", "r");
+  if (!f) return true;
+  int pid;
+  bool gone = true;
+  while (fscanf(f, "%d", &pid) == 1) {
+    bool alive = true;
+    for (int tries = 0; tries < 30 && alive; tries++) {
+      alive = process_alive(pid);
+      if (alive) usleep(10000);
+    }
+    if (alive) gone = false;
+  }
+  fclose(f);
+  return gone;
+}
+
+// Double fork with setsid: the grandchild leaves the server's process group
+// and session, records its pid, and parks holding stdin, stdout and stderr.
+static void spawn_escapee(void) {
+  pid_t child = fork_checked();
+  if (child == 0) {
+    if (setsid() < 0) die("setsid");
+    pid_t grandchild = fork_checked();
+    if (grandchild == 0) {
+      char text[32];
+      snprintf(text, sizeof text, "%d\n", (int)getpid());
+      append_line("escapees.txt", text);
+      park();
+    }
+    _exit(0);
+  }
+  // Wait for the middle process so that the grandchild is orphaned (and
+  // handed to the nearest subreaper) before the server starts answering.
+  int status;
+  while (waitpid(child, &status, 0) < 0)
+    if (errno != EINTR) die("waitpid");
+}
+
+// Writes without end; only a kill or a closed pipe stops it.
+static int flood(int fd, const char *chunk, size_t len) {
+  for (;;)
+    if (!write_all(fd, chunk, len)) return 5;
+}
+
+// 1 GiB touched page by page, then a crash by SIGSEGV with the default
+// action (no core file: a core of this size would fill the disk).
+static int alloc_then_crash(void) {
+  struct rlimit no_core = {0, 0};
+  if (setrlimit(RLIMIT_CORE, &no_core) != 0) die("setrlimit");
+  size_t size = (size_t)1 << 30;
+  char *p = (char *)mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) die("mmap");
+  for (size_t off = 0; off < size; off += 4096) p[off] = 1;
+  signal(SIGSEGV, SIG_DFL);
+  raise(SIGSEGV);
+  return 6;
+}
+
+int main(int argc, char **argv) {
+  if (argc < 2) {
+    fprintf(stderr, "usage: hostile_server BEHAVIOUR [mode]\n");
+    return 2;
+  }
+  const char *b = argv[1];
+  signal(SIGPIPE, SIG_DFL);
+  static char chunk[4096];
+
+  if (strcmp(b, "flood-valid") == 0) {
+    // Well-formed responses, all for seq 0, as fast as the pipe takes them.
+    for (size_t off = 0; off + RESPONSE_LINE_LEN <= sizeof chunk; off += RESPONSE_LINE_LEN)
+      make_response(0, chunk + off);
+    return flood(1, chunk, sizeof chunk / RESPONSE_LINE_LEN * RESPONSE_LINE_LEN);
+  }
+  if (strcmp(b, "flood-garbage") == 0) {
+    for (size_t i = 0; i < sizeof chunk; i++) chunk[i] = (char)('!' + i % 90);
+    return flood(1, chunk, sizeof chunk);
+  }
+  if (strcmp(b, "flood-stderr") == 0) {
+    memset(chunk, 'e', sizeof chunk);
+    return flood(2, chunk, sizeof chunk);
+  }
+  if (strcmp(b, "flood-nul") == 0) {
+    memset(chunk, 0, sizeof chunk);
+    return flood(1, chunk, sizeof chunk);
+  }
+  if (strcmp(b, "nul-value") == 0) {
+    // A well-framed response whose 32 value bytes are all NUL.
+    if (!read_exact(0, line_buf, REQUEST_LINE_LEN)) return 3;
+    char resp[RESPONSE_LINE_LEN];
+    make_response(0, resp);
+    memset(resp + RESPONSE_VALUE_OFFSET, 0, KV_LEN);
+    if (!write_all(1, resp, sizeof resp)) return 4;
+    park();
+  }
+  if (strcmp(b, "grandchild-holds-stdout") == 0) {
+    // The grandchild stays in the server's group; the server itself exits.
+    if (fork_checked() == 0) park();
+    return 0;
+  }
+  if (strcmp(b, "escape-setsid") == 0) {
+    // A later server of the run fails the run (res 1) if an escapee of an
+    // earlier server survived the restart.
+    bool clean = earlier_escapees_gone();
+    spawn_escapee();
+    if (clean) return serve();
+    char resp[RESPONSE_LINE_LEN];
+    while (read_exact(0, line_buf, REQUEST_LINE_LEN)) {
+      unsigned seq = 0;
+      sscanf(line_buf, "%8x", &seq);
+      make_response(seq, resp);
+      resp[RESPONSE_RES_OFFSET] = '1';
+      if (!write_all(1, resp, sizeof resp)) return 4;
+    }
+    return 0;
+  }
+  if (strcmp(b, "ignore-sigterm") == 0) {
+    signal(SIGTERM, SIG_IGN);
+    signal(SIGINT, SIG_IGN);
+    signal(SIGHUP, SIG_IGN);
+    return serve();
+  }
+  if (strcmp(b, "sigstop") == 0) {
+    if (!read_exact(0, line_buf, REQUEST_LINE_LEN)) return 3;
+    raise(SIGSTOP);
+    return serve();
+  }
+  if (strcmp(b, "alloc-crash") == 0) {
+    if (!read_exact(0, line_buf, REQUEST_LINE_LEN)) return 3;
+    return alloc_then_crash();
+  }
+  if (strcmp(b, "exit-first-read") == 0) {
+    // Part of the first line is taken, then the server is gone.
+    ssize_t n;
+    do n = read(0, line_buf, 10); while (n < 0 && errno == EINTR);
+    _exit(3);
+  }
+  if (strcmp(b, "record-fds") == 0) {
+    // One line per server start: how many descriptors the judge holds.  The
+    // count is taken once the first request has come, when the judge has
+    // finished setting up this launch.
+    if (!read_exact(0, line_buf, REQUEST_LINE_LEN)) return 3;
+    char text[32];
+    snprintf(text, sizeof text, "%d\n", count_fds(getppid()));
+    append_line("judge-fds.txt", text);
+    unsigned seq = 0;
+    if (sscanf(line_buf, "%8x", &seq) != 1) return 3;
+    char resp[RESPONSE_LINE_LEN];
+    make_response(seq, resp);
+    if (!write_all(1, resp, sizeof resp)) return 4;
+    return serve();
+  }
+  if (strcmp(b, "serve") == 0) return serve();
+  fprintf(stderr, "hostile_server: unknown behaviour %s\n", b);
+  return 2;
+}
