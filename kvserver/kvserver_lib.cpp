@@ -5,9 +5,26 @@
 
 static const char HEX_DIGITS[] = "0123456789abcdef";
 
+// Eight key bytes as one number whose order is that of the bytes read as
+// unsigned, first byte most significant.
+static inline uint64_t key_word(const unsigned char *p) {
+  uint64_t w;
+  memcpy(&w, p, sizeof w);
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  w = __builtin_bswap64(w);
+#endif
+  return w;
+}
+
+// The same order as memcmp over all 33 bytes, eight bytes at a time: the
+// store compares keys on every lookup, and keys often share long heads.
 bool KeyLess::operator()(const KeyArray &a, const KeyArray &b) const {
-  // memcmp compares as unsigned char, over the terminator too.
-  return memcmp(a.b, b.b, sizeof a.b) < 0;
+  static_assert(sizeof a.b == 4 * 8 + 1, "four words and the terminator");
+  for (int i = 0; i < 32; i += 8) {
+    uint64_t x = key_word(a.b + i), y = key_word(b.b + i);
+    if (x != y) return x < y;
+  }
+  return a.b[32] < b.b[32];
 }
 
 // ---------------------------------------------------------------- scanning
@@ -44,11 +61,48 @@ static const unsigned char *scan_token(const unsigned char *p, const unsigned ch
   return p == start ? nullptr : p;
 }
 
+// Whether none of the n bytes is white space or a zero byte; written
+// without branches so that the compiler checks many bytes at once.
+static inline bool all_token_bytes(const unsigned char *p, size_t n) {
+  uint8_t bad = 0;
+  for (size_t i = 0; i < n; i++) {
+    uint8_t c = p[i];
+    uint8_t below_cr = static_cast<uint8_t>(c - '\t');  // \t \n \v \f \r are 0 to 4
+    bad = static_cast<uint8_t>(bad | (c == ' ') | (c == 0) | (below_cr < 5));
+  }
+  return bad == 0;
+}
+
+// The line exactly as the judge writes it (without its newline): eight hex
+// digits and two full-width tokens in their columns.  Nearly every line is
+// one, so it is checked first; anything else takes the general scan.
+static bool scan_fixed_layout(const unsigned char *p, size_t len, Request *req) {
+  if (len != REQUEST_LINE_LEN - 1 || p[REQUEST_OP_OFFSET - 1] != ' ' ||
+      p[REQUEST_KEY_OFFSET - 1] != ' ' || p[REQUEST_VALUE_OFFSET - 1] != ' ')
+    return false;
+  uint32_t seq = 0;
+  for (int i = 0; i < 8; i++) {
+    int h = hex_value(p[i]);
+    if (h < 0) return false;
+    seq = seq << 4 | static_cast<uint32_t>(h);
+  }
+  unsigned char op = p[REQUEST_OP_OFFSET];
+  if (is_space(op) || !all_token_bytes(p + REQUEST_KEY_OFFSET, KV_LEN) ||
+      !all_token_bytes(p + REQUEST_VALUE_OFFSET, KV_LEN))
+    return false;
+  req->seq = seq;
+  req->op = static_cast<char>(op);
+  memcpy(req->key, p + REQUEST_KEY_OFFSET, KV_LEN);
+  memcpy(req->value, p + REQUEST_VALUE_OFFSET, KV_LEN);
+  return true;
+}
+
 RequestScan scan_request_line(const char *line, size_t len, Request *req) {
   memset(req->key, 0, sizeof req->key);
   memset(req->value, 0, sizeof req->value);
   const unsigned char *p = reinterpret_cast<const unsigned char *>(line);
   const unsigned char *end = p + len;
+  if (scan_fixed_layout(p, len, req)) return SCAN_OK;
 
   p = skip_space(p, end);
   if (p == end) return SCAN_BLANK;
@@ -98,7 +152,7 @@ void apply_request(Store *store, const Request *req, Response *resp) {
     ValueArray value;
     memcpy(value.b, req->value, sizeof value.b);
     Store::iterator it = store->lower_bound(key);
-    if (it != store->end() && memcmp(it->first.b, key.b, sizeof key.b) == 0) {
+    if (it != store->end() && !KeyLess()(key, it->first)) {
       resp->res = 1;
       memcpy(resp->value, it->second.b, sizeof resp->value);
       it->second = value;
@@ -144,7 +198,8 @@ static inline char *put_hex8(char *out, uint32_t v) {
 
 // The field up to its first zero byte, as "%s" prints it.
 static inline char *put_field(char *out, const unsigned char *field) {
-  size_t n = strnlen(reinterpret_cast<const char *>(field), KV_LEN);
+  // A full-width token, by far the most common, needs no search.
+  size_t n = field[KV_LEN - 1] != 0 ? KV_LEN : strnlen(reinterpret_cast<const char *>(field), KV_LEN);
   memcpy(out, field, n);
   return out + n;
 }
