@@ -12,7 +12,7 @@ build=$(cd "${1:-build}" && pwd)
 floor=$(cd "$repo/../shared/floor" && pwd)
 reps=${REPS:-5}
 server="$build/kvserver"
-kvbench="$build/bench/kvserver/kvbench"
+kvbench="$build/obj/bench/kvserver/kvbench"
 for f in "$server" "$kvbench"; do
   [ -x "$f" ] || { echo "missing $f: build first" >&2; exit 1; }
 done
