@@ -12,7 +12,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -167,12 +166,45 @@ protected:
     }
 };
 
-const std::regex passed("Score: 100\\.000000\nDone in [0-9]+ us\nPerformance: [0-9]+\\.[0-9]{2} us/op\n");
+// Whole-output patterns: '#' stands for one or more digits, '*' for any
+// bytes; everything else stands for itself.
+bool matches(const char *pattern, const char *text, const char *text_end)
+{
+    for (; *pattern != '\0'; pattern++) {
+        if (*pattern == '*') {
+            for (const char *t = text; t <= text_end; t++)
+                if (matches(pattern + 1, t, text_end))
+                    return true;
+            return false;
+        }
+        if (*pattern == '#') {
+            if (text == text_end || *text < '0' || *text > '9')
+                return false;
+            while (text != text_end && *text >= '0' && *text <= '9') {
+                text++;
+                if (matches(pattern + 1, text, text_end))
+                    return true;
+            }
+            return false;
+        }
+        if (text == text_end || *text != *pattern)
+            return false;
+        text++;
+    }
+    return text == text_end;
+}
+
+bool matches(const std::string &pattern, const std::string &text)
+{
+    return matches(pattern.c_str(), text.data(), text.data() + text.size());
+}
+
+const std::string passed = "Score: 100.000000\nDone in # us\nPerformance: #.# us/op\n";
 
 std::string crash_pattern(int code)
 {
-    return "Score: 0\\.000000\nServer unexpectedly crashed with exit code " + std::to_string(code) +
-           ", memory usage is [0-9]+ KB\n";
+    return "Score: 0.000000\nServer unexpectedly crashed with exit code " + std::to_string(code) +
+           ", memory usage is # KB\n";
 }
 
 // n S requests with keys k0, k1, ... and the scripted server's answers.
@@ -199,53 +231,53 @@ struct FailureCase {
     std::string workload;
     std::string answers;
     std::vector<std::string> server;
-    std::string expected_out; // a regular expression for the whole of stdout
+    std::string expected_out; // a pattern for the whole of stdout (see matches)
 };
 
 TEST_F(JudgeRun, EveryResponseFaultEndsTheRunWithItsMessage)
 {
     const std::string zeros30(30, '\0');
     const FailureCase cases[] = {
-        {"bad byte 43", s_requests(3), echo_answers(3), {"bad43"}, "Score: 0\\.000000\nServer response is invalid\n"},
+        {"bad byte 43", s_requests(3), echo_answers(3), {"bad43"}, "Score: 0.000000\nServer response is invalid\n"},
         // The good responses before it in the same read are checked first.
         {"bad byte 43 after a wrong res", s_requests(3), "0 1 k0\n5 0\n", {"bad43"},
-         "Score: 0\\.000000\nWrong res at seq 1: expected 5, but got 0\n"},
-        {"res 10", s_requests(1), echo_answers(1), {"res10"}, "Score: 0\\.000000\nServer response is invalid\n"},
+         "Score: 0.000000\nWrong res at seq 1: expected 5, but got 0\n"},
+        {"res 10", s_requests(1), echo_answers(1), {"res10"}, "Score: 0.000000\nServer response is invalid\n"},
         {"seq 16 ahead", s_requests(1), echo_answers(1), {"seq-offset", "16"},
-         "Score: 0\\.000000\nServer response has invalid seq\n"},
+         "Score: 0.000000\nServer response has invalid seq\n"},
         {"seq below the window", s_requests(1), echo_answers(1), {"seq-offset", "-1"},
-         "Score: 0\\.000000\nServer response has invalid seq\n"},
+         "Score: 0.000000\nServer response has invalid seq\n"},
         {"seq already verified", s_requests(2), echo_answers(2), {"dup-verified"},
-         "Score: 0\\.000000\nServer response has invalid seq\n"},
+         "Score: 0.000000\nServer response has invalid seq\n"},
         {"seq waiting in the ring", s_requests(2), echo_answers(2), {"dup-waiting"},
-         "Score: 0\\.000000\nTwo responses have the same seq\n"},
+         "Score: 0.000000\nTwo responses have the same seq\n"},
         {"fewer answers than requests", s_requests(3), echo_answers(2), {"inorder"},
-         "Score: 0\\.000000\nAnswer file EOF\n"},
-        {"answer that is no number", s_requests(1), "x 0\n", {"inorder"}, "Score: 0\\.000000\nAnswer file EOF\n"},
+         "Score: 0.000000\nAnswer file EOF\n"},
+        {"answer that is no number", s_requests(1), "x 0\n", {"inorder"}, "Score: 0.000000\nAnswer file EOF\n"},
         {"wrong res", s_requests(2), "0 0\n1 0\n", {"inorder"},
-         "Score: 0\\.000000\nWrong res at seq 1: expected 1, but got 0\n"},
+         "Score: 0.000000\nWrong res at seq 1: expected 1, but got 0\n"},
         // A wrong res ends the run before the over-long expected value is read.
         {"wrong res before an over-long value", s_requests(1), "1 1 " + std::string(40, 'q') + "\n", {"inorder"},
-         "Score: 0\\.000000\nWrong res at seq 0: expected 1, but got 0\n"},
-        {"bad op", "0\nS a b\nx\n", "0 0\n", {"inorder"}, "Score: 0\\.000000\nClient read bad op: x\n"},
+         "Score: 0.000000\nWrong res at seq 0: expected 1, but got 0\n"},
+        {"bad op", "0\nS a b\nx\n", "0 0\n", {"inorder"}, "Score: 0.000000\nClient read bad op: x\n"},
         {"blank line after C", "0\nC\n\nS a b\n", "0 0\n0 0\n", {"inorder"},
-         "Score: 0\\.000000\nClient read bad op: \n\n"},
+         "Score: 0.000000\nClient read bad op: \n\n"},
         {"extra token on a G line", "0\nG a b\n", "0 0\n", {"inorder"},
-         "Score: 0\\.000000\nClient read bad op: b\n"},
+         "Score: 0.000000\nClient read bad op: b\n"},
         {"exit 1", s_requests(1), echo_answers(1), {"exit", "1"}, crash_pattern(256)},
         {"exit 0", s_requests(1), echo_answers(1), {"exit", "0"}, crash_pattern(0)},
         {"SIGSEGV", s_requests(1), echo_answers(1), {"segv"}, crash_pattern(11)},
         // Its input closed while it lives on: the next request cannot be written.
         {"input closed", s_requests(17), echo_answers(17), {"close-stdin", "16"},
-         "Score: 0\\.000000\nClient failed with Failed to write to pipe\\(\\): Broken pipe\n"},
+         "Score: 0.000000\nClient failed with Failed to write to pipe(): Broken pipe\n"},
         // Bytes a killed server left after its last response shift the new one's.
         {"partial response before a restart", "0\nS a x\nK\nS b y\n", "0 1 a\n0 1 b\n", {"partial", "10"},
-         "Score: 0\\.000000\nServer response is invalid\n"},
+         "Score: 0.000000\nServer response is invalid\n"},
     };
     for (const FailureCase &c : cases) {
         SCOPED_TRACE(c.name);
         Outcome r = judge(c.workload, c.answers, c.server);
-        EXPECT_TRUE(std::regex_match(r.out, std::regex(c.expected_out))) << r.out;
+        EXPECT_TRUE(matches(c.expected_out, r.out)) << r.out;
         EXPECT_TRUE(exited_with(r, 1)) << r.status;
         EXPECT_EQ(r.err, "");
         TearDown();
@@ -266,7 +298,7 @@ TEST_F(JudgeRun, ShortValuePaddedWithSpacesIsKeptAsTokenAndZeros)
 {
     // The space-padded response's value is "ab" and 30 zero bytes.
     Outcome pass = judge(s_requests(2), "1 1 ab\n1 1 ab\n", {"space-padded"});
-    EXPECT_TRUE(std::regex_match(pass.out, passed)) << pass.out;
+    EXPECT_TRUE(matches(passed, pass.out)) << pass.out;
     TearDown();
     SetUp();
     Outcome fail = judge(s_requests(1), "1 1 ab$\n", {"space-padded"});
@@ -317,7 +349,7 @@ TEST_F(JudgeRun, MissingServerProgramReportsOnStderrAndFails)
     write("a", echo_answers(1));
     Outcome r = run({JUDGE_BIN, path("w"), path("a"), path("no-such-server")});
     EXPECT_EQ(r.err, "Failed to run server\n");
-    bool crash = std::regex_match(r.out, std::regex(crash_pattern(256)));
+    bool crash = matches(crash_pattern(256), r.out);
     bool broken = r.out == "Score: 0.000000\nClient failed with Failed to write to pipe(): Broken pipe\n";
     EXPECT_TRUE(crash || broken) << r.out;
     EXPECT_TRUE(exited_with(r, 1));
@@ -387,7 +419,7 @@ TEST_F(JudgeRun, ResponsesInAnyOrderWithinTheWindowPass)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         Outcome r = judge(s_requests(c.requests), echo_answers(c.requests), c.server);
-        EXPECT_TRUE(std::regex_match(r.out, passed)) << r.out;
+        EXPECT_TRUE(matches(passed, r.out)) << r.out;
         EXPECT_TRUE(exited_with(r, 0));
         TearDown();
         SetUp();
@@ -398,7 +430,7 @@ TEST_F(JudgeRun, AtMostSixteenRequestsAreOutstanding)
 {
     // The reversing server records how many requests came before a pause.
     Outcome r = judge(s_requests(40), echo_answers(40), {"reverse"});
-    EXPECT_TRUE(std::regex_match(r.out, passed)) << r.out;
+    EXPECT_TRUE(matches(passed, r.out)) << r.out;
     EXPECT_EQ(read_file(path("batches.txt")), "16\n16\n8\n");
 }
 
@@ -407,7 +439,7 @@ TEST_F(JudgeRun, RunsWithoutRequestsPassWithInfinitePerformance)
     for (const std::string &w : {std::string("0\n"), std::string(""), std::string("1\nK\nK\n")}) {
         SCOPED_TRACE(w);
         Outcome r = judge(w, "", {"inorder"});
-        EXPECT_TRUE(std::regex_match(r.out, std::regex("Score: 100\\.000000\nDone in [0-9]+ us\nPerformance: inf us/op\n")))
+        EXPECT_TRUE(matches("Score: 100.000000\nDone in # us\nPerformance: inf us/op\n", r.out))
             << r.out;
         EXPECT_TRUE(exited_with(r, 0));
         TearDown();
@@ -418,7 +450,7 @@ TEST_F(JudgeRun, RunsWithoutRequestsPassWithInfinitePerformance)
 TEST_F(JudgeRun, ServerGoneWithNothingOutstandingPassesAtTheEnd)
 {
     Outcome r = judge(s_requests(1), echo_answers(1), {"answer-exit"});
-    EXPECT_TRUE(std::regex_match(r.out, passed)) << r.out;
+    EXPECT_TRUE(matches(passed, r.out)) << r.out;
 }
 
 TEST_F(JudgeRun, StopAndContinueDuringTheWaitIsNoFailure)
@@ -446,7 +478,7 @@ TEST_F(JudgeRun, StopAndContinueDuringTheWaitIsNoFailure)
     Outcome r = run({"/bin/sh", "-c", "echo $$ > judge.pgid; exec \"$0\" \"$@\"", JUDGE_BIN, path("w"), path("a"),
                  SCRIPT_SERVER, "slow", "400"});
     waitpid(pid, nullptr, 0);
-    EXPECT_TRUE(std::regex_match(r.out, passed)) << r.out;
+    EXPECT_TRUE(matches(passed, r.out)) << r.out;
 }
 
 // ---------------------------------------------------------------- server process control
@@ -454,7 +486,7 @@ TEST_F(JudgeRun, StopAndContinueDuringTheWaitIsNoFailure)
 TEST_F(JudgeRun, ServerGetsItsArgumentsThreeDescriptorsAndTheRunsSeq)
 {
     Outcome r = judge("1\nS a x\nS b y\nK\nG a\n", "0 0\n0 0\n0 0\n", {"record", "p", "q r"});
-    EXPECT_TRUE(std::regex_match(r.out, passed)) << r.out;
+    EXPECT_TRUE(matches(passed, r.out)) << r.out;
     EXPECT_EQ(read_file(path("launches.txt")),
               "argv=SERVER|record|p|q r|1 fds=0,1,2 sigquit=default sigpipe=default first_seq=00000000\n"
               "argv=SERVER|record|p|q r|1 fds=0,1,2 sigquit=ignored sigpipe=default first_seq=00000002\n");
@@ -469,7 +501,7 @@ TEST_F(JudgeRun, ModeNumberSelectsTheLastArgument)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.mode_line);
         Outcome r = judge(c.mode_line + "S a x\n", "0 0\n", {"record"});
-        EXPECT_TRUE(std::regex_match(r.out, passed)) << r.out;
+        EXPECT_TRUE(matches(passed, r.out)) << r.out;
         EXPECT_NE(read_file(path("launches.txt")).find(std::string("argv=SERVER|record|") + c.flag + " "),
                   std::string::npos)
             << read_file(path("launches.txt"));
@@ -485,7 +517,7 @@ TEST_F(JudgeRun, LeftoverProcessesDieAtEveryRestartAndAtTheEnd)
     for (const char *behaviour : {"spawn-child", "spawn-escape"}) {
         SCOPED_TRACE(behaviour);
         Outcome r = judge("0\nS a x\nK\nS b y\nK\nS c z\n", "0 1 a\n0 1 b\n0 1 c\n", {behaviour});
-        EXPECT_TRUE(std::regex_match(r.out, passed)) << r.out;
+        EXPECT_TRUE(matches(passed, r.out)) << r.out;
         // Each launch found nothing of the launches before it alive.
         EXPECT_EQ(read_file(path("alive.txt")), "0\n0\n0\n");
         const char *file = std::strcmp(behaviour, "spawn-child") == 0 ? "child.pid" : "escaped.pid";
@@ -506,10 +538,20 @@ TEST_F(JudgeRun, CallerInTheJudgesProcessGroupSurvivesRestarts)
     write("a", "0 1 a\n0 1 a\n0 1 a\n");
     Outcome r = run({"/bin/sh", "-c", "\"$@\"; echo caller-alive $?", "sh", JUDGE_BIN, path("w"), path("a"),
                  SCRIPT_SERVER, "inorder"});
-    EXPECT_TRUE(std::regex_match(r.out, std::regex("Score: 100\\.000000\nDone in [0-9]+ us\nPerformance: "
-                                                   "[0-9.]+ us/op\ncaller-alive 0\n")))
+    EXPECT_TRUE(matches("Score: 100.000000\nDone in # us\nPerformance: #.# us/op\ncaller-alive 0\n", r.out))
         << r.out;
     EXPECT_TRUE(exited_with(r, 0)) << r.status;
+}
+
+// The environment that preloads the fault shim.  A sanitized judge must be
+// told to accept a library loaded ahead of its runtime.
+std::vector<std::string> shim_env(const std::vector<std::string> &settings)
+{
+    const char *asan = getenv("ASAN_OPTIONS");
+    std::vector<std::string> env = {std::string("LD_PRELOAD=") + FAULT_SHIM,
+                                    std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":verify_asan_link_order=0"};
+    env.insert(env.end(), settings.begin(), settings.end());
+    return env;
 }
 
 struct SyscallCase {
@@ -521,27 +563,26 @@ struct SyscallCase {
 TEST_F(JudgeRun, FailedSystemCallsAreReportedWithTheirNames)
 {
     const SyscallCase cases[] = {
-        {"fork", "1", "Score: 0\\.000000\nClient failed with fork\\(\\): Resource temporarily unavailable\n"},
+        {"fork", "1", "Score: 0.000000\nClient failed with fork(): Resource temporarily unavailable\n"},
         // A fork that fails at the restart: the old server is gone already.
-        {"fork", "2", "Score: 0\\.000000\nClient failed with fork\\(\\): Resource temporarily unavailable\n"},
-        {"pipe", "2", "Score: 0\\.000000\nClient failed with pipe\\(\\): Too many open files\n"},
-        {"epoll_create1", "1", "Score: 0\\.000000\nClient failed with epoll_create1\\(\\): Too many open files\n"},
-        {"epoll_ctl", "1", "Score: 0\\.000000\nClient failed with epoll_ctl\\(\\): Cannot allocate memory\n"},
+        {"fork", "2", "Score: 0.000000\nClient failed with fork(): Resource temporarily unavailable\n"},
+        {"pipe", "2", "Score: 0.000000\nClient failed with pipe(): Too many open files\n"},
+        {"epoll_create1", "1", "Score: 0.000000\nClient failed with epoll_create1(): Too many open files\n"},
+        {"epoll_ctl", "1", "Score: 0.000000\nClient failed with epoll_ctl(): Cannot allocate memory\n"},
         // Call 1 is the close-on-exec of the workload file, call 5 the
         // non-blocking flag of the response pipe.
-        {"fcntl", "1", "Score: 0\\.000000\nClient failed with fcntl\\(\\): Bad file descriptor\n"},
-        {"fcntl", "5", "Score: 0\\.000000\nClient failed with fcntl\\(\\): Bad file descriptor\n"},
-        {"epoll_wait", "1", "Score: 0\\.000000\nClient failed with epoll\\(\\): Bad file descriptor\n"},
-        {"read", "1", "Score: 0\\.000000\nClient failed with read\\(\\): Input/output error\n"},
+        {"fcntl", "1", "Score: 0.000000\nClient failed with fcntl(): Bad file descriptor\n"},
+        {"fcntl", "5", "Score: 0.000000\nClient failed with fcntl(): Bad file descriptor\n"},
+        {"epoll_wait", "1", "Score: 0.000000\nClient failed with epoll(): Bad file descriptor\n"},
+        {"read", "1", "Score: 0.000000\nClient failed with read(): Input/output error\n"},
         // In the launch child: it ends with status 1 and the judge sees the hang-up.
         {"dup2", "1", crash_pattern(256)},
     };
     for (const SyscallCase &c : cases) {
         SCOPED_TRACE(std::string(c.call) + " #" + c.at);
         Outcome r = judge("0\nS a x\nK\nS b y\n", "0 1 a\n0 1 b\n", {"spawn-child"},
-                      {std::string("LD_PRELOAD=") + FAULT_SHIM, std::string("KV_FAIL=") + c.call,
-                       std::string("KV_FAIL_AT=") + c.at});
-        EXPECT_TRUE(std::regex_match(r.out, std::regex(c.expected_out))) << r.out;
+                              shim_env({std::string("KV_FAIL=") + c.call, std::string("KV_FAIL_AT=") + c.at}));
+        EXPECT_TRUE(matches(c.expected_out, r.out)) << r.out;
         EXPECT_TRUE(exited_with(r, 1)) << r.status;
         // Whatever had been started is gone.
         for (int pid : read_pids(path("child.pid")))
@@ -572,7 +613,7 @@ TEST_F(JudgeRun, TimeoutNeverLandsInsideAVerdict)
 {
     // The kill of a failing run stalls past the limit; the verdict stays whole.
     Outcome r = judge(s_requests(1), "1 0\n", {"inorder"},
-                  {std::string("LD_PRELOAD=") + FAULT_SHIM, "KV_STALL=killpg"});
+                          shim_env({"KV_STALL=killpg"}));
     EXPECT_EQ(r.out, "Score: 0.000000\nWrong res at seq 0: expected 1, but got 0\n");
     EXPECT_TRUE(exited_with(r, 1));
 }
@@ -585,7 +626,7 @@ TEST_F(JudgeRun, WorkedExampleAgainstKvserverPassesAcrossItsRestart)
     write("w", "1\nS a xy\nS a z\nK\nG a\nC\n");
     write("a", "0 0\n1 1 xy\n1 1 z\n1 0\n");
     Outcome r = run({JUDGE_BIN, path("w"), path("a"), KVSERVER});
-    EXPECT_TRUE(std::regex_match(r.out, passed)) << r.out;
+    EXPECT_TRUE(matches(passed, r.out)) << r.out;
     EXPECT_EQ(r.err, "");
     EXPECT_TRUE(exited_with(r, 0));
 }
@@ -595,20 +636,20 @@ TEST_F(JudgeRun, KvserverValuesMatchByTheirExpectedPrefix)
     struct {
         const char *name;
         std::string answers;
-        std::string expected_out; // regular expression
+        std::string expected_out; // pattern, see matches
     } cases[] = {
-        {"prefix", "0 0\n1 1 xy\n", "Score: 100\\.000000\n[\\s\\S]*"},
-        {"whole field", "0 0\n1 1 xyz" + std::string(29, '$') + "\n", "Score: 100\\.000000\n[\\s\\S]*"},
-        {"flag zero", "0 0\n1 0\n", "Score: 100\\.000000\n[\\s\\S]*"},
-        {"flag 7 and items across lines", "0\n0 1\n7\nxyz\n", "Score: 100\\.000000\n[\\s\\S]*"},
-        {"longer than the value", "0 0\n1 1 xyzw\n", "Score: 0\\.000000\nWrong value at seq 1: [\\s\\S]*"},
+        {"prefix", "0 0\n1 1 xy\n", "Score: 100.000000\n*"},
+        {"whole field", "0 0\n1 1 xyz" + std::string(29, '$') + "\n", "Score: 100.000000\n*"},
+        {"flag zero", "0 0\n1 0\n", "Score: 100.000000\n*"},
+        {"flag 7 and items across lines", "0\n0 1\n7\nxyz\n", "Score: 100.000000\n*"},
+        {"longer than the value", "0 0\n1 1 xyzw\n", "Score: 0.000000\nWrong value at seq 1: *"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         write("w", "0\nS a xyz\nG a\n");
         write("a", c.answers);
         Outcome r = run({JUDGE_BIN, path("w"), path("a"), KVSERVER});
-        EXPECT_TRUE(std::regex_match(r.out, std::regex(c.expected_out))) << r.out;
+        EXPECT_TRUE(matches(c.expected_out, r.out)) << r.out;
         TearDown();
         SetUp();
     }

@@ -329,6 +329,7 @@ int main(int argc, char **argv)
         struct rlimit none = {0, 0};
         setrlimit(RLIMIT_CORE, &none);
         next_request(line, -1);
+        signal(SIGSEGV, SIG_DFL); // past any handler a sanitizer may have installed
         raise(SIGSEGV);
         return 6;
     }
