@@ -107,8 +107,10 @@ int main(int argc, char **argv) {
   while (fread(line, 1, REQUEST, stdin) == REQUEST) {
     if (log && line[9] != 'G') {
       /* On file before the response: a kill right after it loses nothing. */
-      fwrite(line, 1, REQUEST, log);
-      fflush(log);
+      if (fwrite(line, 1, REQUEST, log) != REQUEST || fflush(log) != 0) {
+        perror("kvmini: kv-ox.dat"); /* better to stop than to answer unlogged */
+        return 1;
+      }
     }
     int res = apply(line, out);
     printf("%.8s %d %.32s\n", line, res, out);

@@ -292,10 +292,9 @@ static void start_case(Run *r, int index) {
     // Its own session: the judge signals its own process group when it
     // kills a server, and kvsuite must not be in it; the session id also
     // finds the servers that outlive the judge.
-    setsid();
     int devnull = open("/dev/null", O_RDONLY);
-    if (devnull < 0 || dup2(devnull, 0) < 0 || dup2(out[1], 1) < 0 || dup2(err[1], 2) < 0 ||
-        chdir(r->dir) < 0) {
+    if (setsid() < 0 || devnull < 0 || dup2(devnull, 0) < 0 || dup2(out[1], 1) < 0 ||
+        dup2(err[1], 2) < 0 || chdir(r->dir) < 0) {
       dprintf(err[1], "kvsuite: cannot set up the judge: %s\n", strerror(errno));
       _exit(127);
     }
@@ -312,12 +311,11 @@ static void start_case(Run *r, int index) {
     fprintf(stderr, "kvsuite: cannot run the judge %s: %s\n", judge_path, strerror(errno));
     _exit(127);
   }
-  close(out[1]);
-  close(err[1]);
+  if (close(out[1]) < 0 || close(err[1]) < 0) die("close", c->name);
   r->out_fd = out[0];
   r->err_fd = err[0];
-  fcntl(r->out_fd, F_SETFL, O_NONBLOCK);
-  fcntl(r->err_fd, F_SETFL, O_NONBLOCK);
+  if (fcntl(r->out_fd, F_SETFL, O_NONBLOCK) < 0 || fcntl(r->err_fd, F_SETFL, O_NONBLOCK) < 0)
+    die("fcntl", c->name);
 }
 
 // Stderr is scanned line by line for the judge's own reports; the server's
@@ -345,6 +343,7 @@ static int drain(Run *r, int fd) {
     if (n < 0) {
       if (errno == EINTR) continue;
       if (errno == EAGAIN) return 1;
+      fprintf(stderr, "kvsuite: read(judge output): %s\n", strerror(errno));
       return 0;
     }
     if (n == 0) return 0;
@@ -589,9 +588,13 @@ static void print_row(const Case *c, int width) {
   fflush(stdout);
 }
 
-static void print_progress(int finished, const char *running) {
-  if (!tty) return;
-  printf("\r\033[K[%d/%d] %s ...", finished, case_count, running);
+// Redrawn only when it changes: the main loop comes by every 20 ms.
+static void print_progress(int finished, int running) {
+  static int shown_finished = -1, shown_running = -1; // what the line shows now
+  if (!tty || (finished == shown_finished && running == shown_running)) return;
+  shown_finished = finished;
+  shown_running = running;
+  printf("\r\033[K[%d/%d] %s ...", finished, case_count, cases[running].name);
   fflush(stdout);
 }
 
@@ -751,7 +754,7 @@ int main(int argc, char **argv) {
     if (next_start < case_count || opt_jobs == 1) {
       for (int j = 0; j < opt_jobs; j++)
         if (runs[j].active) {
-          print_progress(finished, cases[runs[j].case_index].name);
+          print_progress(finished, runs[j].case_index);
           break;
         }
     }
