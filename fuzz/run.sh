@@ -5,7 +5,7 @@
 # The committed seed corpus is copied into a scratch folder, so the inputs
 # that a run discovers never land in the repository.  A finding (a crash,
 # a broken property, a leak or a time-out) is kept as
-# BUILD_DIR/fuzz/findings/<target>/<kind>-<hash>: add it to
+# BUILD_DIR/fuzz-findings/<target>/<kind>-<hash>: add it to
 # fuzz/corpus/<target>/ once it is fixed, as its regression case.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -25,20 +25,22 @@ dict_of() {
 status=0
 printf '%-20s %14s %10s %9s\n' target executions exec/s findings
 for t in fuzz_workload fuzz_answers fuzz_response fuzz_request_scan fuzz_replay; do
-  bin=$build/fuzz/$t
+  bin=$build/obj/fuzz/$t
   if [ ! -x "$bin" ]; then
     printf '%-20s not built\n' "$t"
     status=1
     continue
   fi
-  mkdir -p "$work/$t" "$build/fuzz/findings/$t"
+  findings=$build/fuzz-findings/$t
+  rm -rf "$findings"
+  mkdir -p "$work/$t" "$findings"
   cp "$here/corpus/$t/"* "$work/$t/"
-  log=$build/fuzz/findings/$t.log
+  log=$build/fuzz-findings/$t.log
   "$bin" -max_total_time="$seconds" -print_final_stats=1 -dict="$here/dict/$(dict_of "$t")" \
-    -max_len=4096 -artifact_prefix="$build/fuzz/findings/$t/" "$work/$t" >"$log" 2>&1
+    -max_len=4096 -artifact_prefix="$findings/" "$work/$t" >"$log" 2>&1
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
   speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
-  found=$(find "$build/fuzz/findings/$t" -type f | wc -l)
+  found=$(find "$findings" -type f | wc -l)
   printf '%-20s %14s %10s %9s\n' "$t" "${runs:-?}" "${speed:-?}" "$found"
   if [ "$found" != 0 ] || [ -z "$runs" ]; then
     status=1

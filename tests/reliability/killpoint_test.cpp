@@ -68,6 +68,7 @@ struct KillRun {
   long kills = 0, kills_in_snapshot = 0, kills_in_startup = 0, restarts = 0;
   long requests_acked = 0, keys_checked = 0, pending_applied = 0, pending_dropped = 0;
   long snapshot_us = 0, replay_us = 0;
+  long temp_seen = 0;  // kills aimed at a snapshot whose temp file was seen
 };
 
 std::string key_token(int id) { return "k" + std::to_string(id); }
@@ -292,7 +293,12 @@ void restart_and_check(KillRun &r) {
   auto t0 = std::chrono::steady_clock::now();
   start_server(r);
   if (::testing::Test::HasFatalFailure()) return;
-  exchange(r, {make_op(r, 'G', 0, next_seq(r, false))}, 1);
+  // Not checked: what it should answer depends on which pending requests
+  // the server kept, which the check below finds out.
+  send_ops(r, {make_op(r, 'G', 0, next_seq(r, false))});
+  if (::testing::Test::HasFatalFailure()) return;
+  std::string probe;
+  read_responses(r, 1, &probe);
   if (::testing::Test::HasFatalFailure()) return;
   r.replay_us = micros_since(t0);
   check_recovery(r);
@@ -318,7 +324,7 @@ void traffic_then_kill(KillRun &r, size_t batch, long max_pause_us, bool with_sn
   if (with_snapshot && read_count > snap_at) read_count = snap_at;
   exchange(r, ops, read_count);
   if (::testing::Test::HasFatalFailure()) return;
-  if (in_snapshot) wait_for_temp_file(r);
+  if (in_snapshot && wait_for_temp_file(r)) r.temp_seen++;
   if (max_pause_us > 0) std::this_thread::sleep_for(std::chrono::microseconds(r.rng() % max_pause_us));
   kill_server(r);
   if (temp_file_present(r)) r.kills_in_snapshot++;
@@ -387,6 +393,7 @@ void report(const KillRun &r) {
   long damaged = 0, torn = 0;
   for (size_t at = 0; (at = err.find("damaged line skipped", at)) != std::string::npos; at++) damaged++;
   for (size_t at = 0; (at = err.find("torn last line ignored", at)) != std::string::npos; at++) torn++;
+  printf("temp file seen before %ld aimed kills\n", r.temp_seen);
   printf("kills %ld (inside a snapshot %ld, during start-up %ld), restarts %ld, acknowledged "
          "requests %ld, keys checked %ld, pending requests found applied %ld / dropped %ld, torn "
          "last lines %ld, damaged lines %ld; snapshot %ld us, replay %ld us; %s\n",
@@ -429,7 +436,7 @@ TEST(KillPoints, ThousandKillsInsideSnapshotsAndReplaysOfALargeStore) {
   for (int i = 0; i < 300 && !HasFatalFailure(); i++) {
     switch (i % 3) {
     case 0:  // inside a snapshot of the whole store
-      traffic_then_kill(r, 1 + (size_t)(r.rng() % 16), r.snapshot_us + 1, true, true);
+      traffic_then_kill(r, 1 + (size_t)(r.rng() % 16), r.snapshot_us / 2 + 1, true, true);
       break;
     case 1:  // during the start-up replay
       kill_server(r);
