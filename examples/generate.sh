@@ -5,13 +5,16 @@
 #   examples/generate.sh BUILD --small    the small generated cases again
 #                                         (committed; for maintainers)
 #
+# KV_CASES_DIR puts the files elsewhere (the tests compare them with the
+# committed ones).
+#
 # The cases are named so that they sort into a ladder, from the worked
 # example up to the performance case; examples/README.md says what each tests.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build}" && pwd)
 kvgen="$build/kvgen"
-cases="$here/cases"
+cases="${KV_CASES_DIR:-$here/cases}"
 [ -x "$kvgen" ] || { echo "generate.sh: $kvgen not built" >&2; exit 2; }
 
 gen() { # NAME kvgen-options...

@@ -61,6 +61,25 @@ TEST(Agreement, KvserverPassesEveryGeneratedWorkload) {
       }
 }
 
+// Long durable runs: kvserver rewrites its data file as a snapshot at every
+// seq that is a multiple of 10000, and restarts land just before, at and
+// after those points and at random.
+TEST(Agreement, KvserverAgreesAcrossSnapshotsAndRestarts) {
+  const std::vector<std::vector<std::string>> rows = {
+      {"--restart-every", "9999"}, {"--restart-every", "10000"}, {"--restart-every", "10001"},
+      {"--restarts", "30", "--mix", "S=60,G=30,D=10"}};
+  TempDir dir;
+  int n = 0;
+  for (std::vector<std::string> args : rows) {
+    args.insert(args.end(), {"--ops", "45000", "--keys", "700", "--durable", "--seed", std::to_string(n + 40)});
+    std::string prefix = dir / ("s" + std::to_string(n++));
+    Proc g = kvgen(prefix, args);
+    ASSERT_EQ(g.exit_code(), 0) << g.err;
+    Proc j = judge(prefix + ".w", prefix + ".a", {KVSERVER});
+    EXPECT_EQ(j.out.rfind("Score: 100.000000\n", 0), 0u) << args[0] << " " << args[1] << "\n" << j.out;
+  }
+}
+
 // A server that differs from the reference in one response fails at exactly
 // that seq: every res is checked, and so is the value in full and prefix mode.
 TEST(Agreement, AServerThatDiffersInOneResponseFails) {
@@ -175,6 +194,27 @@ TEST(ExampleServers, RunScriptJudgesTheExampleThenRunsTheSuite) {
   EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
   EXPECT_NE(p.out.find("Score: 100.000000\nDone in "), std::string::npos) << p.out;
   EXPECT_NE(p.out.find("01-worked-example"), std::string::npos) << p.out;
+}
+
+}  // namespace
+
+namespace {
+
+// The committed generated cases are what generate.sh's kvgen commands write
+// today: kvgen's output has not drifted from its options and seeds.
+TEST(ExampleCases, CommittedCasesAreWhatGenerateShWrites) {
+  TempDir out;
+  Proc p = run({"bash", EXAMPLES + "/generate.sh", BUILD_DIR, "--small"}, "", 60, {"KV_CASES_DIR=" + out.path});
+  ASSERT_EQ(p.exit_code(), 0) << p.err;
+  int compared = 0;
+  Proc ls = run({"ls", out.path});
+  std::istringstream in(ls.out);
+  std::string f;
+  while (in >> f) {
+    EXPECT_TRUE(read_file(out / f) == read_file(EXAMPLES + "/cases/" + f)) << f << " differs; run generate.sh --small";
+    compared++;
+  }
+  EXPECT_EQ(compared, 10);
 }
 
 }  // namespace
