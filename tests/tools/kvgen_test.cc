@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "tools_test_util.h"
 
@@ -164,6 +165,16 @@ TEST(Kvgen, WorkloadHoldsOnlyValidTokensWithinTheirLengths) {
     for (char op : std::string("SGDC")) EXPECT_GT(ops[op], 0) << op;
     EXPECT_EQ((int)lines(g.a).size(), requests);
   }
+}
+
+TEST(Kvgen, AFailedWriteRemovesBothFiles) {
+  TempDir d;
+  ASSERT_EQ(symlink("/dev/full", (d / "case.a").c_str()), 0);
+  Generated g = kvgen(d, {"--ops", "100000"});
+  EXPECT_EQ(g.proc.exit_code(), 1);
+  EXPECT_NE(g.proc.err.find("write(" + (d / "case.a") + "): No space left on device"), std::string::npos)
+      << g.proc.err;
+  EXPECT_FALSE(exists(d / "case.w"));
 }
 
 TEST(Kvgen, RestartEveryPutsAKAfterEveryNthRequest) {

@@ -78,8 +78,11 @@ struct Out {
 static Out out_w; // the workload file
 static Out out_a; // the answer file
 
+// A half-written pair of files would pass for a shorter case: remove both.
 static void die_syscall(const char *call, const char *name) {
   fprintf(stderr, "kvgen: %s(%s): %s\n", call, name, strerror(errno));
+  if (out_w.name) unlink(out_w.name);
+  if (out_a.name) unlink(out_a.name);
   exit(1);
 }
 
@@ -108,10 +111,10 @@ static char *out_reserve(Out *o) {
 }
 
 static void out_open(Out *o, const char *name) {
-  o->name = name;
   o->len = 0;
   o->fd = open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (o->fd < 0) die_syscall("open", name);
+  o->name = name;
 }
 
 static void out_close(Out *o) {

@@ -203,6 +203,7 @@ static void parse_options(int argc, char **argv) {
   if (i >= argc || i + 1 >= argc) usage_error("no server command given after --");
   server_args = argv + i + 1;
   server_argc = argc - i - 1;
+  if (server_argc > 1000) usage_error("more than 1000 words in the server command");
   absolute_command(server_args[0], server_path, "server");
 
   if (judge) {
@@ -304,7 +305,7 @@ static void start_case(Run *r, int index) {
     argv[n++] = c->w;
     argv[n++] = c->a;
     argv[n++] = server_path;
-    for (int i = 1; i < server_argc && n < 1023; i++) argv[n++] = server_args[i];
+    for (int i = 1; i < server_argc; i++) argv[n++] = server_args[i];
     argv[n] = nullptr;
     signal(SIGPIPE, SIG_DFL);
     execvp(judge_path, argv);
