@@ -66,7 +66,79 @@ static void write_all(int fd, const char *buf, size_t n, const char *what) {
   }
 }
 
+// Reads what is there, at most n bytes; 0 at the end of input.  EINTR and
+// EAGAIN are handled here only.
+static size_t read_some(int fd, char *buf, size_t n, const char *what) {
+  for (;;) {
+    ssize_t r = read(fd, buf, n);
+    if (r >= 0) return static_cast<size_t>(r);
+    if (errno == EINTR) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      struct pollfd pfd = {fd, POLLIN, 0};
+      if (poll(&pfd, 1, -1) < 0 && errno != EINTR) fail_call(what, "poll");
+      continue;
+    }
+    fail_call(what, "read");
+  }
+}
+
 // ---------------------------------------------------------------- durable mode
+
+// What start-up needs to know of the file that it replayed.
+struct ReplayedFile {
+  off_t size;      // bytes of the data file
+  off_t line_end;  // offset just after its last newline
+  bool tail_torn;  // its unterminated last line was ignored
+};
+
+// Replays the open data file into the store, reading it in large pieces.
+static ReplayedFile replay_file(int fd) {
+  ReplayedFile file = {0, 0, false};
+  ReplayStats stats = {0, 0, 0};  // counts only; the messages say what matters
+  unsigned long line_no = 0;
+  size_t have = 0;
+  bool overlong = false;  // inside a line longer than replay_buf
+  for (;;) {
+    size_t n = read_some(fd, replay_buf + have, sizeof replay_buf - have, DATA_FILE);
+    if (n == 0) break;
+    const char *fresh = replay_buf + have;
+    const char *nl = static_cast<const char *>(memrchr(fresh, '\n', n));
+    if (nl) file.line_end = file.size + (nl - fresh) + 1;
+    file.size += static_cast<off_t>(n);
+    have += n;
+    if (overlong) {
+      // No line of this format is that long: skip to its newline.
+      const char *first = static_cast<const char *>(memchr(replay_buf, '\n', have));
+      if (!first) {
+        have = 0;
+        continue;
+      }
+      overlong = false;
+      fprintf(stderr, "kvserver: kv-ox.dat:%lu: damaged line skipped\n", line_no);
+      size_t rest = have - static_cast<size_t>(first + 1 - replay_buf);
+      memmove(replay_buf, first + 1, rest);
+      have = rest;
+    }
+    size_t used = replay_lines(replay_buf, have, false, &line_no, &data, &stats, stderr);
+    if (used == 0 && have == sizeof replay_buf) {
+      ++line_no;
+      overlong = true;
+      have = 0;
+      continue;
+    }
+    memmove(replay_buf, replay_buf + used, have - used);
+    have -= used;
+  }
+  if (overlong) {
+    fprintf(stderr, "kvserver: kv-ox.dat:%lu: torn last line ignored\n", line_no);
+    file.tail_torn = true;
+  } else if (have > 0) {
+    unsigned long torn_before = stats.torn;
+    replay_lines(replay_buf, have, true, &line_no, &data, &stats, stderr);
+    file.tail_torn = stats.torn != torn_before;
+  }
+  return file;
+}
 
 // Replays the data file into the store, then opens it for appending.  A
 // leftover temp file is a snapshot that a killed server never finished: the
@@ -74,59 +146,11 @@ static void write_all(int fd, const char *buf, size_t n, const char *what) {
 static void durable_start(void) {
   if (unlink(TEMP_FILE) != 0 && errno != ENOENT) fail_call(TEMP_FILE, "unlink");
 
-  off_t size = 0;          // bytes of the data file
-  off_t line_end = 0;      // offset just after its last newline
-  bool tail_torn = false;  // its unterminated last line was ignored
+  ReplayedFile file = {0, 0, false};
   int fd = open(DATA_FILE, O_RDONLY | O_CLOEXEC);
   if (fd < 0 && errno != ENOENT) fail_call(DATA_FILE, "open");
   if (fd >= 0) {
-    ReplayStats stats = {0, 0, 0};  // counts only; the messages say what matters
-    unsigned long line_no = 0;
-    size_t have = 0;
-    bool overlong = false;  // inside a line longer than replay_buf
-    for (;;) {
-      ssize_t n = read(fd, replay_buf + have, sizeof replay_buf - have);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        fail_call(DATA_FILE, "read");
-      }
-      if (n == 0) break;
-      const char *fresh = replay_buf + have;
-      const char *nl = static_cast<const char *>(memrchr(fresh, '\n', static_cast<size_t>(n)));
-      if (nl) line_end = size + (nl - fresh) + 1;
-      size += n;
-      have += static_cast<size_t>(n);
-      if (overlong) {
-        // No line of this format is that long: skip to its newline.
-        const char *first = static_cast<const char *>(memchr(replay_buf, '\n', have));
-        if (!first) {
-          have = 0;
-          continue;
-        }
-        overlong = false;
-        fprintf(stderr, "kvserver: kv-ox.dat:%lu: damaged line skipped\n", line_no);
-        size_t rest = have - static_cast<size_t>(first + 1 - replay_buf);
-        memmove(replay_buf, first + 1, rest);
-        have = rest;
-      }
-      size_t used = replay_lines(replay_buf, have, false, &line_no, &data, &stats, stderr);
-      if (used == 0 && have == sizeof replay_buf) {
-        ++line_no;
-        overlong = true;
-        have = 0;
-        continue;
-      }
-      memmove(replay_buf, replay_buf + used, have - used);
-      have -= used;
-    }
-    if (overlong) {
-      fprintf(stderr, "kvserver: kv-ox.dat:%lu: torn last line ignored\n", line_no);
-      tail_torn = true;
-    } else if (have > 0) {
-      unsigned long torn_before = stats.torn;
-      replay_lines(replay_buf, have, true, &line_no, &data, &stats, stderr);
-      tail_torn = stats.torn != torn_before;
-    }
+    file = replay_file(fd);
     if (close(fd) != 0) fail_call(DATA_FILE, "close");
   }
 
@@ -134,9 +158,9 @@ static void durable_start(void) {
   if (log_fd < 0) fail_call(DATA_FILE, "open");
   // The next log line must start a line of its own; appended to an
   // unterminated line it would merge with it and both would be lost.
-  if (size > line_end) {
-    if (tail_torn) {
-      if (ftruncate(log_fd, line_end) != 0) fail_call(DATA_FILE, "ftruncate");
+  if (file.size > file.line_end) {
+    if (file.tail_torn) {
+      if (ftruncate(log_fd, file.line_end) != 0) fail_call(DATA_FILE, "ftruncate");
     } else {
       write_all(log_fd, "\n", 1, DATA_FILE);
     }
@@ -199,13 +223,9 @@ static void serve(void) {
   size_t have = 0;
   bool overlong = false;  // inside a line longer than in_buf, already reported
   for (;;) {
-    ssize_t n = read(0, in_buf + have, sizeof in_buf - have);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      fail_call("standard input", "read");
-    }
+    size_t n = read_some(0, in_buf + have, sizeof in_buf - have, "standard input");
     if (n == 0) break;
-    have += static_cast<size_t>(n);
+    have += n;
     size_t pos = 0;
     if (overlong) {
       const char *nl = static_cast<const char *>(memchr(in_buf, '\n', have));
