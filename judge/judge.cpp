@@ -70,17 +70,25 @@ static unsigned char zombie_bits[(1u << 22) / 8];
 
 // ---------------------------------------------------------------- output
 
-static void out_flush(OutBuf *out)
+// Writes all n bytes, taking up short writes and EINTR; false on an error.
+static bool write_all(int fd, const char *bytes, size_t n)
 {
     size_t done = 0;
-    while (done < out->len) {
-        ssize_t n = write(STDOUT_FILENO, out->data + done, out->len - done);
-        if (n < 0 && errno == EINTR)
+    while (done < n) {
+        ssize_t w = write(fd, bytes + done, n - done);
+        if (w < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            break; // output errors are not reported: there is nowhere to report them
-        done += (size_t)n;
+        if (w < 0)
+            return false;
+        done += (size_t)w;
     }
+    return true;
+}
+
+// Output errors are not reported: there is nowhere left to report them.
+static void out_flush(OutBuf *out)
+{
+    (void)write_all(STDOUT_FILENO, out->data, out->len);
     out->len = 0;
 }
 
@@ -89,16 +97,7 @@ static void out_bytes(OutBuf *out, const char *bytes, size_t n)
     if (out->len + n > sizeof out->data)
         out_flush(out);
     if (n > sizeof out->data) {
-        out->len = 0;
-        size_t done = 0;
-        while (done < n) {
-            ssize_t w = write(STDOUT_FILENO, bytes + done, n - done);
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w <= 0)
-                break;
-            done += (size_t)w;
-        }
+        (void)write_all(STDOUT_FILENO, bytes, n);
         return;
     }
     memcpy(out->data + out->len, bytes, n);
@@ -236,7 +235,7 @@ static bool kill_child(long pid, long except)
 // the kernel's list of children where it has one, else walks /proc.
 static bool sweep_children(long except)
 {
-    static char list[1 << 16];
+    static char list[1 << 18]; // room for the pids of every zombie a 4-second run can leave
     char path[96];
     long self = (long)getpid();
     char *p = append_number(append_text(path, "/proc/"), self);
@@ -282,14 +281,23 @@ static bool sweep_children(long except)
 
 // The judge is a child subreaper, so whatever a server started comes back to
 // the judge once its own parent is gone.  Kill every live child, again and
-// again while orphans keep being handed over, up to a bound.  Dead children
-// are left as zombies: nothing waits for a killed server.
+// again while orphans keep being handed over: a process's children are handed
+// over before it turns into a zombie, so once every child is a zombie no
+// descendant is left.  Killed processes need a moment to die; the first
+// rounds only yield, later ones sleep 1 ms, and the sweep gives up after
+// about 50 ms.  Dead children are left as zombies: nothing waits for a
+// killed server.
 static void kill_descendants(long except)
 {
     for (int round = 0; round < 64; round++) {
         if (!sweep_children(except))
             return;
-        sched_yield();
+        if (round < 12) {
+            sched_yield();
+        } else {
+            struct timespec pause = {0, 1000000};
+            nanosleep(&pause, nullptr);
+        }
     }
 }
 
@@ -353,14 +361,13 @@ static void begin_failure()
 {
     hold_alarm();
     kill_descendants(server_pid);
-    char report[512];
-    int n = snprintf(report, sizeof report, "%s: judge.cpp:%d: int main(int, char**): Assertion `%s' failed.\n",
-                     program_name, line, condition);
-    if (n > 0) {
-        size_t len = (size_t)n < sizeof report ? (size_t)n : sizeof report - 1;
-        ssize_t w = write(STDERR_FILENO, report, len);
-        (void)w; // nothing is left to report a failed report to
-    }
+    char number[16];
+    int n = snprintf(number, sizeof number, "%d", line);
+    const char *parts[] = {program_name, ": judge.cpp:", number, ": int main(int, char**): Assertion `", condition,
+                           "' failed.\n"};
+    for (const char *part : parts)
+        if (n < 0 || !write_all(STDERR_FILENO, part, strlen(part)))
+            break; // nothing is left to report a failed report to
     abort();
 }
 
@@ -404,8 +411,7 @@ static void set_nonblocking(int fd)
     sigaction(SIGPIPE, &pipe_start, nullptr); // the server gets the disposition the judge got
     execvp(argv[0], argv);
     static const char message[] = "Failed to run server\n";
-    ssize_t w = write(STDERR_FILENO, message, sizeof message - 1);
-    (void)w;
+    (void)write_all(STDERR_FILENO, message, sizeof message - 1);
     _exit(1); // no stream inherited from the judge may be flushed here
 }
 
@@ -570,18 +576,10 @@ static void collect_responses()
 
 // ---------------------------------------------------------------- run driver
 
-// Writes one request line whole; short writes are taken up here.
 static void send_request(const char *line)
 {
-    size_t done = 0;
-    while (done < REQUEST_LINE_LEN) {
-        ssize_t n = write(request_fd, line + done, REQUEST_LINE_LEN - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            fail_syscall("Failed to write to pipe");
-        done += (size_t)n;
-    }
+    if (!write_all(request_fd, line, REQUEST_LINE_LEN))
+        fail_syscall("Failed to write to pipe");
 }
 
 static uint64_t now_us()
@@ -599,7 +597,9 @@ int main(int argc, char **argv)
         program_name = slash != nullptr ? slash + 1 : argv[0];
     }
     if (argc <= 3) {
-        out_format(&stdout_buf, "Usage: %s input answer server [args...]\n", argc > 0 ? argv[0] : "judge");
+        out_str(&stdout_buf, "Usage: ");
+        out_str(&stdout_buf, argc > 0 && argv[0] != nullptr ? argv[0] : "judge");
+        out_str(&stdout_buf, " input answer server [args...]\n");
         out_flush(&stdout_buf);
         return 1;
     }

@@ -12,7 +12,9 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/epoll.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -126,6 +128,15 @@ ssize_t read(int fd, void *buf, size_t n)
         return -1;
     }
     return next_fn<ssize_t (*)(int, void *, size_t)>("read")(fd, buf, n);
+}
+
+pid_t wait4(pid_t pid, int *status, int options, struct rusage *usage)
+{
+    if (should_fail("wait4")) {
+        errno = ECHILD;
+        return -1;
+    }
+    return next_fn<pid_t (*)(pid_t, int *, int, struct rusage *)>("wait4")(pid, status, options, usage);
 }
 
 int killpg(pid_t group, int sig)

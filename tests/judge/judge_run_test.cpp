@@ -558,6 +558,7 @@ struct SyscallCase {
     const char *call;
     const char *at;
     std::string expected_out;
+    std::vector<std::string> server = {"spawn-child"};
 };
 
 TEST_F(JudgeRun, FailedSystemCallsAreReportedWithTheirNames)
@@ -577,10 +578,12 @@ TEST_F(JudgeRun, FailedSystemCallsAreReportedWithTheirNames)
         {"read", "1", "Score: 0.000000\nClient failed with read(): Input/output error\n"},
         // In the launch child: it ends with status 1 and the judge sees the hang-up.
         {"dup2", "1", crash_pattern(256)},
+        // The crash report without the server's status.
+        {"wait4", "1", "Score: 0.000000\nServer unexpectedly crashed\n", {"exit", "1"}},
     };
     for (const SyscallCase &c : cases) {
         SCOPED_TRACE(std::string(c.call) + " #" + c.at);
-        Outcome r = judge("0\nS a x\nK\nS b y\n", "0 1 a\n0 1 b\n", {"spawn-child"},
+        Outcome r = judge("0\nS a x\nK\nS b y\n", "0 1 a\n0 1 b\n", c.server,
                               shim_env({std::string("KV_FAIL=") + c.call, std::string("KV_FAIL_AT=") + c.at}));
         EXPECT_TRUE(matches(c.expected_out, r.out)) << r.out;
         EXPECT_TRUE(exited_with(r, 1)) << r.status;
