@@ -93,16 +93,18 @@ static bool scan_fixed_layout(const unsigned char *p, size_t len, Request *req) 
   req->seq = seq;
   req->op = static_cast<char>(op);
   memcpy(req->key, p + REQUEST_KEY_OFFSET, KV_LEN);
+  req->key[KV_LEN] = 0;
   memcpy(req->value, p + REQUEST_VALUE_OFFSET, KV_LEN);
+  req->value[KV_LEN] = 0;
   return true;
 }
 
 RequestScan scan_request_line(const char *line, size_t len, Request *req) {
-  memset(req->key, 0, sizeof req->key);
-  memset(req->value, 0, sizeof req->value);
   const unsigned char *p = reinterpret_cast<const unsigned char *>(line);
   const unsigned char *end = p + len;
-  if (scan_fixed_layout(p, len, req)) return SCAN_OK;
+  if (scan_fixed_layout(p, len, req)) return SCAN_OK;  // fills both fields whole
+  memset(req->key, 0, sizeof req->key);
+  memset(req->value, 0, sizeof req->value);
 
   p = skip_space(p, end);
   if (p == end) return SCAN_BLANK;
