@@ -645,6 +645,7 @@ int main(int argc, char **argv)
     sigemptyset(&timeout.sa_mask);
     if (sigaction(SIGALRM, &timeout, nullptr) < 0)
         fail_syscall("sigaction");
+    release_alarm(); // a caller's blocked SIGALRM must not lift the time limit
     alarm(4);
 
     bool workload_done = false;

@@ -447,6 +447,20 @@ TEST_F(JudgeRun, RunsWithoutRequestsPassWithInfinitePerformance)
     }
 }
 
+TEST_F(JudgeRun, PerformanceDividesByEveryRequestAcrossRestarts)
+{
+    // Ten requests with a restart after the fifth: K lines count for nothing.
+    std::string w = "1\n";
+    for (int i = 0; i < 10; i++)
+        w += std::string(i == 5 ? "K\n" : "") + "S k" + std::to_string(i) + " v\n";
+    Outcome r = judge(w, echo_answers(10), {"inorder"});
+    ASSERT_TRUE(matches(passed, r.out)) << r.out;
+    long long done = std::atoll(r.out.c_str() + r.out.find("Done in ") + 8);
+    char expected[64];
+    snprintf(expected, sizeof expected, "Performance: %.2lf us/op\n", (double)done / 10.0);
+    EXPECT_NE(r.out.find(expected), std::string::npos) << r.out;
+}
+
 TEST_F(JudgeRun, ServerGoneWithNothingOutstandingPassesAtTheEnd)
 {
     Outcome r = judge(s_requests(1), echo_answers(1), {"answer-exit"});
