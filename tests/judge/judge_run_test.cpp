@@ -67,6 +67,7 @@ std::vector<int> read_pids(const std::string &path)
 class JudgeRun : public ::testing::Test {
 protected:
     std::string dir;
+    bool block_alarm = false; // start the judge with SIGALRM blocked, as a careless caller might
 
     void SetUp() override
     {
@@ -115,6 +116,11 @@ protected:
                 close(fd);
             signal(SIGPIPE, SIG_DFL);
             signal(SIGQUIT, SIG_DFL);
+            sigset_t mask;
+            sigemptyset(&mask);
+            if (block_alarm)
+                sigaddset(&mask, SIGALRM);
+            sigprocmask(SIG_SETMASK, &mask, nullptr);
             for (const std::string &e : env)
                 putenv(strdup(e.c_str()));
             std::vector<char *> args;
@@ -613,6 +619,14 @@ TEST_F(JudgeRun, FailedSystemCallsAreReportedWithTheirNames)
 
 TEST_F(JudgeRun, SilentServerTimesOut)
 {
+    Outcome r = judge(s_requests(1), echo_answers(1), {"silent"});
+    EXPECT_EQ(r.out, "Score: 0.000000\nTimeout\n");
+    EXPECT_TRUE(exited_with(r, 1));
+}
+
+TEST_F(JudgeRun, TimeLimitHoldsWhenTheCallerBlockedTheAlarm)
+{
+    block_alarm = true;
     Outcome r = judge(s_requests(1), echo_answers(1), {"silent"});
     EXPECT_EQ(r.out, "Score: 0.000000\nTimeout\n");
     EXPECT_TRUE(exited_with(r, 1));
