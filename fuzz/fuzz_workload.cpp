@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <stdio_ext.h>
 
 #include "fuzz_check.h"
 #include "judge_lib.h"
@@ -104,6 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   }
   FILE *f = fmemopen((void *)data, size, "rb");
   FUZZ_CHECK(f != nullptr, "fmemopen");
+  // One thread: the stream's lock is only a cost here.
+  __fsetlocking(f, FSETLOCKING_BYCALLER);
   int model_mode = 0;
   fscanf(f, "%d\n", &model_mode);
   FUZZ_CHECK(mode == model_mode, "mode as \"%d\\n\" reads it");

@@ -69,6 +69,7 @@ struct KillRun {
   long requests_acked = 0, keys_checked = 0, pending_applied = 0, pending_dropped = 0;
   long snapshot_us = 0, replay_us = 0;
   long temp_seen = 0;  // kills aimed at a snapshot whose temp file was seen
+  bool allow_clear = true;  // random requests may include C
 };
 
 std::string key_token(int id) { return "k" + std::to_string(id); }
@@ -190,7 +191,8 @@ Op random_op(KillRun &r, bool snapshot) {
   uint32_t seq = next_seq(r, snapshot);
   int id = (int)(r.rng() % (uint64_t)r.universe);
   unsigned roll = (unsigned)(r.rng() % 1000);
-  char op = roll < 600 ? 'S' : roll < 780 ? 'D' : roll < 998 ? 'G' : 'C';
+  // No C while the store must stay large: one would empty it for good.
+  char op = roll < 600 ? 'S' : roll < 780 ? 'D' : roll < 998 || !r.allow_clear ? 'G' : 'C';
   return make_op(r, op, id, seq);
 }
 
@@ -429,6 +431,7 @@ TEST(KillPoints, RandomKillsOfASmallStoreLoseNothing) {
 TEST(KillPoints, ThousandKillsInsideSnapshotsAndReplaysOfALargeStore) {
   KillRun r;
   setup(r, 1231, 100000);
+  r.allow_clear = false;
   fill_and_time(r);
   ASSERT_FALSE(HasFatalFailure());
   printf("snapshot of %d keys: %ld us; start-up replay: %ld us\n", r.universe, r.snapshot_us,
@@ -448,9 +451,12 @@ TEST(KillPoints, ThousandKillsInsideSnapshotsAndReplaysOfALargeStore) {
     }
     if (!HasFatalFailure()) restart_and_check(r);
   }
+  printf("100000-key phase: %ld kills, %ld inside a snapshot, %ld during start-up\n", r.kills,
+         r.kills_in_snapshot, r.kills_in_startup);
   // The rest of the thousand on a store that a C and new stores keep small.
   if (!HasFatalFailure()) {
     exchange(r, {make_op(r, 'C', 0, next_seq(r, false))}, 1);
+    r.allow_clear = true;
     r.universe = 3000;
     r.base.resize(r.universe);
     r.proj.resize(r.universe);
