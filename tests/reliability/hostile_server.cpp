@@ -141,13 +141,16 @@ static bool earlier_escapees_gone(void) {
 }
 
 // Double fork with setsid: the grandchild leaves the server's process group
-// and session, records its pid, and parks holding stdin, stdout and stderr.
-static void spawn_escapee(void) {
+// and session, records its pid, and parks holding stdin, stdout and stderr
+// (or, with release_pipes, without the pipes, so that the judge can still
+// see the server's end as a hang-up).
+static void spawn_escapee(bool release_pipes) {
   pid_t child = fork_checked();
   if (child == 0) {
     if (setsid() < 0) die("setsid");
     pid_t grandchild = fork_checked();
     if (grandchild == 0) {
+      if (release_pipes && (close(0) != 0 || close(1) != 0)) die("close");
       char text[32];
       snprintf(text, sizeof text, "%d\n", (int)getpid());
       append_line("escapees.txt", text);
@@ -227,7 +230,7 @@ int main(int argc, char **argv) {
     // A later server of the run fails the run (res 1) if an escapee of an
     // earlier server survived the restart.
     bool clean = earlier_escapees_gone();
-    spawn_escapee();
+    spawn_escapee(false);
     if (clean) return serve();
     char resp[RESPONSE_LINE_LEN];
     while (read_exact(0, line_buf, REQUEST_LINE_LEN)) {
@@ -238,6 +241,25 @@ int main(int argc, char **argv) {
       if (!write_all(1, resp, sizeof resp)) return 4;
     }
     return 0;
+  }
+  // Escapees left behind by runs that fail: each failure exit must kill them too.
+  if (strcmp(b, "escape-then-hang") == 0) {
+    spawn_escapee(false);
+    park();
+  }
+  if (strcmp(b, "escape-then-crash") == 0) {
+    spawn_escapee(true);
+    if (!read_exact(0, line_buf, REQUEST_LINE_LEN)) return 3;
+    _exit(1);
+  }
+  if (strcmp(b, "escape-then-wrong-res") == 0) {
+    spawn_escapee(false);
+    if (!read_exact(0, line_buf, REQUEST_LINE_LEN)) return 3;
+    char resp[RESPONSE_LINE_LEN];
+    make_response(0, resp);
+    resp[RESPONSE_RES_OFFSET] = '1';
+    if (!write_all(1, resp, sizeof resp)) return 4;
+    park();
   }
   if (strcmp(b, "ignore-sigterm") == 0) {
     signal(SIGTERM, SIG_IGN);

@@ -113,6 +113,12 @@ TEST(HostileServers, EveryBehaviourGetsAPromptVerdictAndLeavesNothing) {
        kFail + "Timeout\n", false},
       {"escape-setsid", "escape-setsid", stores_with_restarts(), zero_answers(18),
        "Score: 100.000000\n", true},
+      {"escape-then-hang", "escape-then-hang", stores(20), zero_answers(20), kFail + "Timeout\n",
+       false},
+      {"escape-then-crash", "escape-then-crash", stores(20), zero_answers(20),
+       kCrash + "256, memory usage is ", true},
+      {"escape-then-wrong-res", "escape-then-wrong-res", stores(20), zero_answers(20),
+       kFail + "Wrong res at seq 0: expected 0, but got 1\n", false},
       {"ignore-sigterm", "ignore-sigterm", stores_with_restarts(), zero_answers(18),
        "Score: 100.000000\n", true},
       {"sigstop", "sigstop", stores(20), zero_answers(20), kFail + "Timeout\n", false},
@@ -126,8 +132,11 @@ TEST(HostileServers, EveryBehaviourGetsAPromptVerdictAndLeavesNothing) {
     const Case &c = cases[i];
     const Outcome &o = outs[i];
     SCOPED_TRACE(std::string(c.name) + ": " + o.report);
-    printf("%-24s elapsed_ms=%lld live=%d zombies=%d stderr_bytes=%lld\n", c.name, o.elapsed_ms,
-           o.live, o.zombies, o.stderr_bytes);
+    std::string verdict = o.stdout_bytes.substr(0, 96);
+    for (char &ch : verdict)
+      if (ch == '\n' || ch == '\0') ch = ch == '\n' ? '|' : '.';
+    printf("%-24s elapsed_ms=%lld live=%d zombies=%d stderr_bytes=%lld  %s\n", c.name,
+           o.elapsed_ms, o.live, o.zombies, o.stderr_bytes, verdict.c_str());
     EXPECT_EQ(o.hung, 0);
     EXPECT_LE(o.elapsed_ms, kPromptMs);
     // Never ended by a signal: the judge exits 0 on a pass and 1 on a failure.
@@ -135,14 +144,18 @@ TEST(HostileServers, EveryBehaviourGetsAPromptVerdictAndLeavesNothing) {
     int want_exit = c.expected.rfind("Score: 100", 0) == 0 ? 0 : 1;
     EXPECT_EQ(WEXITSTATUS(o.status), want_exit);
     EXPECT_EQ(o.live, 0);
-    if (c.prefix)
+    if (c.prefix) {
       EXPECT_EQ(o.stdout_bytes.substr(0, c.expected.size()), c.expected);
-    else
+    } else {
       EXPECT_EQ(o.stdout_bytes, c.expected);
+    }
   }
-  // The crash report shows the gigabyte that the server touched.
-  EXPECT_GE(crash_memory_kb(outs[9].stdout_bytes), 1024LL * 1024);
-  EXPECT_GT(outs[4].stderr_bytes, 1LL << 20);
+  for (size_t i = 0; i < cases.size(); i++) {
+    // The crash report shows the gigabyte that the server touched.
+    if (strcmp(cases[i].name, "alloc-crash") == 0)
+      EXPECT_GE(crash_memory_kb(outs[i].stdout_bytes), 1024LL * 1024);
+    if (strcmp(cases[i].name, "flood-stderr") == 0) EXPECT_GT(outs[i].stderr_bytes, 1LL << 20);
+  }
 }
 
 // A server started at each of five restarts counts the judge's descriptors:
