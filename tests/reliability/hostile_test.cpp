@@ -152,9 +152,12 @@ TEST(HostileServers, EveryBehaviourGetsAPromptVerdictAndLeavesNothing) {
   }
   for (size_t i = 0; i < cases.size(); i++) {
     // The crash report shows the gigabyte that the server touched.
-    if (strcmp(cases[i].name, "alloc-crash") == 0)
+    if (strcmp(cases[i].name, "alloc-crash") == 0) {
       EXPECT_GE(crash_memory_kb(outs[i].stdout_bytes), 1024LL * 1024);
-    if (strcmp(cases[i].name, "flood-stderr") == 0) EXPECT_GT(outs[i].stderr_bytes, 1LL << 20);
+    }
+    if (strcmp(cases[i].name, "flood-stderr") == 0) {
+      EXPECT_GT(outs[i].stderr_bytes, 1LL << 20);
+    }
   }
 }
 
