@@ -73,16 +73,15 @@ static void model_operation(FILE *f, Operation *out) {
   out->kind = OP_REQUEST;
 }
 
-static bool is_space(unsigned char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+// Library calls rather than byte loops: the fuzzer traces every comparison
+// in this file, and a loop over 64 bytes per request would halve the speed.
+static const char kSpace[] = " \t\n\v\f\r";
 
 static void check_request(const Operation &op, uint32_t seq) {
-  for (int i = 0; i < KV_LEN; i++) {
-    FUZZ_CHECK(op.key[i] != 0 && !is_space((unsigned char)op.key[i]), "key field byte");
-    FUZZ_CHECK(op.value[i] != 0 && !is_space((unsigned char)op.value[i]), "value field byte");
-  }
-  FUZZ_CHECK(op.key[KV_LEN] == 0 && op.value[KV_LEN] == 0, "fields end at KV_LEN");
+  FUZZ_CHECK(strlen(op.key) == KV_LEN && strlen(op.value) == KV_LEN,
+             "fields of KV_LEN bytes without zero bytes");
+  FUZZ_CHECK(strcspn(op.key, kSpace) == KV_LEN && strcspn(op.value, kSpace) == KV_LEN,
+             "no white space in the fields");
   char line[REQUEST_LINE_LEN + 1], want[REQUEST_LINE_LEN + 1];
   format_request(line, seq, op.op, op.key, op.value);
   int n = snprintf(want, sizeof want, "%08x %c %s %s", seq, op.op, op.key, op.value);
