@@ -226,11 +226,21 @@ int main(int argc, char **argv) {
     if (fork_checked() == 0) park();
     return 0;
   }
-  if (strcmp(b, "escape-setsid") == 0) {
+  if (strcmp(b, "escape-setsid") == 0 || strcmp(b, "setsid-child") == 0) {
     // A later server of the run fails the run (res 1) if an escapee of an
-    // earlier server survived the restart.
+    // earlier server survived the restart.  setsid-child leaves its own
+    // child in a new session without a double fork: that child comes back
+    // to the judge only once the server has died of the judge's kill.
     bool clean = earlier_escapees_gone();
-    spawn_escapee(false);
+    if (strcmp(b, "escape-setsid") == 0) {
+      spawn_escapee(false);
+    } else if (fork_checked() == 0) {
+      if (setsid() < 0) die("setsid");
+      char text[32];
+      snprintf(text, sizeof text, "%d\n", (int)getpid());
+      append_line("escapees.txt", text);
+      park();
+    }
     if (clean) return serve();
     char resp[RESPONSE_LINE_LEN];
     while (read_exact(0, line_buf, REQUEST_LINE_LEN)) {

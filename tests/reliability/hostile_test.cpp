@@ -161,6 +161,26 @@ TEST(HostileServers, EveryBehaviourGetsAPromptVerdictAndLeavesNothing) {
   }
 }
 
+// A child that left the server's session without a double fork is the
+// server's child until the judge's kill lands, and comes back to the judge
+// only then.  The judge's final sweep can miss it: it reads its list of
+// children, the server dies and hands the child over, and the sweep then
+// sees the server as a zombie and stops.  The race shows in a few runs of
+// twenty.  Disabled until the judge sweeps again after every child that it
+// saw turn into a zombie (reproducer: setsid-child in the report).
+TEST(HostileServers, DISABLED_ChildInItsOwnSessionIsKilledWithTheServer) {
+  const Case c = {"setsid-child", "setsid-child", stores_with_restarts(), zero_answers(18),
+                  "Score: 100.000000\n", true};
+  std::vector<Case> cases(20, c);
+  std::vector<Outcome> outs = run_parallel(cases);
+  int leaks = 0;
+  for (const Outcome &o : outs) {
+    EXPECT_EQ(o.stdout_bytes.substr(0, c.expected.size()), c.expected) << o.report;
+    leaks += o.live != 0;
+  }
+  EXPECT_EQ(leaks, 0) << "runs that left a live process behind, of " << outs.size();
+}
+
 // A server started at each of five restarts counts the judge's descriptors:
 // a launch that leaked a pipe end or an epoll instance shows as a growing count.
 TEST(HostileServers, JudgeHoldsTheSameDescriptorsAtEveryLaunch) {
