@@ -45,6 +45,7 @@ static int epoll_fd = -1;              // the latest launch's epoll instance wat
 static int request_fd = -1;            // write end of the request pipe (blocking)
 static int response_fd = -1;           // read end of the response pipe (non-blocking)
 static struct sigaction pipe_start;    // SIGPIPE disposition the judge was started with
+static sigset_t mask_start;            // signal mask the judge was started with, handed to every server
 static char **server_argv;             // the server's argument vector, built once per run
 
 static const char *program_name = "judge"; // last component of argv[0], for the assertion report
@@ -363,8 +364,10 @@ static void begin_failure()
     kill_descendants(server_pid);
     char number[16];
     int n = snprintf(number, sizeof number, "%d", line);
-    const char *parts[] = {program_name, ": judge.cpp:", number, ": int main(int, char**): Assertion `", condition,
-                           "' failed.\n"};
+    // The platform's report leaves out the name and its ": " when the name is
+    // empty (argv[0] empty or ending in a slash).
+    const char *parts[] = {program_name, program_name[0] != '\0' ? ": " : "", "judge.cpp:", number,
+                           ": int main(int, char**): Assertion `", condition, "' failed.\n"};
     for (const char *part : parts)
         if (n < 0 || !write_all(STDERR_FILENO, part, strlen(part)))
             break; // nothing is left to report a failed report to
@@ -409,6 +412,9 @@ static void set_nonblocking(int fd)
     close(response_pipe[1]);
     setpgid(0, getpid());
     sigaction(SIGPIPE, &pipe_start, nullptr); // the server gets the disposition the judge got
+    // The judge unblocks SIGALRM for its time limit; every server still gets
+    // the mask the judge was started with.
+    sigprocmask(SIG_SETMASK, &mask_start, nullptr);
     execvp(argv[0], argv);
     static const char message[] = "Failed to run server\n";
     (void)write_all(STDERR_FILENO, message, sizeof message - 1);
@@ -592,6 +598,7 @@ static uint64_t now_us()
 
 int main(int argc, char **argv)
 {
+    sigprocmask(SIG_SETMASK, nullptr, &mask_start); // only reads the mask: cannot fail
     if (argc > 0 && argv[0] != nullptr) {
         const char *slash = strrchr(argv[0], '/');
         program_name = slash != nullptr ? slash + 1 : argv[0];

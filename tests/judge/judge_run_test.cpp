@@ -402,6 +402,10 @@ TEST_F(JudgeRun, UnopenableFilesAssertWithTheProgramsOwnName)
     Outcome no_workload = run({JUDGE_BIN, path("missing"), path("w"), SCRIPT_SERVER, "inorder"}, {}, 20, "/x/y/renamed");
     EXPECT_EQ(no_workload.err, "renamed: judge.cpp:179: int main(int, char**): Assertion `in' failed.\n");
     EXPECT_TRUE(aborted(no_workload));
+    // A name that ends in a slash is empty: the report then starts at the source file.
+    Outcome no_name = run({JUDGE_BIN, path("missing"), path("w"), SCRIPT_SERVER, "inorder"}, {}, 20, "/x/y/");
+    EXPECT_EQ(no_name.err, "judge.cpp:179: int main(int, char**): Assertion `in' failed.\n");
+    EXPECT_TRUE(aborted(no_name));
     Outcome no_answers = run({JUDGE_BIN, path("w"), path("missing"), SCRIPT_SERVER, "inorder"});
     EXPECT_EQ(no_answers.err, "judge: judge.cpp:191: int main(int, char**): Assertion `ans' failed.\n");
     EXPECT_TRUE(aborted(no_answers));
@@ -508,8 +512,30 @@ TEST_F(JudgeRun, ServerGetsItsArgumentsThreeDescriptorsAndTheRunsSeq)
     Outcome r = judge("1\nS a x\nS b y\nK\nG a\n", "0 0\n0 0\n0 0\n", {"record", "p", "q r"});
     EXPECT_TRUE(matches(passed, r.out)) << r.out;
     EXPECT_EQ(read_file(path("launches.txt")),
-              "argv=SERVER|record|p|q r|1 fds=0,1,2 sigquit=default sigpipe=default first_seq=00000000\n"
-              "argv=SERVER|record|p|q r|1 fds=0,1,2 sigquit=ignored sigpipe=default first_seq=00000002\n");
+              "argv=SERVER|record|p|q r|1 fds=0,1,2 sigquit=default sigpipe=default sigalrm=unblocked "
+              "first_seq=00000000\n"
+              "argv=SERVER|record|p|q r|1 fds=0,1,2 sigquit=ignored sigpipe=default sigalrm=unblocked "
+              "first_seq=00000002\n");
+}
+
+TEST_F(JudgeRun, EveryServerStartsWithTheCallersSignalMask)
+{
+    // The judge unblocks SIGALRM for its own time limit; a restarted server
+    // must not see that, only the mask the judge was started with.
+    for (bool blocked : {false, true}) {
+        SCOPED_TRACE(blocked ? "caller blocked SIGALRM" : "caller left SIGALRM unblocked");
+        block_alarm = blocked;
+        Outcome r = judge("1\nS a x\nK\nG a\nK\nG a\n", "0 0\n0 0\n0 0\n", {"record"});
+        EXPECT_TRUE(matches(passed, r.out)) << r.out;
+        std::string mark = blocked ? " sigalrm=blocked " : " sigalrm=unblocked ";
+        std::string launches = read_file(path("launches.txt"));
+        size_t seen = 0;
+        for (size_t at = launches.find(mark); at != std::string::npos; at = launches.find(mark, at + 1))
+            seen++;
+        EXPECT_EQ(seen, 3u) << launches;
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(JudgeRun, ModeNumberSelectsTheLastArgument)

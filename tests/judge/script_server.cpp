@@ -92,7 +92,7 @@ static void append_file(const char *name, const char *text)
 }
 
 // One line per launch: argv, open descriptors, SIGQUIT and SIGPIPE
-// dispositions, and the seq of the first request seen.
+// dispositions, whether SIGALRM is blocked, and the seq of the first request seen.
 static void record_launch(int argc, char **argv, const char *first_line)
 {
     static char text[8192];
@@ -128,9 +128,12 @@ static void record_launch(int argc, char **argv, const char *first_line)
     struct sigaction quit, pipe_action;
     sigaction(SIGQUIT, nullptr, &quit);
     sigaction(SIGPIPE, nullptr, &pipe_action);
-    n += (size_t)snprintf(text + n, sizeof text - n, " sigquit=%s sigpipe=%s first_seq=%.8s\n",
+    sigset_t mask;
+    sigprocmask(SIG_SETMASK, nullptr, &mask);
+    n += (size_t)snprintf(text + n, sizeof text - n, " sigquit=%s sigpipe=%s sigalrm=%s first_seq=%.8s\n",
                           quit.sa_handler == SIG_IGN ? "ignored" : "default",
-                          pipe_action.sa_handler == SIG_IGN ? "ignored" : "default", first_line);
+                          pipe_action.sa_handler == SIG_IGN ? "ignored" : "default",
+                          sigismember(&mask, SIGALRM) ? "blocked" : "unblocked", first_line);
     append_file("launches.txt", text);
 }
 
