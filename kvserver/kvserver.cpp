@@ -29,15 +29,17 @@ static Response resp;                  // the response fields; res persists acro
 // ---------------------------------------------------------------- failures
 
 // The assertion report for a wrong argument count, with fixed texts so that
-// it reads the same whatever paths the build used.
+// it reads the same whatever paths the build used.  As in the platform's own
+// report, the program is named by the last component of argv[0], and the
+// name and its colon are left out when that is empty or there is no argv[0].
 static void fail_argc(const char *argv0) {
-  const char *name = "kvserver";
-  if (argv0 && *argv0) {
+  const char *name = "";
+  if (argv0) {
     const char *slash = strrchr(argv0, '/');
     name = slash ? slash + 1 : argv0;
   }
-  fprintf(stderr, "%s: regular_save.cpp:35: int main(int, char**): Assertion `argc==2' failed.\n",
-          name);
+  fprintf(stderr, "%s%sregular_save.cpp:35: int main(int, char**): Assertion `argc==2' failed.\n",
+          name, *name ? ": " : "");
   abort();
 }
 

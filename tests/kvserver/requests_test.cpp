@@ -108,26 +108,34 @@ TEST(KvserverRequests, ResponseIsWrittenBeforeTheNextRequestArrives) {
   }
 }
 
+// The platform's report: "NAME: " from the last component of argv[0], left
+// out when that is empty or there is no argv[0] at all.
 TEST(KvserverRequests, ArgumentCountFailsTheAssertion) {
   const std::string report =
-      ": regular_save.cpp:35: int main(int, char**): Assertion `argc==2' failed.\n";
+      "regular_save.cpp:35: int main(int, char**): Assertion `argc==2' failed.\n";
   const struct {
     std::vector<std::string> args;
     std::string argv0;
-    std::string name;
+    bool exact, none;
+    std::string prefix;
   } cases[] = {
-      {{}, "", "kvserver"},
-      {{"1", "2"}, "", "kvserver"},
-      {{}, "/some/where/else/renamed-server", "renamed-server"},
+      {{}, "", false, false, "kvserver: "},
+      {{"1", "2"}, "", false, false, "kvserver: "},
+      {{}, "/some/where/else/renamed-server", false, false, "renamed-server: "},
+      {{}, "", false, true, ""},  // argc 0
+      {{}, "", true, false, ""},
+      {{"1", "2"}, "/some/dir/", false, false, ""},
   };
   for (const auto &c : cases) {
-    SCOPED_TRACE(c.name + " with " + std::to_string(c.args.size()) + " arguments");
+    SCOPED_TRACE("\"" + c.prefix + "\" with " + std::to_string(c.args.size()) + " arguments");
     TempDir dir;
     RunOptions opt;
     opt.argv0 = c.argv0;
+    opt.argv0_exact = c.exact;
+    opt.argv0_none = c.none;
     RunResult r = run_server(dir.path(), c.args, request(0, 'S', "a", "b"), opt);
     EXPECT_TRUE(r.signaled(SIGABRT));
-    EXPECT_EQ(r.err, c.name + report);
+    EXPECT_EQ(r.err, c.prefix + report);
     EXPECT_EQ(r.out, "");
     EXPECT_FALSE(dir.exists("kv-ox.dat"));
   }

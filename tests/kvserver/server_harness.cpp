@@ -118,8 +118,8 @@ static pid_t spawn(const std::string &dir, const std::vector<std::string> &args,
   if (err_fd >= 0) dup2(err_fd, 2);
   for (int fd : close_fds) close(fd);
   std::vector<char *> argv;
-  std::string argv0 = opt.argv0.empty() ? KVSERVER_PATH : opt.argv0;
-  argv.push_back(const_cast<char *>(argv0.c_str()));
+  std::string argv0 = opt.argv0.empty() && !opt.argv0_exact ? KVSERVER_PATH : opt.argv0;
+  if (!opt.argv0_none) argv.push_back(const_cast<char *>(argv0.c_str()));
   for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
   argv.push_back(nullptr);
   execv(KVSERVER_PATH, argv.data());

@@ -33,9 +33,11 @@ std::string snapshot_line(const std::string &key, const std::string &value);
 
 struct RunOptions {
   std::string argv0;      // program name to pass; "" means the binary's path
+  bool argv0_exact;       // pass argv0 as it is, even when it is ""
+  bool argv0_none;        // pass no argv[0]: the arguments start the vector
   long file_size_limit;   // RLIMIT_FSIZE in bytes for the server; -1: unlimited
   int timeout_ms;         // the server is killed after this long
-  RunOptions() : file_size_limit(-1), timeout_ms(10000) {}
+  RunOptions() : argv0_exact(false), argv0_none(false), file_size_limit(-1), timeout_ms(10000) {}
 };
 
 struct RunResult {
