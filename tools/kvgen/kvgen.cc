@@ -315,15 +315,28 @@ static double parse_double(const char *opt, const char *whole, const char *s) {
   return v;
 }
 
-// MIN-MAX within 1..KV_LEN, MIN <= MAX.
+// MIN-MAX within 1..KV_LEN, MIN <= MAX.  Errors quote the whole value:
+// quoting one half of it ('' for "-5") would not say what was wrong.
 static void parse_range(const char *opt, const char *s, int *lo, int *hi) {
   char buf[32];
   const char *dash = strchr(s, '-');
   if (!dash || (size_t)(dash - s) >= sizeof buf) bad(opt, s, "expected MIN-MAX");
   memcpy(buf, s, (size_t)(dash - s));
   buf[dash - s] = '\0';
-  uint64_t a = parse_u64(opt, buf, 1, KV_LEN);
-  uint64_t b = parse_u64(opt, dash + 1, 1, KV_LEN);
+  const char *halves[2] = {buf, dash + 1};
+  uint64_t v[2];
+  for (int i = 0; i < 2; i++) {
+    char *end;
+    errno = 0;
+    v[i] = strtoull(halves[i], &end, 10);
+    if (*halves[i] < '0' || *halves[i] > '9' || *end != '\0') bad(opt, s, "expected MIN-MAX");
+    if (errno == ERANGE || v[i] < 1 || v[i] > (uint64_t)KV_LEN) {
+      char why[64];
+      snprintf(why, sizeof why, "MIN and MAX must be within 1..%d", KV_LEN);
+      bad(opt, s, why);
+    }
+  }
+  uint64_t a = v[0], b = v[1];
   if (a > b) bad(opt, s, "MIN is greater than MAX");
   *lo = (int)a;
   *hi = (int)b;
