@@ -90,6 +90,8 @@ TEST(KvserverDurable, SnapshotAtSeqMultiplesOfTenThousand) {
   } cases[] = {
       {"G at seq 10000", request(10000, 'G', "a"), order},
       {"G at seq 0", request(0, 'G', "zz"), order},
+      {"G at seq 4294960000, the last multiple below the wrap", request(4294960000u, 'G', "a"),
+       order},
       {"S at seq 20000, then a log line",
        request(20000, 'S', "A", "new") + request(20001, 'D', "9"),
        snapshot({{"9", "nine"}, {"A", "new"}, {"B", "bee"}, {"a", "ay"}, {"\x80", "hi"}}) +
