@@ -136,6 +136,44 @@ TEST(Kvsuite, VerdictsFollowTheJudgesOutputsAlsoInParallel) {
   }
 }
 
+// The real judge's outputs for bad input, a wrong answer and a server that
+// cannot be run map as the stand-in's do: the texts have not drifted apart.
+TEST(Kvsuite, VerdictsFollowTheRealJudge) {
+  TempDir cases, out;
+  const std::string filler(32, '$');
+  const struct {
+    const char *name, *w, *a;
+  } files[] = {
+      {"answer-eof", "0\nS a 1\nG a\n", "0 0\n"},
+      {"assertion", "0\nK \n", ""},
+      {"bad-op", "0\nS a 1\nx\n", "0 0\n"},
+      {"pass", "1\nS a xy\nS a z\nK\nG a\nC\n", "0 0\n1 1 xy\n1 1 z\n1 0\n"},
+      {"wrong-res", "0\nS a 1\nG a\n", "0 0\n0 0\n"},
+  };
+  for (const auto &f : files) {
+    write_file(cases / (std::string(f.name) + ".w"), f.w);
+    write_file(cases / (std::string(f.name) + ".a"), f.a);
+  }
+  Proc p = run({KVSUITE, "--judge", JUDGE, "--json", out / "r.json", cases.path, "--", KVSERVER});
+  EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
+  const std::string assertion = "judge: judge.cpp:261: int main(int, char**): Assertion `op == '\\n'' failed.";
+  std::string summary = json_summary(out / "r.json");
+  for (const std::string &row :
+       {"answer-eof bad_input 0.0 None " + hex("Answer file EOF"), "assertion bad_input None None " + hex(assertion),
+        "bad-op bad_input 0.0 None " + hex("Client read bad op: x"),
+        "wrong-res wrong 0.0 None " + hex("Wrong res at seq 1: expected 0, but got 1")})
+    EXPECT_NE(summary.find(row + "\n"), std::string::npos) << row << "\n" << summary;
+  EXPECT_NE(("\n" + summary).find("\npass pass 100.0 "), std::string::npos) << summary;
+
+  Proc missing = run({KVSUITE, "--judge", JUDGE, "--filter", "pass", "--json", out / "m.json", cases.path, "--",
+                      "/nonexistent/server"});
+  EXPECT_EQ(missing.exit_code(), 1);
+  // The crash report, or the failed write when the child was gone before
+  // the first request: a crash either way.
+  EXPECT_EQ(json_summary(out / "m.json").rfind("pass crash 0.0 None ", 0), 0u) << missing.out;
+  EXPECT_NE(missing.out.find("(Failed to run server)"), std::string::npos) << missing.out;
+}
+
 // Messages may hold any byte: the JSON file keeps every byte, the JUnit file
 // stays well-formed XML, and both parse.
 TEST(Kvsuite, ReportsEscapeEveryByte) {
