@@ -69,6 +69,16 @@ static InputSource answers;            // the answer file, read forward once
 // so a pid seen dead stays dead, and the sweep need not look at it again.
 static unsigned char zombie_bits[(1u << 22) / 8];
 
+// Children the judge was started with: a caller that forked and then
+// executed the judge left them, and they are its own, not a server's.  Each
+// is known by pid and start time, so that a reused pid is not spared.
+struct ChildId {
+    long pid;
+    unsigned long long start; // start time in clock ticks since boot
+};
+static ChildId inherited[1024];        // the judge's children before its first launch
+static int inherited_count;            // entries used in inherited
+
 // ---------------------------------------------------------------- output
 
 // Writes all n bytes, taking up short writes and EINTR; false on an error.
@@ -192,9 +202,9 @@ static bool read_small_file(const char *path, char *buf, size_t cap, size_t *len
     return true;
 }
 
-// From /proc/<pid>/stat: the state letter and the parent, read after the
-// last ')' since the command name may hold anything.
-static bool process_state(long pid, char *state, long *parent)
+// From /proc/<pid>/stat: the state letter, the parent and the start time,
+// read after the last ')' since the command name may hold anything.
+static bool process_state(long pid, char *state, long *parent, unsigned long long *start)
 {
     char path[64];
     append_text(append_number(append_text(path, "/proc/"), pid), "/stat");
@@ -206,12 +216,25 @@ static bool process_state(long pid, char *state, long *parent)
     if (close_paren == nullptr || close_paren[1] != ' ' || close_paren[2] == '\0')
         return false;
     *state = close_paren[2];
-    *parent = strtol(close_paren + 3, nullptr, 10);
+    char *field = close_paren + 3;
+    *parent = strtol(field, &field, 10);
+    // The start time is field 22 of the line; the parent was field 4.
+    for (int i = 5; i < 22; i++)
+        strtoull(field, &field, 10);
+    *start = strtoull(field, nullptr, 10);
     return true;
 }
 
-// Kills one child of the judge unless it is a known zombie; true when it was
-// still alive.
+static bool is_inherited(long pid, unsigned long long start)
+{
+    for (int i = 0; i < inherited_count; i++)
+        if (inherited[i].pid == pid && inherited[i].start == start)
+            return true;
+    return false;
+}
+
+// Kills one child of the judge unless it is a known zombie or one of the
+// caller's; true when it was still alive.
 static bool kill_child(long pid, long except)
 {
     if (pid <= 0 || pid == except)
@@ -221,20 +244,39 @@ static bool kill_child(long pid, long except)
         return false;
     char state;
     long parent;
-    if (!process_state(pid, &state, &parent))
+    unsigned long long start;
+    if (!process_state(pid, &state, &parent, &start))
         return false;
     if (state == 'Z' || state == 'X') {
         if (pid < (long)(8 * sizeof zombie_bits))
             zombie_bits[pid / 8] |= (unsigned char)(1u << (pid % 8));
         return false;
     }
+    if (is_inherited(pid, start))
+        return false;
     kill((pid_t)pid, SIGKILL);
     return true;
 }
 
-// One pass over the judge's children; true when any was still alive.  Uses
-// the kernel's list of children where it has one, else walks /proc.
-static bool sweep_children(long except)
+// Records one child the judge was started with; never "alive" for a sweep.
+static bool note_inherited(long pid, long)
+{
+    char state;
+    long parent;
+    unsigned long long start;
+    if (inherited_count < (int)(sizeof inherited / sizeof inherited[0]) &&
+        process_state(pid, &state, &parent, &start)) {
+        inherited[inherited_count].pid = pid;
+        inherited[inherited_count].start = start;
+        inherited_count++;
+    }
+    return false;
+}
+
+// One pass of `visit` over the judge's children; true when any visit found
+// one alive.  Uses the kernel's list of children where it has one, else
+// walks /proc.
+static bool sweep_children(bool (*visit)(long pid, long except), long except)
 {
     static char list[1 << 18]; // room for the pids of every zombie a 4-second run can leave
     char path[96];
@@ -250,7 +292,7 @@ static bool sweep_children(long except)
             long pid = strtol(p, &next, 10);
             if (next == p)
                 break;
-            alive |= kill_child(pid, except);
+            alive |= visit(pid, except);
             p = next;
         }
         return alive;
@@ -272,8 +314,9 @@ static bool sweep_children(long except)
                 continue;
             char state;
             long parent;
-            if (process_state(pid, &state, &parent) && parent == self)
-                alive |= kill_child(pid, except);
+            unsigned long long start;
+            if (process_state(pid, &state, &parent, &start) && parent == self)
+                alive |= visit(pid, except);
         }
     }
     close(dir);
@@ -291,7 +334,7 @@ static bool sweep_children(long except)
 static void kill_descendants(long except)
 {
     for (int round = 0; round < 64; round++) {
-        if (!sweep_children(except))
+        if (!sweep_children(kill_child, except))
             return;
         if (round < 12) {
             sched_yield();
@@ -623,7 +666,9 @@ int main(int argc, char **argv)
     input_from_fd(&workload, workload_fd, workload_buf, sizeof workload_buf);
     input_from_fd(&answers, answer_fd, answer_buf, sizeof answer_buf);
 
-    // Whatever a server leaves behind comes back to the judge to be killed.
+    // Whatever a server leaves behind comes back to the judge to be killed;
+    // the children it was started with are the caller's and stay.
+    sweep_children(note_inherited, -1);
     if (prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) < 0)
         fail_syscall("prctl");
     // A server that has gone must show as a failed write, not end the judge.

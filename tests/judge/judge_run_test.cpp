@@ -589,6 +589,20 @@ TEST_F(JudgeRun, CallerInTheJudgesProcessGroupSurvivesRestarts)
     EXPECT_TRUE(exited_with(r, 0)) << r.status;
 }
 
+TEST_F(JudgeRun, ChildrenTheJudgeWasStartedWithSurviveItsSweeps)
+{
+    // A caller that forks a helper and then executes the judge: the helper
+    // becomes the judge's child, but it is the caller's, not a server's.
+    write("w", "1\nS a x\nK\nG a\nK\nG a\n");
+    write("a", "0 1 a\n0 1 a\n0 1 a\n");
+    Outcome r = run({"/bin/sh", "-c", "sleep 20 & echo $! > child.pid; exec \"$@\"", "sh", JUDGE_BIN, path("w"),
+                     path("a"), SCRIPT_SERVER, "inorder"});
+    EXPECT_TRUE(matches(passed, r.out)) << r.out;
+    std::vector<int> pids = read_pids(path("child.pid"));
+    ASSERT_EQ(pids.size(), 1u);
+    EXPECT_TRUE(process_alive(pids[0]));
+}
+
 // The environment that preloads the fault shim.  A sanitized judge must be
 // told to accept a library loaded ahead of its runtime.
 std::vector<std::string> shim_env(const std::vector<std::string> &settings)
