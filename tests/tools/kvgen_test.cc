@@ -69,6 +69,16 @@ TEST(Kvgen, SameOptionsAndSeedGiveTheSameBytes) {
     EXPECT_EQ(a.a, b.a);
     EXPECT_NE(a.w, c.w);
   }
+  // A later --dist replaces an earlier one whole: its parameter goes back to
+  // the default rather than staying as the earlier one set it.
+  for (const char *dist : {"zipf", "hotspot"}) {
+    TempDir d1, d2;
+    std::string earlier = std::string(dist) + (dist[0] == 'z' ? ":1.7" : ":0.6");
+    Generated a = kvgen(d1, {"--ops", "2000", "--dist", dist});
+    Generated b = kvgen(d2, {"--ops", "2000", "--dist", earlier, "--dist", dist});
+    ASSERT_EQ(b.proc.exit_code(), 0) << b.proc.err;
+    EXPECT_EQ(a.w, b.w) << earlier << " then " << dist;
+  }
 }
 
 TEST(Kvgen, BadValuesExitWithStatus2AndSayWhy) {

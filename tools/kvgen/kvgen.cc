@@ -39,8 +39,10 @@ static uint64_t opt_ops = 1000;                 // requests in the workload
 static uint64_t opt_keys = 100;                 // size of the key space
 static uint64_t opt_weight[4] = {50, 40, 9, 1}; // S, G, D, C
 static int opt_dist = DIST_UNIFORM;             // how keys are drawn
-static double opt_theta = 0.99;                 // zipf exponent
-static double opt_hot_fraction = 0.2;           // hotspot: share of hot keys
+static const double DEFAULT_THETA = 0.99;       // zipf without :THETA
+static const double DEFAULT_HOT_FRACTION = 0.2; // hotspot without :FRACTION
+static double opt_theta = DEFAULT_THETA;        // zipf exponent
+static double opt_hot_fraction = DEFAULT_HOT_FRACTION; // hotspot: share of hot keys
 static int opt_key_min = 1, opt_key_max = 32;   // key token lengths
 static int opt_value_min = 1, opt_value_max = 32; // value token lengths
 static uint64_t opt_restarts = 0;               // K lines placed at random
@@ -379,13 +381,16 @@ static void parse_dist(const char *s) {
   else if (n == 10 && !strncmp(s, "sequential", n) && !arg) opt_dist = DIST_SEQUENTIAL;
   else if (n == 6 && !strncmp(s, "latest", n) && !arg) opt_dist = DIST_LATEST;
   else if (n == 4 && !strncmp(s, "zipf", n)) {
+    // A later --dist replaces an earlier one whole, its parameter included.
     opt_dist = DIST_ZIPF;
+    opt_theta = DEFAULT_THETA;
     if (arg) {
       opt_theta = parse_double("--dist", s, arg);
       if (!(opt_theta > 0) || opt_theta > 100) bad("--dist", s, "THETA must be within (0, 100]");
     }
   } else if (n == 7 && !strncmp(s, "hotspot", n)) {
     opt_dist = DIST_HOTSPOT;
+    opt_hot_fraction = DEFAULT_HOT_FRACTION;
     if (arg) {
       opt_hot_fraction = parse_double("--dist", s, arg);
       if (!(opt_hot_fraction > 0) || !(opt_hot_fraction < 1))
