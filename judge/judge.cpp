@@ -234,7 +234,9 @@ static bool is_inherited(long pid, unsigned long long start)
 }
 
 // Kills one child of the judge unless it is a known zombie or one of the
-// caller's; true when it was still alive.
+// caller's; true when it was still alive, or has only just been seen dead:
+// it may have handed its own children over after the list was read, so
+// the sweep must look once more.
 static bool kill_child(long pid, long except)
 {
     if (pid <= 0 || pid == except)
@@ -248,9 +250,10 @@ static bool kill_child(long pid, long except)
     if (!process_state(pid, &state, &parent, &start))
         return false;
     if (state == 'Z' || state == 'X') {
-        if (pid < (long)(8 * sizeof zombie_bits))
-            zombie_bits[pid / 8] |= (unsigned char)(1u << (pid % 8));
-        return false;
+        if (pid >= (long)(8 * sizeof zombie_bits))
+            return false; // cannot be remembered: looking again would never end
+        zombie_bits[pid / 8] |= (unsigned char)(1u << (pid % 8));
+        return true;
     }
     if (is_inherited(pid, start))
         return false;

@@ -559,16 +559,26 @@ TEST_F(JudgeRun, ModeNumberSelectsTheLastArgument)
 TEST_F(JudgeRun, LeftoverProcessesDieAtEveryRestartAndAtTheEnd)
 {
     // spawn-child leaves a sleeper in its process group; spawn-escape leaves
-    // one in a session of its own, orphaned, out of reach of a group kill.
-    for (const char *behaviour : {"spawn-child", "spawn-escape"}) {
+    // one in a session of its own, orphaned, out of reach of a group kill;
+    // spawn-session leaves one in its own session that is handed over to the
+    // judge only while the judge's sweep kills the server.  That hand-over
+    // races the sweep, so the run has eight launches.
+    const int launches = 8;
+    std::string w = "0\n";
+    for (int i = 0; i < launches; i++)
+        w += std::string(i > 0 ? "K\n" : "") + "S k" + std::to_string(i) + " v\n";
+    for (const char *behaviour : {"spawn-child", "spawn-escape", "spawn-session"}) {
         SCOPED_TRACE(behaviour);
-        Outcome r = judge("0\nS a x\nK\nS b y\nK\nS c z\n", "0 1 a\n0 1 b\n0 1 c\n", {behaviour});
+        Outcome r = judge(w, echo_answers(launches), {behaviour});
         EXPECT_TRUE(matches(passed, r.out)) << r.out;
         // Each launch found nothing of the launches before it alive.
-        EXPECT_EQ(read_file(path("alive.txt")), "0\n0\n0\n");
+        std::string none_alive;
+        for (int i = 0; i < launches; i++)
+            none_alive += "0\n";
+        EXPECT_EQ(read_file(path("alive.txt")), none_alive);
         const char *file = std::strcmp(behaviour, "spawn-child") == 0 ? "child.pid" : "escaped.pid";
         std::vector<int> pids = read_pids(path(file));
-        EXPECT_EQ(pids.size(), 3u);
+        EXPECT_EQ(pids.size(), (size_t)launches);
         for (int pid : pids)
             EXPECT_FALSE(process_alive(pid)) << pid;
         TearDown();

@@ -167,10 +167,17 @@ static int count_alive(const char *name)
     return alive;
 }
 
+// How a sleeper gets out of a group kill's reach.
+enum Escape {
+    STAY_IN_GROUP,  // stays in the server's process group
+    DOUBLE_FORK,    // a session of its own, orphaned at once
+    OWN_SESSION,    // a session of its own, still the server's child
+};
+
 // A process that outlives its parent, asleep until killed (bounded, so a
 // broken judge leaves nothing behind for long).  Returns once the sleeper
 // has written its pid file, so that a quick kill cannot come first.
-static void spawn_sleeper(bool escape)
+static void spawn_sleeper(Escape escape)
 {
     int ready[2];
     if (pipe(ready) < 0)
@@ -189,15 +196,17 @@ static void spawn_sleeper(bool escape)
     close(STDIN_FILENO);
     close(STDOUT_FILENO);
     close(ready[0]);
-    if (escape) {
-        // Leave the server's process group and session, then let the
-        // middle process go: the grandchild is orphaned.
-        setsid();
+    if (escape != STAY_IN_GROUP)
+        setsid(); // out of the server's process group and session
+    if (escape == DOUBLE_FORK) {
+        // Let the middle process go: the grandchild is orphaned.
         pid_t grandchild = fork();
         if (grandchild != 0)
             _exit(0);
     }
-    write_pid_file(escape ? "escaped.pid" : "child.pid");
+    // An OWN_SESSION sleeper comes back to the judge only when the server
+    // dies of the judge's kill, in the middle of the judge's sweep.
+    write_pid_file(escape == STAY_IN_GROUP ? "child.pid" : "escaped.pid");
     ssize_t w = write(ready[1], "r", 1);
     (void)w;
     close(ready[1]);
@@ -216,7 +225,7 @@ int main(int argc, char **argv)
     char out[64 * RESPONSE_LINE_LEN];
 
     if (strcmp(behaviour, "inorder") == 0 || strcmp(behaviour, "record") == 0 ||
-        strcmp(behaviour, "spawn-child") == 0 || strcmp(behaviour, "spawn-escape") == 0) {
+        strncmp(behaviour, "spawn-", 6) == 0) {
         if (strncmp(behaviour, "spawn-", 6) == 0) {
             // What the previous launches left alive when this one starts.
             char text[32];
@@ -224,9 +233,11 @@ int main(int argc, char **argv)
             append_file("alive.txt", text);
         }
         if (strcmp(behaviour, "spawn-child") == 0)
-            spawn_sleeper(false);
+            spawn_sleeper(STAY_IN_GROUP);
         if (strcmp(behaviour, "spawn-escape") == 0)
-            spawn_sleeper(true);
+            spawn_sleeper(DOUBLE_FORK);
+        if (strcmp(behaviour, "spawn-session") == 0)
+            spawn_sleeper(OWN_SESSION);
         bool first = true;
         while (next_request(line, -1)) {
             if (first && strcmp(behaviour, "record") == 0)
