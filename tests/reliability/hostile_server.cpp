@@ -271,6 +271,12 @@ int main(int argc, char **argv) {
     if (!write_all(1, resp, sizeof resp)) return 4;
     park();
   }
+  if (strcmp(b, "escape-many") == 0) {
+    // A hundred double-forked escapees at once: the judge's sweep must get
+    // every one of them, however many are handed over together.
+    for (int i = 0; i < 100; i++) spawn_escapee(false);
+    return serve();
+  }
   if (strcmp(b, "ignore-sigterm") == 0) {
     signal(SIGTERM, SIG_IGN);
     signal(SIGINT, SIG_IGN);

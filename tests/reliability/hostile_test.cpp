@@ -113,6 +113,7 @@ TEST(HostileServers, EveryBehaviourGetsAPromptVerdictAndLeavesNothing) {
        kFail + "Timeout\n", false},
       {"escape-setsid", "escape-setsid", stores_with_restarts(), zero_answers(18),
        "Score: 100.000000\n", true},
+      {"escape-many", "escape-many", stores(20), zero_answers(20), "Score: 100.000000\n", true},
       {"escape-then-hang", "escape-then-hang", stores(20), zero_answers(20), kFail + "Timeout\n",
        false},
       {"escape-then-crash", "escape-then-crash", stores(20), zero_answers(20),
