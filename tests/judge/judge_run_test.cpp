@@ -83,8 +83,14 @@ protected:
             for (int pid : read_pids(dir + "/" + file))
                 if (process_alive(pid))
                     kill(pid, SIGKILL);
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
+        // A server that the judge leaves running (bad op, assertion) may
+        // still write into the directory while it is being removed.
+        for (int tries = 0; tries < 40 && std::filesystem::exists(dir); tries++) {
+            std::error_code ignored;
+            std::filesystem::remove_all(dir, ignored);
+            if (std::filesystem::exists(dir))
+                usleep(25000);
+        }
     }
 
     std::string path(const std::string &name) const { return dir + "/" + name; }
@@ -391,6 +397,8 @@ TEST_F(JudgeRun, MalformedOrMissingInputStopsWithTheAssertionReport)
                              c.condition + "' failed.\n");
         EXPECT_EQ(r.out, "");
         EXPECT_TRUE(aborted(r)) << r.status;
+        // The server is not killed: it meets the end of its input once the judge is gone.
+        EXPECT_TRUE(appears("eof.txt"));
         TearDown();
         SetUp();
     }
