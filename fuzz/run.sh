@@ -16,7 +16,7 @@ trap 'rm -rf "$work"' EXIT
 
 dict_of() {
   case $1 in
-    fuzz_workload|fuzz_answers) echo judge_input.dict ;;
+    fuzz_workload|fuzz_answers|fuzz_input_chunks) echo judge_input.dict ;;
     fuzz_response) echo response.dict ;;
     *) echo data_file.dict ;;
   esac
@@ -24,7 +24,7 @@ dict_of() {
 
 status=0
 printf '%-20s %14s %10s %9s\n' target executions exec/s findings
-for t in fuzz_workload fuzz_answers fuzz_response fuzz_request_scan fuzz_replay; do
+for t in fuzz_workload fuzz_answers fuzz_input_chunks fuzz_response fuzz_request_scan fuzz_replay; do
   bin=$build/obj/fuzz/$t
   if [ ! -x "$bin" ]; then
     printf '%-20s not built\n' "$t"
