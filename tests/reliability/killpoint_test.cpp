@@ -172,7 +172,7 @@ void apply_op(std::vector<int> &state, const Op &o) {
   if (o.op == 'C') std::fill(state.begin(), state.end(), kAbsent);
 }
 
-// Makes one request against the projected state and records it as pending.
+// Makes one request; each S gets a fresh version, recorded as issued.
 Op make_op(KillRun &r, char op, int id, uint32_t seq) {
   Op o{op, id, op == 'S' ? r.next_ver++ : 0, seq};
   if (op == 'S') r.issued.insert((uint64_t)id << 32 | (uint32_t)o.ver);
@@ -327,7 +327,8 @@ void traffic_then_kill(KillRun &r, size_t batch, long max_pause_us, bool with_sn
   exchange(r, ops, read_count);
   if (::testing::Test::HasFatalFailure()) return;
   if (in_snapshot && wait_for_temp_file(r)) r.temp_seen++;
-  if (max_pause_us > 0) std::this_thread::sleep_for(std::chrono::microseconds(r.rng() % max_pause_us));
+  if (max_pause_us > 0)
+    std::this_thread::sleep_for(std::chrono::microseconds(r.rng() % max_pause_us));
   kill_server(r);
   if (temp_file_present(r)) r.kills_in_snapshot++;
 }
