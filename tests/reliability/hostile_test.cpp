@@ -164,12 +164,10 @@ TEST(HostileServers, EveryBehaviourGetsAPromptVerdictAndLeavesNothing) {
 
 // A child that left the server's session without a double fork is the
 // server's child until the judge's kill lands, and comes back to the judge
-// only then.  The judge's final sweep can miss it: it reads its list of
-// children, the server dies and hands the child over, and the sweep then
-// sees the server as a zombie and stops.  The race shows in a few runs of
-// twenty.  Disabled until the judge sweeps again after every child that it
-// saw turn into a zombie (reproducer: setsid-child in the report).
-TEST(HostileServers, DISABLED_ChildInItsOwnSessionIsKilledWithTheServer) {
+// only then.  A sweep that read its list of children before the server died
+// and then found the server a zombie would stop without it; the race showed
+// in a few runs of twenty, so twenty run here.
+TEST(HostileServers, ChildInItsOwnSessionIsKilledWithTheServer) {
   const Case c = {"setsid-child", "setsid-child", stores_with_restarts(), zero_answers(18),
                   "Score: 100.000000\n", true};
   std::vector<Case> cases(20, c);
