@@ -120,6 +120,11 @@ TEST(HostileServers, EveryBehaviourGetsAPromptVerdictAndLeavesNothing) {
        kCrash + "256, memory usage is ", true},
       {"escape-then-wrong-res", "escape-then-wrong-res", stores(20), zero_answers(20),
        kFail + "Wrong res at seq 0: expected 0, but got 1\n", false},
+      // A bad op leaves the server running (it ends when its input does), but
+      // what came back to the judge is killed.  Sixteen stores fill the window,
+      // so the bad op is read only after the escapee is out.
+      {"escape-then-bad-op", "escape-setsid", stores(16) + "x\n", zero_answers(16),
+       kFail + "Client read bad op: x\n", false},
       {"ignore-sigterm", "ignore-sigterm", stores_with_restarts(), zero_answers(18),
        "Score: 100.000000\n", true},
       {"sigstop", "sigstop", stores(20), zero_answers(20), kFail + "Timeout\n", false},
