@@ -11,6 +11,10 @@ repo=$(cd "$here/../.." && pwd)
 build=$(cd "${1:-build}" && pwd)
 floor=$(cd "$repo/../shared/floor" && pwd)
 reps=${REPS:-5}
+# PIN=4,5 runs every measured pair on those two CPUs: unpinned, the
+# scheduler's placement of the two processes makes the floor itself jump
+# between two speeds from one run to the next.
+pin=${PIN:-}
 server="$build/kvserver"
 kvbench="$build/obj/bench/kvserver/kvbench"
 for f in "$server" "$kvbench"; do
@@ -22,6 +26,11 @@ trap 'rm -rf "$tmp"' EXIT
 cc -O2 -o "$tmp/minjudge" "$floor/minjudge.c"
 cc -O2 -o "$tmp/flushserver" "$floor/flushserver.c"
 
+# Runs a measured command, on the PIN CPUs when PIN is set.
+pinned() {
+  if [ -n "$pin" ]; then taskset -c "$pin" "$@"; else "$@"; fi
+}
+
 # us/op of one minjudge run: N requests, KEYS distinct keys (empty: all
 # distinct), server command after; each run in a fresh working directory.
 us_per_op() {
@@ -29,9 +38,9 @@ us_per_op() {
   local dir; dir=$(mktemp -d "$tmp/run.XXXXXX")
   local out
   if [ -n "$keys" ]; then
-    out=$(cd "$dir" && KEYS=$keys "$tmp/minjudge" "$n" "$@")
+    out=$(cd "$dir" && KEYS=$keys pinned "$tmp/minjudge" "$n" "$@")
   else
-    out=$(cd "$dir" && env -u KEYS "$tmp/minjudge" "$n" "$@")
+    out=$(cd "$dir" && unset KEYS && pinned "$tmp/minjudge" "$n" "$@")
   fi
   rm -rf "$dir"
   echo "$out" | sed -n 's/^Performance: \([0-9.]*\) us\/op$/\1/p'
@@ -55,6 +64,36 @@ for set in 1000 distinct; do
   best[$set.plain]=$(median "${plain_runs[@]}")
   best[$set.durable]=$(median "${durable_runs[@]}")
 done
+
+# --- the same 1000-key requests under the judge, which checks every answer:
+# flushserver answers res 0 to all, kvserver res 1 once a key is known.
+judge="$build/judge"
+if [ -x "$judge" ]; then
+  awk -v dir="$tmp" 'BEGIN {
+      print "0" > (dir "/s.w"); print "1" > (dir "/d.w")
+      for (i = 0; i < 300000; i++) {
+        line = sprintf("S %032x %032x", i % 1000, i)
+        print line > (dir "/s.w"); print line > (dir "/d.w")
+        print "0 0" > (dir "/floor.a")
+        print (i < 1000 ? "0 0" : "1 0") > (dir "/kv.a")
+      }
+    }'
+  judged_us() {
+    local dir; dir=$(mktemp -d "$tmp/run.XXXXXX")
+    local out; out=$(cd "$dir" && pinned "$judge" "$@")
+    rm -rf "$dir"
+    echo "$out" | sed -n 's/^Performance: \([0-9.]*\) us\/op$/\1/p'
+  }
+  floor_runs=() plain_runs=() durable_runs=()
+  for ((i = 0; i < reps; i++)); do
+    floor_runs+=("$(judged_us "$tmp/s.w" "$tmp/floor.a" "$tmp/flushserver")")
+    plain_runs+=("$(judged_us "$tmp/s.w" "$tmp/kv.a" "$server")")
+    durable_runs+=("$(judged_us "$tmp/d.w" "$tmp/kv.a" "$server")")
+  done
+  best[judge.floor]=$(median "${floor_runs[@]}")
+  best[judge.plain]=$(median "${plain_runs[@]}")
+  best[judge.durable]=$(median "${durable_runs[@]}")
+fi
 
 # --- peak RSS with 1,000,000 keys, and replay of a 1,000,000-line data file
 "$kvbench" requests 1000000 > "$tmp/requests"
@@ -84,6 +123,12 @@ printf '%-44s %10s %8s\n' "plain / floor, 1000-key working set" \
   "$(ratio "${best[1000.plain]}" "${best[1000.floor]}")x" "<= 1.2x"
 printf '%-44s %10s %8s\n' "durable / plain, 1000-key working set" \
   "$(ratio "${best[1000.durable]}" "${best[1000.plain]}")x" "<= 1.5x"
+if [ -n "${best[judge.floor]:-}" ]; then
+  printf '%-44s %10s %8s\n' "under the judge: plain / floor, 1000 keys" \
+    "$(ratio "${best[judge.plain]}" "${best[judge.floor]}")x" "<= 1.2x"
+  printf '%-44s %10s %8s\n' "under the judge: durable / plain, 1000 keys" \
+    "$(ratio "${best[judge.durable]}" "${best[judge.plain]}")x" "<= 1.5x"
+fi
 printf '%-44s %10s %8s\n' "plain / floor, 1,000,000 distinct keys" \
   "$(ratio "${best[distinct.plain]}" "${best[distinct.floor]}")x" ""
 printf '%-44s %10s %8s\n' "durable / plain, 1,000,000 distinct keys" \
@@ -93,5 +138,8 @@ printf '%-44s %10s %8s\n' "peak RSS, replay of 1,000,000 lines" "$((replay_rss /
 printf '%-44s %10s %8s\n' "replay per line, snapshot order" "$sorted_line us" "<= 1 us"
 printf '%-44s %10s %8s\n' "replay per line, shuffled log" "$shuffled_line us" ""
 echo
-echo "us/op (median of $reps): 1000 keys: floor ${best[1000.floor]}, plain ${best[1000.plain]}, durable ${best[1000.durable]};" \
+echo "us/op (median of $reps${pin:+, on CPUs $pin}): 1000 keys: floor ${best[1000.floor]}, plain ${best[1000.plain]}, durable ${best[1000.durable]};" \
   "distinct: floor ${best[distinct.floor]}, plain ${best[distinct.plain]}, durable ${best[distinct.durable]}"
+if [ -n "${best[judge.floor]:-}" ]; then
+  echo "under the judge, us/op: floor ${best[judge.floor]}, plain ${best[judge.plain]}, durable ${best[judge.durable]}"
+fi
