@@ -16,20 +16,11 @@
 #include <string>
 #include <unistd.h>
 
-static std::string slurp(const char *path) {
-  std::string s;
-  FILE *f = fopen(path, "rb");
-  if (!f) return s;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-  fclose(f);
-  return s;
-}
+#include "test_util.h"
 
 int main(int argc, char **argv) {
   if (argc < 4) return 99;
-  std::string out = slurp(argv[1]), ans = slurp(argv[2]);
+  std::string out = read_file(argv[1]), ans = read_file(argv[2]);
   size_t nl = ans.find('\n');
   std::string how = ans.substr(0, nl), err = nl == std::string::npos ? "" : ans.substr(nl + 1);
   char kind[16] = "";

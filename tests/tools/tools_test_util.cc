@@ -1,4 +1,4 @@
-// tools_test_util.cc -- child processes, temp dirs and files for the tools' tests.
+// tools_test_util.cc -- child processes and temp dirs for the tools' tests.
 #include "tools_test_util.h"
 
 #include <cerrno>
@@ -6,21 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
-#include <ftw.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 int Proc::exit_code() const { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
-
-static double seconds() {
-  struct timespec ts;
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return (double)ts.tv_sec + (double)ts.tv_nsec / 1e9;
-}
 
 Proc run(const std::vector<std::string> &argv, const std::string &cwd, int timeout_s,
          const std::vector<std::string> &env) {
@@ -47,11 +39,11 @@ Proc run(const std::vector<std::string> &argv, const std::string &cwd, int timeo
   }
   close(out[1]);
   close(err[1]);
-  double deadline = seconds() + timeout_s;
+  long long deadline = monotonic_ms() + timeout_s * 1000LL;
   struct pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
   int open_fds = 2;
   while (open_fds > 0) {
-    int left = (int)((deadline - seconds()) * 1000);
+    int left = (int)(deadline - monotonic_ms());
     if (left <= 0) {
       p.timed_out = true;
       kill(-pid, SIGKILL);
@@ -77,40 +69,9 @@ Proc run(const std::vector<std::string> &argv, const std::string &cwd, int timeo
   return p;
 }
 
-TempDir::TempDir() {
-  char tmpl[] = "/tmp/kvtools-test.XXXXXX";
-  if (!mkdtemp(tmpl)) abort();
-  path = tmpl;
-}
-
-static int remove_entry(const char *path, const struct stat *, int, struct FTW *) {
-  remove(path);
-  return 0;
-}
-
-void remove_tree(const std::string &path) {
-  nftw(path.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS);
-}
+TempDir::TempDir() : path(make_temp_dir("kvtools-test")) {}
 
 TempDir::~TempDir() { remove_tree(path); }
-
-std::string read_file(const std::string &path) {
-  std::string s;
-  FILE *f = fopen(path.c_str(), "rb");
-  if (!f) return s;
-  char buf[65536];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-  fclose(f);
-  return s;
-}
-
-void write_file(const std::string &path, const std::string &bytes) {
-  FILE *f = fopen(path.c_str(), "wb");
-  if (!f) abort();
-  fwrite(bytes.data(), 1, bytes.size(), f);
-  fclose(f);
-}
 
 bool exists(const std::string &path) {
   struct stat st;

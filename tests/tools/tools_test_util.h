@@ -1,8 +1,10 @@
-// tools_test_util.h -- runs real programs over pipes for the tools' tests.
+// tools_test_util.h -- runs real programs over pipes for the tools' tests; files come from tests/common.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "test_util.h"  // make_temp_dir, remove_tree, read_file, write_file
 
 // What a finished program left: its wait status and both output streams.
 struct Proc {
@@ -25,7 +27,5 @@ struct TempDir {
   std::string operator/(const std::string &name) const { return path + "/" + name; }
 };
 
-std::string read_file(const std::string &path);
-void write_file(const std::string &path, const std::string &bytes);
+// Whether path names something, following symbolic links.
 bool exists(const std::string &path);
-void remove_tree(const std::string &path);
