@@ -16,13 +16,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "test_util.h"
 
 // One process as /proc/<pid>/stat shows it.
 struct ProcInfo {
@@ -39,12 +40,6 @@ static int proc_count;
 static void die(const char *call) {
   fprintf(stderr, "contain_run: %s: %s\n", call, strerror(errno));
   exit(2);
-}
-
-static long long now_ms(void) {
-  struct timespec ts;
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return (long long)ts.tv_sec * 1000 + ts.tv_nsec / 1000000;
 }
 
 // Reads one /proc/<pid>/stat; false if the process is already gone.
@@ -175,7 +170,7 @@ int main(int argc, char **argv) {
   int null_fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
   if (null_fd < 0) die("open");
 
-  long long start = now_ms();
+  long long start = monotonic_ms();
   pid_t child = fork();
   if (child < 0) die("fork");
   if (child == 0) {
@@ -210,14 +205,14 @@ int main(int argc, char **argv) {
     pid_t w = waitpid(child, &status, WNOHANG);
     if (w < 0 && errno != EINTR) die("waitpid");
     if (w == child) exited = true;
-    if (!exited && now_ms() - start > limit_ms) {
+    if (!exited && monotonic_ms() - start > limit_ms) {
       hung = true;
       kill(child, SIGKILL);
       if (waitpid(child, &status, 0) < 0) die("waitpid");
       exited = true;
     }
   }
-  long long elapsed = now_ms() - start;
+  long long elapsed = monotonic_ms() - start;
 
   // A process killed just before the command exited may take a moment to
   // die; what is still alive 300 ms later was not killed.

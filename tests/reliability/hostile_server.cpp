@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "kv_protocol.h"
+#include "test_util.h"  // write_all (EINTR retried there), process_alive
 
 // One request line at a time for the serving loop; longer than a line so a
 // stray byte shows up as a short record instead of overrunning.
@@ -28,18 +29,6 @@ static char line_buf[REQUEST_LINE_LEN];
 static void die(const char *call) {
   fprintf(stderr, "hostile_server: %s: %s\n", call, strerror(errno));
   _exit(2);
-}
-
-// Writes all of buf to fd; EINTR is retried here and nowhere else.
-static bool write_all(int fd, const char *buf, size_t len) {
-  while (len > 0) {
-    ssize_t n = write(fd, buf, len);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    buf += n;
-    len -= (size_t)n;
-  }
-  return true;
 }
 
 // Reads exactly len bytes; false at end of input or on an error.
@@ -104,20 +93,6 @@ static int count_fds(pid_t pid) {
     if (e->d_name[0] != '.') count++;
   closedir(dir);
   return count;
-}
-
-// True while pid names a process that has not ended (a zombie has ended).
-static bool process_alive(pid_t pid) {
-  char path[64], buf[512];
-  snprintf(path, sizeof path, "/proc/%d/stat", (int)pid);
-  int fd = open(path, O_RDONLY);
-  if (fd < 0) return false;
-  ssize_t n = read(fd, buf, sizeof buf - 1);
-  close(fd);
-  if (n <= 0) return false;
-  buf[n] = '\0';
-  const char *paren = strrchr(buf, ')');
-  return paren && paren[1] == ' ' && paren[2] != 'Z' && paren[2] != 'X';
 }
 
 // Every escapee recorded in escapees.txt by an earlier server of this run

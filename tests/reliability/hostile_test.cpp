@@ -62,7 +62,7 @@ struct Outcome {
 
 Outcome run_case(const Case &c) {
   Outcome o;
-  std::string dir = make_temp_dir("hostile");
+  std::string dir = make_temp_dir("kvrel-hostile");
   write_file(dir + "/w", c.workload);
   write_file(dir + "/a", c.answers);
   int st = run_program({CONTAIN_RUN_PATH, kHangLimitMs, dir + "/judge.out", JUDGE_PATH, dir + "/w",
@@ -74,7 +74,7 @@ Outcome run_case(const Case &c) {
            &o.status, &o.elapsed_ms, &o.hung, &o.live, &o.zombies, &o.stderr_bytes);
   o.stdout_bytes = read_file(dir + "/judge.out");
   o.dir_files = read_file(dir + "/judge-fds.txt");
-  remove_dir(dir);
+  remove_tree(dir);
   return o;
 }
 

@@ -354,7 +354,7 @@ void setup(KillRun &r, uint64_t default_seed, int universe) {
   r.universe = universe;
   r.base.assign(universe, kAbsent);
   r.proj = r.base;
-  r.dir = make_temp_dir("kill");
+  r.dir = make_temp_dir("kvrel-kill");
   signal(SIGPIPE, SIG_IGN);
   printf("kill-point run: %s, %d keys\n", seed_note(r).c_str(), universe);
 }
@@ -426,7 +426,7 @@ TEST(KillPoints, RandomKillsOfASmallStoreLoseNothing) {
   if (r.server.pid > 0) kill_server(r);
   report(r);
   EXPECT_GE(r.kills, 150);
-  remove_dir(r.dir);
+  remove_tree(r.dir);
 }
 
 TEST(KillPoints, ThousandKillsInsideSnapshotsAndReplaysOfALargeStore) {
@@ -466,7 +466,7 @@ TEST(KillPoints, ThousandKillsInsideSnapshotsAndReplaysOfALargeStore) {
   if (r.server.pid > 0) kill_server(r);
   report(r);
   EXPECT_GE(r.kills, 1000);
-  remove_dir(r.dir);
+  remove_tree(r.dir);
 }
 
 }  // namespace

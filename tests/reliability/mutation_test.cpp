@@ -168,9 +168,9 @@ class DataFileMutation : public ::testing::Test {
  protected:
   void SetUp() override {
     signal(SIGPIPE, SIG_IGN);
-    dir_ = make_temp_dir("mutation");
+    dir_ = make_temp_dir("kvrel-mutation");
   }
-  void TearDown() override { remove_dir(dir_); }
+  void TearDown() override { remove_tree(dir_); }
 
   // Checks one damaged file against the model; returns false on a mismatch.
   bool expect_model(const std::string &file, const std::string &what) {

@@ -1,57 +1,10 @@
-// reliability_util.cpp -- temp directories, files and child processes for the reliability tests.
+// reliability_util.cpp -- child processes for the reliability tests.
 #include "reliability_util.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-std::string make_temp_dir(const char *tag) {
-  std::string templ = std::string("/tmp/kvrel-") + tag + "-XXXXXX";
-  std::vector<char> buf(templ.begin(), templ.end());
-  buf.push_back('\0');
-  if (!mkdtemp(buf.data())) {
-    fprintf(stderr, "mkdtemp: %s\n", strerror(errno));
-    abort();
-  }
-  return std::string(buf.data());
-}
-
-void remove_dir(const std::string &dir) {
-  DIR *d = opendir(dir.c_str());
-  if (!d) return;
-  while (struct dirent *e = readdir(d)) {
-    if (strcmp(e->d_name, ".") == 0 || strcmp(e->d_name, "..") == 0) continue;
-    unlink((dir + "/" + e->d_name).c_str());
-  }
-  closedir(d);
-  rmdir(dir.c_str());
-}
-
-void write_file(const std::string &path, const std::string &bytes) {
-  FILE *f = fopen(path.c_str(), "wb");
-  if (!f || fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || fclose(f) != 0) {
-    fprintf(stderr, "write %s: %s\n", path.c_str(), strerror(errno));
-    abort();
-  }
-}
-
-std::string read_file(const std::string &path) {
-  std::string out;
-  FILE *f = fopen(path.c_str(), "rb");
-  if (!f) return out;
-  char buf[65536];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  fclose(f);
-  return out;
-}
 
 int run_program(const std::vector<std::string> &argv, const std::string &cwd,
                 const std::string &out_path, const std::string &err_path) {

@@ -1,15 +1,10 @@
-// reliability_util.h -- temp directories, files and child processes for the reliability tests.
+// reliability_util.h -- child processes for the reliability tests; temp directories and files come from tests/common.
 #pragma once
 
 #include <string>
 #include <vector>
 
-// A fresh directory under /tmp; removed (with the files in it) by remove_dir.
-std::string make_temp_dir(const char *tag);
-void remove_dir(const std::string &dir);
-
-void write_file(const std::string &path, const std::string &bytes);
-std::string read_file(const std::string &path);
+#include "test_util.h"  // make_temp_dir, remove_tree, read_file, write_file
 
 // Runs argv[0] with the given working directory, stdin from /dev/null and
 // stdout and stderr into the named files; returns the raw wait status, or
