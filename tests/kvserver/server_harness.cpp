@@ -2,13 +2,11 @@
 #include "server_harness.h"
 
 #include <fcntl.h>
-#include <ftw.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,40 +17,18 @@
 #include <gtest/gtest.h>
 
 #include "kv_protocol.h"
+#include "test_util.h"
 
 // ---------------------------------------------------------------- TempDir
 
-TempDir::TempDir() {
-  char tmpl[] = "/tmp/kvserver-test-XXXXXX";
-  if (!mkdtemp(tmpl)) {
-    perror("mkdtemp");
-    abort();
-  }
-  path_ = tmpl;
-}
+TempDir::TempDir() : path_(make_temp_dir("kvserver-test")) {}
 
-static int remove_entry(const char *path, const struct stat *, int, struct FTW *) {
-  return remove(path);
-}
+TempDir::~TempDir() { remove_tree(path_); }
 
-TempDir::~TempDir() { nftw(path_.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS); }
-
-std::string TempDir::read(const std::string &name) const {
-  std::string bytes;
-  FILE *f = fopen(file(name).c_str(), "rb");
-  if (!f) return bytes;
-  char buf[65536];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-  fclose(f);
-  return bytes;
-}
+std::string TempDir::read(const std::string &name) const { return read_file(file(name)); }
 
 void TempDir::write(const std::string &name, const std::string &bytes) const {
-  FILE *f = fopen(file(name).c_str(), "wb");
-  ASSERT_NE(f, nullptr) << name;
-  ASSERT_EQ(fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
-  ASSERT_EQ(fclose(f), 0);
+  ASSERT_TRUE(try_write_file(file(name), bytes)) << name << ": " << strerror(errno);
 }
 
 bool TempDir::exists(const std::string &name) const {
@@ -92,12 +68,6 @@ bool RunResult::exited(int code) const {
 
 bool RunResult::signaled(int sig) const {
   return !timed_out && WIFSIGNALED(status) && WTERMSIG(status) == sig;
-}
-
-static long now_ms() {
-  struct timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return t.tv_sec * 1000L + t.tv_nsec / 1000000L;
 }
 
 // Starts kvserver in dir with the given pipes as its standard streams.
@@ -151,7 +121,7 @@ RunResult run_server(const std::string &dir, const std::vector<std::string> &arg
     to_child = -1;
   }
   bool out_open = true, err_open = true;
-  long deadline = now_ms() + opt.timeout_ms;
+  long long deadline = monotonic_ms() + opt.timeout_ms;
   while (out_open || err_open) {
     struct pollfd p[3];
     int n = 0;
@@ -159,7 +129,7 @@ RunResult run_server(const std::string &dir, const std::vector<std::string> &arg
     if (out_open) { p[n] = {out[0], POLLIN, 0}; out_i = n++; }
     if (err_open) { p[n] = {err[0], POLLIN, 0}; err_i = n++; }
     if (to_child >= 0) { p[n] = {to_child, POLLOUT, 0}; in_i = n++; }
-    long left = deadline - now_ms();
+    long long left = deadline - monotonic_ms();
     if (left <= 0) {
       kill(pid, SIGKILL);
       r.timed_out = true;
@@ -235,16 +205,8 @@ LiveServer::~LiveServer() {
 }
 
 void LiveServer::send(const std::string &bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t w = write(to_server_, bytes.data() + done, bytes.size() - done);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) {
-      ADD_FAILURE() << "write to server: " << strerror(errno);
-      return;
-    }
-    done += static_cast<size_t>(w);
-  }
+  if (!write_all(to_server_, bytes.data(), bytes.size()))
+    ADD_FAILURE() << "write to server: " << strerror(errno);
 }
 
 std::vector<std::string> LiveServer::read_responses(size_t max, int timeout_ms) {
