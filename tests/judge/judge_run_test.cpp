@@ -6,17 +6,19 @@
 // standard error, and how the judge ended.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+#include "test_util.h"
 
 namespace {
 
@@ -36,25 +38,6 @@ bool aborted(const Outcome &r)
     return WIFSIGNALED(r.status) && WTERMSIG(r.status) == SIGABRT;
 }
 
-std::string read_file(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Lives from /proc's view: running, sleeping or stopped, but not a zombie.
-bool process_alive(int pid)
-{
-    std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
-    size_t close_paren = stat.rfind(')');
-    if (close_paren == std::string::npos || close_paren + 2 >= stat.size())
-        return false;
-    char state = stat[close_paren + 2];
-    return state != 'Z' && state != 'X';
-}
-
 std::vector<int> read_pids(const std::string &path)
 {
     std::vector<int> pids;
@@ -71,9 +54,7 @@ protected:
 
     void SetUp() override
     {
-        char name[] = "/tmp/judge-run-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dir = name;
+        dir = make_temp_dir("judge-run");
     }
 
     void TearDown() override
@@ -97,8 +78,7 @@ protected:
 
     void write(const std::string &name, const std::string &content) const
     {
-        std::ofstream out(path(name), std::ios::binary);
-        out << content;
+        ASSERT_TRUE(try_write_file(path(name), content)) << name << ": " << strerror(errno);
     }
 
     // Runs argv (argv[0] is the program) in dir, in a new session, with extra

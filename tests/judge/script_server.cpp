@@ -17,21 +17,16 @@
 #include <unistd.h>
 
 #include "kv_protocol.h"
+#include "test_util.h"  // write_all, process_alive
 
 static char pending[1 << 16]; // request bytes read and not yet taken as lines
 static size_t pending_len;    // bytes held in pending
 
-static void write_all(const char *bytes, size_t n)
+// Writes all n bytes to stdout; a judge that stopped reading ends the script.
+static void write_out(const char *bytes, size_t n)
 {
-    while (n > 0) {
-        ssize_t w = write(STDOUT_FILENO, bytes, n);
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w <= 0)
-            _exit(3);
-        bytes += w;
-        n -= (size_t)w;
-    }
+    if (!write_all(STDOUT_FILENO, bytes, n))
+        _exit(3);
 }
 
 // Next request line into line[77]; false at the end of input.  With a
@@ -79,7 +74,7 @@ static void answer(const char *line)
 {
     char out[RESPONSE_LINE_LEN];
     make_response(out, line, 0);
-    write_all(out, sizeof out);
+    write_out(out, sizeof out);
 }
 
 static void append_file(const char *name, const char *text)
@@ -153,15 +148,8 @@ static int count_alive(const char *name)
     int alive = 0;
     int pid;
     while (fscanf(f, "%d", &pid) == 1) {
-        char path[64];
-        snprintf(path, sizeof path, "/proc/%d/stat", pid);
-        FILE *stat = fopen(path, "r");
-        if (stat == nullptr)
-            continue;
-        char state = 'X';
-        if (fscanf(stat, "%*d (%*[^)]) %c", &state) == 1 && state != 'Z' && state != 'X')
+        if (process_alive(pid))
             alive++;
-        fclose(stat);
     }
     fclose(f);
     return alive;
@@ -277,7 +265,7 @@ int main(int argc, char **argv)
         while (next_request(line, -1)) {
             make_response(out, line, 0);
             for (size_t i = 0; i < RESPONSE_LINE_LEN; i++) {
-                write_all(out + i, 1);
+                write_out(out + i, 1);
                 usleep(300);
             }
         }
@@ -288,7 +276,7 @@ int main(int argc, char **argv)
         if (!next_request(line, -1))
             return 0;
         make_response(out, line, (unsigned)strtol(arg, nullptr, 10));
-        write_all(out, RESPONSE_LINE_LEN);
+        write_out(out, RESPONSE_LINE_LEN);
         while (next_request(line, -1)) {
         }
         return 0;
@@ -301,7 +289,7 @@ int main(int argc, char **argv)
         const char *twice = strcmp(behaviour, "dup-verified") == 0 ? line : second;
         make_response(out, twice, 0);
         make_response(out + RESPONSE_LINE_LEN, twice, 0);
-        write_all(out, 2 * RESPONSE_LINE_LEN);
+        write_out(out, 2 * RESPONSE_LINE_LEN);
         while (next_request(line, -1)) {
         }
         return 0;
@@ -314,7 +302,7 @@ int main(int argc, char **argv)
             n += RESPONSE_LINE_LEN;
         }
         out[n - 1] = 'X';
-        write_all(out, n);
+        write_out(out, n);
         while (next_request(line, -1)) {
         }
         return 0;
@@ -330,7 +318,7 @@ int main(int argc, char **argv)
                 n = snprintf(out, sizeof out, "%08X 0 %.32s\n", seq, line + REQUEST_KEY_OFFSET);
             else
                 n = snprintf(out, sizeof out, "%08x 1 ab%30s\n", seq, "");
-            write_all(out, (size_t)n);
+            write_out(out, (size_t)n);
         }
         return 0;
     }
@@ -383,7 +371,7 @@ int main(int argc, char **argv)
         while (next_request(line, -1)) {
             make_response(out, line, 0);
             make_response(out + RESPONSE_LINE_LEN, line, 0);
-            write_all(out, RESPONSE_LINE_LEN + (size_t)atoi(arg));
+            write_out(out, RESPONSE_LINE_LEN + (size_t)atoi(arg));
         }
         return 0;
     }
