@@ -88,20 +88,29 @@ static void skip_space(InputSource *in)
     }
 }
 
+// The start that "%d" and "%x" share: white space, then an optional sign,
+// which is consumed.  Returns the first byte after them (-1 at the end).
+static inline int scan_sign(InputSource *in, bool *negative)
+{
+    skip_space(in);
+    int c = peek(in);
+    *negative = false;
+    if (c == '-' || c == '+') {
+        *negative = c == '-';
+        in->cur++;
+        c = peek(in);
+    }
+    return c;
+}
+
 // "%d": white space, an optional sign, decimal digits.  A sign without a
 // digit after it is consumed and converts nothing, as the C library does.
 // The value is what strtol gives (saturated to the range of long), narrowed
 // to int.
 static bool scan_decimal(InputSource *in, int *out)
 {
-    skip_space(in);
-    int c = peek(in);
-    bool negative = false;
-    if (c == '-' || c == '+') {
-        negative = c == '-';
-        in->cur++;
-        c = peek(in);
-    }
+    bool negative;
+    int c = scan_sign(in, &negative);
     if (c < '0' || c > '9')
         return false;
     unsigned long long magnitude = 0;
@@ -144,14 +153,8 @@ static inline int hex_value(int c)
 // what strtoul gives (saturated, negated modulo 2^64), narrowed to 32 bits.
 static bool scan_hex(InputSource *in, uint32_t *out)
 {
-    skip_space(in);
-    int c = peek(in);
-    bool negative = false;
-    if (c == '-' || c == '+') {
-        negative = c == '-';
-        in->cur++;
-        c = peek(in);
-    }
+    bool negative;
+    int c = scan_sign(in, &negative);
     bool any = false;
     if (c == '0') {
         any = true;
