@@ -97,19 +97,9 @@ void start_server(KillRun &r) {
   int to[2], from[2];
   ASSERT_EQ(pipe(to), 0);
   ASSERT_EQ(pipe(from), 0);
-  std::string err_path = r.dir + "/server.err";
-  pid_t pid = fork();
+  // Appended: the messages of every restart stay for the report.
+  pid_t pid = start_durable_kvserver(KVSERVER_PATH, r.dir, r.dir + "/server.err", O_APPEND, to, from);
   ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    if (err < 0 || chdir(r.dir.c_str()) != 0) _exit(126);
-    if (dup2(to[0], 0) < 0 || dup2(from[1], 1) < 0 || dup2(err, 2) < 0) _exit(126);
-    close(to[0]); close(to[1]); close(from[0]); close(from[1]); close(err);
-    execl(KVSERVER_PATH, "kvserver", "1", (char *)nullptr);
-    _exit(127);
-  }
-  close(to[0]);
-  close(from[1]);
   r.server.pid = pid;
   r.server.to = to[1];
   r.server.from = from[0];

@@ -124,18 +124,8 @@ Recovery recover(const std::string &dir, const std::string &file) {
   int to[2], from[2];
   if (pipe(to) != 0 || pipe(from) != 0) return r;
   std::string err_path = dir + "/server.err";
-  pid_t pid = fork();
+  pid_t pid = start_durable_kvserver(KVSERVER_PATH, dir, err_path, O_TRUNC, to, from);
   if (pid < 0) return r;
-  if (pid == 0) {
-    int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (err < 0 || chdir(dir.c_str()) != 0) _exit(126);
-    if (dup2(to[0], 0) < 0 || dup2(from[1], 1) < 0 || dup2(err, 2) < 0) _exit(126);
-    close(to[0]); close(to[1]); close(from[0]); close(from[1]); close(err);
-    execl(KVSERVER_PATH, "kvserver", "1", (char *)nullptr);
-    _exit(127);
-  }
-  close(to[0]);
-  close(from[1]);
   std::string probe = line("00002710", 'G', kFiller, kFiller);
   if (write(to[1], probe.data(), probe.size()) != (ssize_t)probe.size()) {
   }
