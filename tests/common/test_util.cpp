@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <ftw.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -70,6 +71,54 @@ bool write_all(int fd, const char *buf, size_t len) {
     len -= (size_t)n;
   }
   return true;
+}
+
+// Reads what fd has into to; closes it at end of file or on an error.
+static void gather(int *fd, std::string *to) {
+  char buf[65536];
+  ssize_t n = read(*fd, buf, sizeof buf);
+  if (n > 0) {
+    to->append(buf, (size_t)n);
+  } else if (n == 0 || errno != EINTR) {
+    close(*fd);
+    *fd = -1;
+  }
+}
+
+int pump_pipes(int *in_fd, const std::string &input, int *out_fd, int *err_fd,
+               long long deadline_ms, std::string *out, std::string *err) {
+  size_t written = 0;
+  if (*in_fd >= 0 && input.empty()) {
+    close(*in_fd);
+    *in_fd = -1;
+  }
+  if (*in_fd >= 0) fcntl(*in_fd, F_SETFL, O_NONBLOCK);
+  while (*out_fd >= 0 || *err_fd >= 0) {
+    struct pollfd p[3];
+    int n = 0;
+    int out_i = -1, err_i = -1, in_i = -1;
+    if (*out_fd >= 0) { p[n] = {*out_fd, POLLIN, 0}; out_i = n++; }
+    if (*err_fd >= 0) { p[n] = {*err_fd, POLLIN, 0}; err_i = n++; }
+    if (*in_fd >= 0) { p[n] = {*in_fd, POLLOUT, 0}; in_i = n++; }
+    long long left = deadline_ms - monotonic_ms();
+    if (left <= 0) return 0;
+    if (poll(p, (nfds_t)n, (int)left) < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (out_i >= 0 && p[out_i].revents) gather(out_fd, out);
+    if (err_i >= 0 && p[err_i].revents) gather(err_fd, err);
+    if (in_i >= 0 && p[in_i].revents) {
+      ssize_t w = write(*in_fd, input.data() + written, input.size() - written);
+      if (w > 0) written += (size_t)w;
+      if (w < 0 && errno != EAGAIN && errno != EINTR) written = input.size();  // the child is gone
+      if (written == input.size()) {
+        close(*in_fd);
+        *in_fd = -1;
+      }
+    }
+  }
+  return 1;
 }
 
 long long monotonic_ms() {

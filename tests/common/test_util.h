@@ -27,6 +27,16 @@ void write_file(const std::string &path, const std::string &bytes);
 // on a write that takes nothing.
 bool write_all(int fd, const char *buf, size_t len);
 
+// Feeds input to a child's stdin pipe and gathers its stdout and stderr
+// pipes until both reach end of file or deadline_ms (monotonic_ms) passes.
+// Each descriptor is closed and set to -1 once done with: *in_fd when all of
+// input is written or the child stopped reading (at once when input is
+// empty; *in_fd may be -1 for no input), *out_fd and *err_fd at end of file.
+// Returns 1 when both outputs ended; 0 at the deadline, when the caller kills
+// the child and then closes what is still open; -1 when poll fails (errno).
+int pump_pipes(int *in_fd, const std::string &input, int *out_fd, int *err_fd,
+               long long deadline_ms, std::string *out, std::string *err);
+
 // Milliseconds on the monotonic clock, for deadlines.
 long long monotonic_ms();
 

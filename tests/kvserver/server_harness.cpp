@@ -112,58 +112,16 @@ RunResult run_server(const std::string &dir, const std::vector<std::string> &arg
   close(in[0]);
   close(out[1]);
   close(err[1]);
-  fcntl(in[1], F_SETFL, O_NONBLOCK);
-
-  size_t written = 0;
-  int to_child = in[1];
-  if (input.empty()) {
-    close(to_child);
-    to_child = -1;
+  int to_child = in[1], from_out = out[0], from_err = err[0];
+  int pumped = pump_pipes(&to_child, input, &from_out, &from_err, monotonic_ms() + opt.timeout_ms,
+                          &r.out, &r.err);
+  if (pumped == 0) {
+    kill(pid, SIGKILL);
+    r.timed_out = true;
   }
-  bool out_open = true, err_open = true;
-  long long deadline = monotonic_ms() + opt.timeout_ms;
-  while (out_open || err_open) {
-    struct pollfd p[3];
-    int n = 0;
-    int out_i = -1, err_i = -1, in_i = -1;
-    if (out_open) { p[n] = {out[0], POLLIN, 0}; out_i = n++; }
-    if (err_open) { p[n] = {err[0], POLLIN, 0}; err_i = n++; }
-    if (to_child >= 0) { p[n] = {to_child, POLLOUT, 0}; in_i = n++; }
-    long long left = deadline - monotonic_ms();
-    if (left <= 0) {
-      kill(pid, SIGKILL);
-      r.timed_out = true;
-      break;
-    }
-    if (poll(p, n, static_cast<int>(left)) < 0) {
-      if (errno == EINTR) continue;
-      ADD_FAILURE() << "poll: " << strerror(errno);
-      break;
-    }
-    char buf[65536];
-    if (out_i >= 0 && p[out_i].revents) {
-      ssize_t got = read(out[0], buf, sizeof buf);
-      if (got > 0) r.out.append(buf, static_cast<size_t>(got));
-      else out_open = false;
-    }
-    if (err_i >= 0 && p[err_i].revents) {
-      ssize_t got = read(err[0], buf, sizeof buf);
-      if (got > 0) r.err.append(buf, static_cast<size_t>(got));
-      else err_open = false;
-    }
-    if (in_i >= 0 && p[in_i].revents) {
-      ssize_t w = write(to_child, input.data() + written, input.size() - written);
-      if (w > 0) written += static_cast<size_t>(w);
-      if (w < 0 && errno != EAGAIN && errno != EINTR) written = input.size();  // server gone
-      if (written == input.size()) {
-        close(to_child);
-        to_child = -1;
-      }
-    }
-  }
-  if (to_child >= 0) close(to_child);
-  close(out[0]);
-  close(err[0]);
+  if (pumped < 0) ADD_FAILURE() << "poll: " << strerror(errno);
+  for (int fd : {to_child, from_out, from_err})
+    if (fd >= 0) close(fd);
   waitpid(pid, &r.status, 0);
   return r;
 }

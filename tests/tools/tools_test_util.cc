@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,32 +38,16 @@ Proc run(const std::vector<std::string> &argv, const std::string &cwd, int timeo
   }
   close(out[1]);
   close(err[1]);
-  long long deadline = monotonic_ms() + timeout_s * 1000LL;
-  struct pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
-  int open_fds = 2;
-  while (open_fds > 0) {
-    int left = (int)(deadline - monotonic_ms());
-    if (left <= 0) {
-      p.timed_out = true;
-      kill(-pid, SIGKILL);
-      break;
-    }
-    if (poll(fds, 2, left) < 0 && errno != EINTR) abort();
-    for (int i = 0; i < 2; i++) {
-      if (fds[i].fd < 0 || !fds[i].revents) continue;
-      char buf[65536];
-      ssize_t n = read(fds[i].fd, buf, sizeof buf);
-      if (n > 0) {
-        (i == 0 ? p.out : p.err).append(buf, (size_t)n);
-      } else if (n == 0 || errno != EINTR) {
-        close(fds[i].fd);
-        fds[i].fd = -1;
-        open_fds--;
-      }
-    }
+  int no_input = -1, from_out = out[0], from_err = err[0];
+  int pumped = pump_pipes(&no_input, "", &from_out, &from_err, monotonic_ms() + timeout_s * 1000LL,
+                          &p.out, &p.err);
+  if (pumped < 0) abort();
+  if (pumped == 0) {
+    p.timed_out = true;
+    kill(-pid, SIGKILL);
   }
-  for (int i = 0; i < 2; i++)
-    if (fds[i].fd >= 0) close(fds[i].fd);
+  for (int fd : {from_out, from_err})
+    if (fd >= 0) close(fd);
   waitpid(pid, &p.status, 0);
   return p;
 }
