@@ -1,4 +1,4 @@
-// test_util.cpp -- temp directories, whole files, descriptor writes and process checks shared by the tests.
+// test_util.cpp -- temp directories, whole files, child pipes and process checks shared by the tests.
 #include "test_util.h"
 
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-// test_util.h -- temp directories, whole files, descriptor writes and process checks shared by the tests.
+// test_util.h -- temp directories, whole files, child pipes and process checks shared by the tests.
 #pragma once
 
 #include <sys/types.h>
