@@ -1,9 +1,8 @@
 // kvgen.cc -- writes a workload file and its answer file for the judge.
 //
-// The answers come from a model of the reference server: a store keyed by
-// key index, where S, G, D and C give the results that the reference server
-// gives.  A plain restart empties the model, a durable one keeps it.  The
-// answers assume that every server of the run starts without a data file.
+// The answers come from the shared model of the reference semantics
+// (model/), over key indices, with the op that stored a value as its handle.
+// The answers assume that every server of the run starts without a data file.
 //
 // The same options and seed always give the same bytes: every random choice
 // comes from the splitmix64 generator below, never from a library
@@ -18,6 +17,7 @@
 #include <unistd.h>
 
 #include "kv_protocol.h"
+#include "model.h"
 
 // ---------------------------------------------------------------- limits
 
@@ -57,9 +57,6 @@ static const char *opt_prefix = nullptr;        // output files PREFIX.w, PREFIX
 static char alphabet[ALPHABET_SIZE];       // the token bytes, in byte order
 static uint64_t rng_state;                 // the op stream's splitmix64 state
 static int key_digits;                     // fixed-width index digits of a key
-static uint32_t store_gen[MAX_KEYS];       // model: present iff == current_gen
-static uint32_t store_writer[MAX_KEYS];    // model: op index of the S that stored it
-static uint32_t current_gen = 1;           // bumped by C and by a plain restart
 static double alias_prob[MAX_KEYS];        // zipf alias table: keep probability
 static uint32_t alias_other[MAX_KEYS];     // zipf alias table: the alias
 static uint32_t alias_work[MAX_KEYS];      // Vose's small/large lists during setup
@@ -538,6 +535,7 @@ int main(int argc, char **argv) {
   p[1] = '\n';
   out_w.len += 2;
 
+  kvmodel::Store store((size_t)opt_keys, opt_durable != 0);
   uint64_t total = opt_weight[0] + opt_weight[1] + opt_weight[2] + opt_weight[3];
   uint64_t next_restart = 0; // index into restart_at
   char key[KV_LEN], value[KV_LEN], old[KV_LEN];
@@ -554,7 +552,7 @@ int main(int argc, char **argv) {
       p[0] = 'K';
       p[1] = '\n';
       out_w.len += 2;
-      if (!opt_durable) current_gen++;
+      store.restart();
     }
     if (op == opt_ops) break;
 
@@ -567,13 +565,14 @@ int main(int argc, char **argv) {
     if (letter == 3) { // C: res 1, 32 filler bytes; the store empties
       memcpy(w, "C\n", 2);
       w += 2;
+      store.apply('C', 0, 0);
       a = put_answer(a, op, 1, "", 0);
-      current_gen++;
     } else {
       uint64_t k = draw_key(letter == 0);
       int key_len = key_token(k, key);
-      int present = store_gen[k] == current_gen;
-      int old_len = present ? value_token(store_writer[k], old) : 0;
+      kvmodel::Outcome found = store.apply("SGD"[letter], (uint32_t)k, (uint32_t)op);
+      int present = found.present;
+      int old_len = present ? value_token(found.old, old) : 0;
       *w++ = "SGD"[letter];
       *w++ = ' ';
       memcpy(w, key, (size_t)key_len);
@@ -583,10 +582,6 @@ int main(int argc, char **argv) {
         *w++ = ' ';
         memcpy(w, value, (size_t)value_len);
         w += value_len;
-        store_gen[k] = current_gen;
-        store_writer[k] = (uint32_t)op;
-      } else if (letter == 2) {
-        store_gen[k] = 0;
       }
       *w++ = '\n';
       a = put_answer(a, op, present, old, old_len);
