@@ -23,6 +23,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <string>
+
 // ---------------------------------------------------------------- limits
 
 static const int MAX_CASES = 4096;           // cases in one folder
@@ -84,6 +86,8 @@ static const char *opt_junit;          // --junit FILE, or null
 static const char *opt_json;           // --json FILE, or null
 static const char *opt_filter;         // --filter GLOB, or null
 static int opt_jobs = 1;               // cases run at once
+static int opt_lint;                   // --lint: kvlint every case first
+static char self_dir[PATH_MAX];        // the folder kvsuite runs from: kvlint, kvshrink
 static char judge_path[PATH_MAX];      // absolute, or a bare name for PATH
 static char server_path[PATH_MAX];     // argv[0] of the server, made absolute
 static char **server_args;             // the server command after "--"
@@ -142,6 +146,7 @@ static void usage(FILE *f) {
         "  --jobs N        run N cases at once (default 1); their timings then\n"
         "                  interfere with each other\n"
         "  --filter GLOB   only the cases whose name matches GLOB\n"
+        "  --lint          check every case with kvlint first; stop if one has a problem\n"
         "  --help          this text\n"
         "\n"
         "Verdicts: pass, wrong, crash, timeout, bad input, error.\n"
@@ -173,6 +178,8 @@ static void parse_options(int argc, char **argv) {
     if (!strcmp(a, "--help") || !strcmp(a, "-h")) {
       usage(stdout);
       exit(0);
+    } else if (!strcmp(a, "--lint")) {
+      opt_lint = 1;
     } else if ((v = option_value(argc, argv, &i, "--judge"))) {
       judge = v;
     } else if ((v = option_value(argc, argv, &i, "--junit"))) {
@@ -206,16 +213,14 @@ static void parse_options(int argc, char **argv) {
   if (server_argc > 1000) usage_error("more than 1000 words in the server command");
   absolute_command(server_args[0], server_path, "server");
 
+  ssize_t self_len = readlink("/proc/self/exe", self_dir, sizeof self_dir - 1);
+  if (self_len < 0) die("readlink", "/proc/self/exe");
+  self_dir[self_len] = '\0';
+  *strrchr(self_dir, '/') = '\0';
   if (judge) {
     absolute_command(judge, judge_path, "judge");
   } else {
-    char self[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n < 0) die("readlink", "/proc/self/exe");
-    self[n] = '\0';
-    char *slash = strrchr(self, '/');
-    *slash = '\0';
-    if ((size_t)snprintf(judge_path, sizeof judge_path, "%s/judge", self) >= sizeof judge_path)
+    if ((size_t)snprintf(judge_path, sizeof judge_path, "%s/judge", self_dir) >= sizeof judge_path)
       usage_error("path too long");
   }
   if (strchr(judge_path, '/') && access(judge_path, X_OK) != 0) {
@@ -580,13 +585,72 @@ static const char *colour(int v) {
   return "\033[31m";
 }
 
+// A word as the shell reads it back: quoted unless it is plainly safe.
+static void print_word(const char *w) {
+  if (*w && strspn(w, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_/.,:=+-@%") == strlen(w)) {
+    fputs(w, stdout);
+    return;
+  }
+  putchar('\'');
+  for (; *w; w++) {
+    if (*w == '\'') fputs("'\\''", stdout);
+    else putchar(*w);
+  }
+  putchar('\'');
+}
+
 static void print_row(const Case *c, int width) {
   if (tty) fputs("\r\033[K", stdout);
   printf("%-*s  %s%-9s%s  %10s  ", width, c->name, colour(c->verdict), VERDICT_NAME[c->verdict],
          tty ? "\033[0m" : "", c->verdict == V_PASS && c->has_us_per_op ? c->us_per_op : "-");
   print_message_tty(stdout, c->msg, c->msg_len);
   putchar('\n');
+  // The server's own failures can be shrunk to a small case that shows them.
+  if (c->verdict == V_WRONG || c->verdict == V_CRASH || c->verdict == V_TIMEOUT) {
+    char prefix[PATH_MAX];
+    snprintf(prefix, sizeof prefix, "%.*s", (int)strlen(c->w) - 2, c->w);
+    fputs("    shrink: ", stdout);
+    print_word((std::string(self_dir) + "/kvshrink").c_str());
+    putchar(' ');
+    print_word(prefix);
+    fputs(" -o ", stdout);
+    print_word((std::string(c->name) + "-small").c_str());
+    fputs(" --", stdout);
+    for (int i = 0; i < server_argc; i++) {
+      putchar(' ');
+      print_word(i == 0 ? server_path : server_args[i]);
+    }
+    putchar('\n');
+  }
   fflush(stdout);
+}
+
+// --lint: kvlint over every case, its report on our standard output.
+static int lint_cases() {
+  static char kvlint[PATH_MAX + 8];
+  snprintf(kvlint, sizeof kvlint, "%s/kvlint", self_dir);
+  static char prefixes[MAX_CASES][PATH_MAX];
+  static char *argv[MAX_CASES + 2];
+  int n = 0;
+  argv[n++] = kvlint;
+  for (int i = 0; i < case_count; i++) {
+    if (cases[i].missing_answer) continue;
+    snprintf(prefixes[i], PATH_MAX, "%.*s", (int)strlen(cases[i].w) - 2, cases[i].w);
+    argv[n++] = prefixes[i];
+  }
+  argv[n] = nullptr;
+  fflush(stdout);
+  pid_t pid = fork();
+  if (pid < 0) die("fork", "kvlint");
+  if (pid == 0) {
+    execv(kvlint, argv);
+    fprintf(stderr, "kvsuite: cannot run %s: %s\n", kvlint, strerror(errno));
+    _exit(127);
+  }
+  int status;
+  while (waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) die("waitpid", "kvlint");
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // Redrawn only when it changes: the main loop comes by every 20 ms.
@@ -721,6 +785,10 @@ int main(int argc, char **argv) {
   if (case_count == 0) {
     fprintf(stderr, "kvsuite: no cases (NAME.w with NAME.a) in %s%s%s\n", opt_dir,
             opt_filter ? " matching " : "", opt_filter ? opt_filter : "");
+    return 2;
+  }
+  if (opt_lint && !lint_cases()) {
+    fprintf(stderr, "kvsuite: kvlint found problems in the cases above; the suite did not run\n");
     return 2;
   }
   if (opt_jobs > 1)
