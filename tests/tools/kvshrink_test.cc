@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -155,6 +156,58 @@ TEST(Kvshrink, InterruptAndBudgetLeaveTheBestCaseWritten) {
   EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
   EXPECT_NE(p.out.find("stopped at the time budget"), std::string::npos) << p.out;
   EXPECT_EQ(shape(read_file(dir / "budget.w")).requests, 50);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> split_words(const std::string &line) {
+  std::vector<std::string> v;
+  size_t at = 0;
+  while ((at = line.find_first_not_of(' ', at)) != std::string::npos) {
+    size_t end = line.find(' ', at);
+    v.push_back(line.substr(at, end - at));
+    at = end;
+  }
+  return v;
+}
+
+// kvsuite's row of a failed case names the command that shrinks it; that
+// command works as printed.
+TEST(KvsuiteWithShrinkAndLint, FailedRowShowsAWorkingShrinkCommand) {
+  TempDir dir;
+  ASSERT_EQ(mkdir((dir / "cases").c_str(), 0755), 0);
+  kvgen(dir / "cases/restarts", "400");
+  Proc p = run({KVSUITE, dir / "cases", "--", KVBROKEN, "not-durable"}, dir.path);
+  EXPECT_EQ(p.exit_code(), 1) << p.out;
+  size_t at = p.out.find("    shrink: ");
+  ASSERT_NE(at, std::string::npos) << p.out;
+  std::string line = p.out.substr(at + 12, p.out.find('\n', at) - at - 12);
+  EXPECT_EQ(line, std::string(KVSHRINK) + " " + dir / "cases/restarts" + " -o restarts-small -- " + KVBROKEN +
+                      " not-durable");
+  Proc s = run(split_words(line), dir.path, 90);
+  EXPECT_EQ(s.exit_code(), 0) << s.out << s.err;
+  EXPECT_LE(shape(read_file(dir / "restarts-small.w")).requests, 6);
+  // A passing row has no such line.
+  p = run({KVSUITE, dir / "cases", "--", KVSERVER}, dir.path);
+  EXPECT_EQ(p.exit_code(), 0) << p.out;
+  EXPECT_EQ(p.out.find("shrink:"), std::string::npos) << p.out;
+}
+
+TEST(KvsuiteWithShrinkAndLint, LintStopsTheSuiteOnABadCase) {
+  TempDir dir;
+  write_file(dir / "a-good.w", "1\nS a b\nG a\n");
+  write_file(dir / "a-good.a", "0 0\n1 1 b\n");
+  Proc p = run({KVSUITE, "--lint", dir.path, "--", KVSERVER});
+  EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
+  EXPECT_NE(p.out.find("a-good"), std::string::npos) << p.out;
+  write_file(dir / "b-bad.w", "1\nS a b\nK \n");
+  write_file(dir / "b-bad.a", "0 0\n");
+  p = run({KVSUITE, "--lint", dir.path, "--", KVSERVER});
+  EXPECT_EQ(p.exit_code(), 2) << p.out << p.err;
+  EXPECT_EQ(p.out, dir / "b-bad.w" + ":3:2: bytes after K: a K line holds the letter alone\n");
+  EXPECT_NE(p.err.find("the suite did not run"), std::string::npos) << p.err;
 }
 
 }  // namespace
