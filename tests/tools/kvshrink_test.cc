@@ -58,6 +58,7 @@ TEST(Kvshrink, ShrinksEachBrokenServerToAFewRequestsThatStillFail) {
       {{"not-durable"}, "Wrong res at seq "},
       {{"seq-from-zero"}, "Server response has invalid seq"},
       {{"forget-delete"}, "Wrong res at seq "},
+      {{"log-every-100"}, "Wrong res at seq "},
       {{"flip-value", "2"}, "Wrong value at seq 2"},
       {{"crash-at", "3"}, "Server unexpectedly crashed"},
   };

@@ -436,18 +436,35 @@ static bool drain(Run *r, int fd) {
   }
 }
 
+// Every server inherits the judge's standard error, so once the judge has
+// exited both pipes reach their end unless something of the session lives
+// on.  Only then is the session hunted down, which means reading all of
+// /proc: too slow to do after each of a thousand runs.
 static void end_run(Run *r) {
-  kill_session(r->pid > 0 ? r->pid : 0);
-  if (r->out_fd >= 0) {
-    while (drain(r, r->out_fd)) usleep(1000);
-    close(r->out_fd);
+  for (int round = 0; round < 20 && (r->out_fd >= 0 || r->err_fd >= 0); round++) {
+    pollfd fds[2];
+    int n = 0;
+    if (r->out_fd >= 0) fds[n++] = {r->out_fd, POLLIN, 0};
+    if (r->err_fd >= 0) fds[n++] = {r->err_fd, POLLIN, 0};
+    poll(fds, (nfds_t)n, round == 0 ? 0 : 1);
+    for (int i = 0; i < n; i++) {
+      int *fd = fds[i].fd == r->out_fd ? &r->out_fd : &r->err_fd;
+      if (fds[i].revents && !drain(r, *fd)) {
+        close(*fd);
+        *fd = -1;
+      }
+    }
   }
-  if (r->err_fd >= 0) {
-    while (drain(r, r->err_fd)) usleep(1000);
-    close(r->err_fd);
+  if (r->out_fd >= 0 || r->err_fd >= 0) {
+    kill_session(r->pid);
+    for (int *fd : {&r->out_fd, &r->err_fd}) {
+      if (*fd < 0) continue;
+      while (drain(r, *fd)) usleep(1000);
+      close(*fd);
+      *fd = -1;
+    }
   }
   if (r->err_line.find("Assertion `") != std::string::npos) r->assertion = r->err_line;
-  r->out_fd = r->err_fd = -1;
   nftw(r->dir.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS);
   if (r->own_files) {
     unlink(r->w.c_str());
@@ -656,6 +673,29 @@ static void ddmin() {
   }
 }
 
+// Phase 2b: chunks fall on multiples of their size, so a run of items that
+// straddles two chunks is never removed whole, and a failure can need just
+// that (a write that is lost only when fewer than so many requests came
+// before it).  Windows of every start, big sizes first, on a case already
+// small; after a success, delta debugging again.
+static const size_t WINDOW_MAX_ITEMS = 1000;
+static void windows() {
+  bool again = true;
+  while (again && !out_of_time() && best.items.size() <= WINDOW_MAX_ITEMS) {
+    again = false;
+    for (size_t size = best.items.size() / 2; size >= 2 && !again && !out_of_time(); size /= 2) {
+      std::vector<Case> cands;
+      for (size_t at = 1; at + size <= best.items.size(); at++) {
+        Items rest(best.items.begin(), best.items.begin() + (long)at);
+        rest.insert(rest.end(), best.items.begin() + (long)(at + size), best.items.end());
+        cands.push_back(with_items(best, rest));
+      }
+      again = try_candidates(cands);
+    }
+    if (again) ddmin();
+  }
+}
+
 static void set_field(char *field, const std::string &tok) {
   memset(field, KV_FILLER, KV_LEN);
   memcpy(field, tok.data(), std::min(tok.size(), (size_t)KV_LEN));
@@ -845,12 +885,14 @@ static int repeat(const Case &c, int times, std::vector<Verdict> *seen) {
   return cut ? -1 : same;
 }
 
-static void summary(const Case &orig, const char *status) {
+static void summary(const Case &orig, const char *status, const Verdict *final_verdict) {
   printf("kvshrink: %s: %zu ops, %zu restart point%s -> %s: %zu ops, %zu restart point%s\n", opt_case,
          requests(orig), restarts(orig), restarts(orig) == 1 ? "" : "s", opt_out, requests(best),
          restarts(best), restarts(best) == 1 ? "" : "s");
-  printf("  verdict kept: %s%s\n", describe(target).c_str(),
-         opt_same == 2 ? ", same message" : opt_same == 1 ? ", same kind" : "");
+  printf("  verdict kept: %s%s\n", CLASS_NAME[target.cls],
+         opt_same == 2 ? ", same message" : opt_same == 1 ? ", same kind" : ", same class");
+  printf("    original: %s\n", target.message.c_str());
+  if (final_verdict) printf("    final:    %s\n", final_verdict->message.c_str());
   printf("  runs: %ld in %.2f s (--jobs %d)\n", runs_made, (double)(now_us() - start_time_us) / 1e6,
          opt_jobs);
   printf("  %s\n", status);
@@ -946,18 +988,20 @@ int main(int argc, char **argv) {
   progress("prefix");
   ddmin();
   progress("ddmin");
+  windows();
+  progress("windows");
   shrink_tokens();
   progress("tokens");
   save(best);
 
   if (interrupted) {
-    summary(orig, "interrupted: the best case so far is written, not checked again");
+    summary(orig, "interrupted: the best case so far is written, not checked again", nullptr);
     return 130;
   }
   std::vector<Verdict> last;
   int same = repeat(best, 3, &last);
   if (same < 0) {
-    summary(orig, "interrupted: the best case so far is written, not checked again");
+    summary(orig, "interrupted: the best case so far is written, not checked again", nullptr);
     return 130;
   }
   if (same < 3) {
@@ -965,10 +1009,11 @@ int main(int argc, char **argv) {
     for (const Verdict &v : last) seen += "\n    " + describe(v);
     char status[128];
     snprintf(status, sizeof status, "flaky: the final case failed the same way %d of 3 times:", same);
-    summary(orig, (status + seen).c_str());
+    summary(orig, (status + seen).c_str(), nullptr);
     return 3;
   }
   summary(orig, now_us() >= deadline_us ? "stopped at the time budget; the final case failed the same way 3 of 3 times"
-                                        : "the final case failed the same way 3 of 3 times");
+                                        : "the final case failed the same way 3 of 3 times",
+          &last[0]);
   return 0;
 }
