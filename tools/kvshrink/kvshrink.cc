@@ -625,6 +625,40 @@ static std::vector<Case> cut_after(const Case &c, int seq) {
   return {};
 }
 
+// Phase 1b: a wrong res or value names a request, and most faults of a
+// store are about the key of that request.  The case cut down to the ops on
+// that key, with every restart point and clear, and then the same without
+// each one of those ops: a handful of runs that often jump straight to a
+// few lines, where delta debugging would shift the requests' count a
+// thousand ways first.
+static void focus_key() {
+  int seq = failing_seq(best_verdict);
+  if (seq < 0 || out_of_time()) return;
+  const Item *failing = nullptr;
+  size_t seen = 0;
+  for (const Item &it : best.items)
+    if (!it.restart && (int)seen++ == seq) failing = &it;
+  if (!failing || failing->op == 'C') return;
+  std::string key(failing->key, KV_LEN);
+  Items kept;
+  for (const Item &it : best.items)
+    if (it.restart || it.op == 'C' || std::string(it.key, KV_LEN) == key) kept.push_back(it);
+  if (kept.size() == best.items.size()) return;
+  std::vector<Case> cands = {with_items(best, kept)};
+  Items no_clear;
+  for (const Item &it : kept)
+    if (it.restart || it.op != 'C') no_clear.push_back(it);
+  if (no_clear.size() < kept.size()) cands.push_back(with_items(best, no_clear));
+  // The ops nearest the failure first: they are the likeliest to matter.
+  for (size_t j = kept.size(); j-- > 0 && cands.size() < 34;) {
+    if (kept[j].restart) continue;
+    Items fewer = kept;
+    fewer.erase(fewer.begin() + (long)j);
+    cands.push_back(with_items(best, fewer));
+  }
+  try_candidates(cands);
+}
+
 // Phase 2: delta debugging over the items, big chunks first.  At each chunk
 // size the case is tried without each chunk in turn; a removal that keeps
 // the failure is taken and the pass goes on from the same place, so that a
@@ -986,6 +1020,8 @@ int main(int argc, char **argv) {
   progress("start");
   cut_prefix();
   progress("prefix");
+  focus_key();
+  progress("key");
   ddmin();
   progress("ddmin");
   windows();
