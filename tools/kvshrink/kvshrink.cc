@@ -871,7 +871,13 @@ static void parse_options(int argc, char **argv) {
       usage(stderr);
       exit(2);
     } else if (!opt_case) {
-      opt_case = argv[i];
+      // CASE.w or CASE.a names the case too.
+      static std::string prefix;
+      prefix = argv[i];
+      if (prefix.size() > 2 && (prefix.compare(prefix.size() - 2, 2, ".w") == 0 ||
+                                prefix.compare(prefix.size() - 2, 2, ".a") == 0))
+        prefix.resize(prefix.size() - 2);
+      opt_case = prefix.c_str();
     } else {
       fprintf(stderr, "kvshrink: one case only (%s and %s)\n", opt_case, argv[i]);
       exit(2);
@@ -958,6 +964,10 @@ int main(int argc, char **argv) {
   char cwd[PATH_MAX];
   if (!getcwd(cwd, sizeof cwd)) fail(1, "getcwd: %s", strerror(errno));
   std::string prefix = opt_case[0] == '/' ? opt_case : std::string(cwd) + "/" + opt_case;
+  std::string out = opt_out[0] == '/' ? opt_out : std::string(cwd) + "/" + opt_out;
+  if (out == prefix) fail(2, "-o %s would overwrite the case being shrunk", opt_out);
+  std::string out_dir = out.substr(0, out.rfind('/') + 1);
+  if (access(out_dir.c_str(), W_OK) < 0) fail(2, "cannot write into %s: %s", out_dir.c_str(), strerror(errno));
   original_w = prefix + ".w";
   original_a = prefix + ".a";
   if (!mkdtemp(root_dir)) fail(1, "mkdtemp: %s", strerror(errno));
