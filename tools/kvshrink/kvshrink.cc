@@ -150,9 +150,11 @@ static Case read_case(const std::string &prefix, std::vector<std::string> *expec
         (flag != 0 && read_expected_value(&ans, value) != ANSWER_OK))
       fail(2, "%s.a does not answer every request (kvlint %s names the problem)", prefix.c_str(),
            prefix.c_str());
-    it.check = flag == 0 ? -1 : (int)strnlen(value, KV_LEN);
+    // An expected value that the judge reads as empty (it starts with a zero
+    // byte) compares nothing, as flag 0 does.
+    it.check = flag == 0 || value[0] == '\0' ? -1 : (int)strnlen(value, KV_LEN);
     std::string e = std::to_string(res);
-    e += flag == 0 ? " 0" : " 1 " + std::string(value, (size_t)it.check);
+    e += it.check < 0 ? " 0" : " 1 " + std::string(value, (size_t)it.check);
     expected->push_back(e);
     c.items.push_back(it);
   }
@@ -912,8 +914,8 @@ static void parse_options(int argc, char **argv) {
 
 static void progress(const char *phase) {
   if (opt_quiet) return;
-  fprintf(stderr, "kvshrink: %-9s %zu ops, %zu restart points (%ld runs, %.1f s)\n", phase,
-          requests(best), restarts(best), runs_made, (double)(now_us() - start_time_us) / 1e6);
+  fprintf(stderr, "kvshrink: %-9s %zu ops, %zu restart point%s (%ld runs, %.1f s)\n", phase,
+          requests(best), restarts(best), restarts(best) == 1 ? "" : "s", runs_made, (double)(now_us() - start_time_us) / 1e6);
 }
 
 // Runs the case `times` times; how many of them failed the same way.
