@@ -114,6 +114,16 @@ TEST(Kvshrink, RefusesPassingAndFlakyCases) {
   EXPECT_EQ(p.exit_code(), 3) << p.out << p.err;
   EXPECT_NE(p.out.find("flaky"), std::string::npos) << p.out;
   EXPECT_FALSE(exists(dir / "out.w"));
+  // Wrong on its first two starts only: the original fails twice, nothing
+  // after that fails, and the final check says so.
+  std::string twice = dir / "twice.sh";
+  write_file(twice, "#!/bin/sh\nif mkdir '" + dir / "one" + "' 2>/dev/null || mkdir '" + dir / "two" +
+                        "' 2>/dev/null; then exec '" + KVBROKEN + "' flip-res 0 \"$@\"; fi\nexec '" + KVSERVER +
+                        "' \"$@\"\n");
+  chmod(twice.c_str(), 0755);
+  p = run({KVSHRINK, "--quiet", "--max-seconds", "1", dir / "big", "-o", dir / "out", "--", twice}, "", 60);
+  EXPECT_EQ(p.exit_code(), 3) << p.out << p.err;
+  EXPECT_NE(p.out.find("flaky: the final case failed the same way 0 of 3 times"), std::string::npos) << p.out;
   // A case the judge rejects as bad input is the case's fault.
   write_file(dir / "bad.w", "1\nS a b\nQ\n");
   write_file(dir / "bad.a", "0 0\n");
