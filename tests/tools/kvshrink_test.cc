@@ -44,8 +44,8 @@ std::string verdict(const std::string &prefix, const std::vector<std::string> &s
   return rest.substr(0, rest.find('\n'));
 }
 
-void kvgen(const std::string &prefix, const std::string &ops) {
-  Proc g = run({KVGEN, "--ops", ops, "--keys", "40", "--restarts", "3", "--durable", "--seed", "6", "-o", prefix});
+void kvgen(const std::string &prefix, const std::string &ops, const char *mode = "--durable") {
+  Proc g = run({KVGEN, "--ops", ops, "--keys", "40", "--restarts", "3", mode, "--seed", "6", "-o", prefix});
   ASSERT_EQ(g.exit_code(), 0) << g.err;
 }
 
@@ -53,22 +53,28 @@ TEST(Kvshrink, ShrinksEachBrokenServerToAFewRequestsThatStillFail) {
   struct Broken {
     std::vector<std::string> args;
     std::string failure;  // the start of the judge's message, before and after
+    const char *start;    // the case: durable or plain
   };
   const std::vector<Broken> table = {
-      {{"not-durable"}, "Wrong res at seq "},
-      {{"seq-from-zero"}, "Server response has invalid seq"},
-      {{"forget-delete"}, "Wrong res at seq "},
-      {{"log-every-100"}, "Wrong res at seq "},
-      {{"flip-value", "2"}, "Wrong value at seq 2"},
-      {{"crash-at", "3"}, "Server unexpectedly crashed"},
+      {{"not-durable"}, "Wrong res at seq ", "durable"},
+      {{"seq-from-zero"}, "Server response has invalid seq", "durable"},
+      {{"forget-delete"}, "Wrong res at seq ", "durable"},
+      {{"log-every-100"}, "Wrong res at seq ", "durable"},
+      {{"flip-value", "2"}, "Wrong value at seq 2", "durable"},
+      {{"crash-at", "3"}, "Server unexpectedly crashed", "durable"},
+      // A plain case: the model empties the store at each restart point.
+      {{"seq-from-zero"}, "Server response has invalid seq", "plain"},
+      {{"flip-res", "5"}, "Wrong res at seq 5", "plain"},
   };
   TempDir dir;
-  kvgen(dir / "big", "3000");
+  kvgen(dir / "durable", "3000");
+  kvgen(dir / "plain", "3000", "--plain");
   for (const Broken &b : table) {
+    const std::string big = dir / b.start;
     std::vector<std::string> server = {KVBROKEN};
     server.insert(server.end(), b.args.begin(), b.args.end());
-    ASSERT_EQ(verdict(dir / "big", server).compare(0, b.failure.size(), b.failure), 0) << b.args[0];
-    std::vector<std::string> argv = {KVSHRINK, "--quiet", "--jobs", "2", dir / "big", "-o", dir / "small", "--"};
+    ASSERT_EQ(verdict(big, server).compare(0, b.failure.size(), b.failure), 0) << b.args[0];
+    std::vector<std::string> argv = {KVSHRINK, "--quiet", "--jobs", "2", big, "-o", dir / "small", "--"};
     argv.insert(argv.end(), server.begin(), server.end());
     Proc p = run(argv, "", 90);
     EXPECT_EQ(p.exit_code(), 0) << b.args[0] << "\n" << p.out << p.err;
