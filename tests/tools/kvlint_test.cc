@@ -142,18 +142,19 @@ struct CaseMaker {
     static const char *odd[] = {"X",      "K x",     "C ",       "",       " G a",  "S a",   "G a b",
                                 "G",      "S",       "K\r",      "G a\r",  "SET a b", "s a b", "D a  ",
                                 "G\ta",   "0 0",     "1 1 x",    "C\tC",   "S a\tb c"};
-    switch (pick(8)) {
+    size_t kind = pick(16);
+    if (kind >= 12) return odd[pick(sizeof odd / sizeof odd[0])];
+    switch (kind % 6) {
     case 0: return "S " + key() + " " + std::string(1 + pick(3), 'v');
     case 1: return "G " + key();
     case 2: return "D " + key();
     case 3: return "C";
     case 4: return "K";
-    case 5: return (pick(2) ? "S " + key() + " " : "G ") + std::string(32 + pick(2), 'z');
-    default: return odd[pick(sizeof odd / sizeof odd[0])];
+    default: return (pick(2) ? "S " + key() + " " : "G ") + std::string(32 + pick(2), 'z');
     }
   }
   std::string workload() {
-    static const char *modes[] = {"0", "1", "1", "0", "x", "1 2", "", " 1", "-1"};
+    static const char *modes[] = {"0", "1", "1", "0", "x", "1 2", "", " 1", "-1", "0", "1", "1"};
     std::string w = modes[pick(sizeof modes / sizeof modes[0])];
     w += "\n";
     size_t n = pick(7);
@@ -163,7 +164,7 @@ struct CaseMaker {
   }
   std::string answers(const std::string &w) {
     std::vector<std::string> a = model_answers(w);
-    switch (pick(8)) {
+    switch (pick(16)) {
     case 0: if (!a.empty()) a.pop_back(); break;
     case 1: a.push_back("0 0"); break;
     case 2: if (!a.empty()) a[pick(a.size())] += " x"; break;
@@ -174,7 +175,7 @@ struct CaseMaker {
     }
     std::string out;
     for (const std::string &l : a) out += l + "\n";
-    if (pick(10) == 0) out += "\n";
+    if (pick(20) == 0) out += "\n";
     return out;
   }
 };
@@ -201,8 +202,8 @@ TEST(Kvlint, NeverDisagreesWithTheJudge) {
     check(w, make.answers(w));
   }
   // Both sides of the rule are exercised, not only one.
-  EXPECT_GT(accepted, checked / 10);
-  EXPECT_GT(judge_rejected, checked / 5);
+  EXPECT_GT(accepted, checked / 8);
+  EXPECT_GT(judge_rejected, checked / 4);
 }
 
 TEST(Kvlint, ProgramExitStatusAndMessages) {
