@@ -24,22 +24,6 @@ void Store::clear() {
   }
 }
 
-Outcome Store::apply(char op, uint32_t key, uint32_t value) {
-  if (op == 'C') {
-    clear();
-    return {1, false, 0};
-  }
-  bool present = gen_[key] == current_;
-  Outcome o = {present ? 1 : 0, present, present ? handle_[key] : 0};
-  if (op == 'S') {
-    gen_[key] = current_;
-    handle_[key] = value;
-  } else if (op == 'D') {
-    gen_[key] = 0;
-  }
-  return o;
-}
-
 void Store::restart() {
   if (!durable_) clear();
 }

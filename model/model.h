@@ -40,7 +40,22 @@ class Store {
  public:
   Store(size_t keys, bool durable);
   // op is 'S', 'G', 'D' or 'C'; key and value are ignored where the op has none.
-  Outcome apply(char op, uint32_t key, uint32_t value);
+  // Inline: kvgen calls it once per op, a million times a second.
+  Outcome apply(char op, uint32_t key, uint32_t value) {
+    if (op == 'C') {
+      clear();
+      return {1, false, 0};
+    }
+    bool present = gen_[key] == current_;
+    Outcome o = {present ? 1 : 0, present, present ? handle_[key] : 0};
+    if (op == 'S') {
+      gen_[key] = current_;
+      handle_[key] = value;
+    } else if (op == 'D') {
+      gen_[key] = 0;
+    }
+    return o;
+  }
   void restart();
   bool durable() const { return durable_; }
   // Room for keys 0..keys-1 at least.
