@@ -20,6 +20,8 @@ case $mode in
     prefix=$tmp/prefix
     ;;
   deb)
+    # 77: CTest's skip, on a machine without Debian's package tools.
+    command -v dpkg-deb >/dev/null || { echo "SKIP: no dpkg-deb here"; exit 77; }
     (cd "$tmp" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/pkg") >"$tmp/cpack.log" 2>&1 ||
       { cat "$tmp/cpack.log"; fail "cpack"; }
     debs=("$tmp"/pkg/*.deb)
@@ -55,6 +57,8 @@ for bin in "$prefix"/bin/*; do
   if command -v groff >/dev/null; then
     warnings=$(groff -man -ww -z -Tutf8 "$page" 2>&1)
     [ -z "$warnings" ] || fail "$p.1 renders with warnings: $warnings"
+  else
+    echo "note: no groff here (groff-base), so $p.1 is not rendered"
   fi
   # Every long option of --help (when the program has one) is in the page.
   if help=$("$bin" --help </dev/null 2>/dev/null); then

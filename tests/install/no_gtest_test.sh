@@ -4,7 +4,7 @@
 # suites are not; BUILD_TESTING=ON insists on GoogleTest and fails without
 # it, and BUILD_TESTING=OFF registers no test at all.
 set -euo pipefail
-source=$1 cmake=$2
+source=$1 cmake=$2 ctest=${3:-ctest}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -26,6 +26,6 @@ if configure insist -DBUILD_TESTING=ON; then fail "BUILD_TESTING=ON configured w
 grep -q "GTest" "$tmp/insist.err" || fail "BUILD_TESTING=ON failed for another reason: $(cat "$tmp/insist.err")"
 
 configure off -DBUILD_TESTING=OFF || { cat "$tmp/off.err"; fail "configure with BUILD_TESTING=OFF"; }
-listed=$(cd "$tmp/off" && ctest -N 2>&1 || true)
+listed=$(cd "$tmp/off" && "$ctest" -N 2>&1 || true)
 grep -q "Total Tests: 0" <<<"$listed" || fail "BUILD_TESTING=OFF still registers tests: $listed"
 echo "configure without GoogleTest: all checks passed"
