@@ -47,4 +47,4 @@ int WireStore::apply(char op, const char *key, const char *value, char out[KV_LE
   return o.res;
 }
 
-}  // namespace kvmodel
+} // namespace kvmodel

@@ -37,7 +37,7 @@ struct Outcome {
 // C and a plain restart cost O(1): a key is present only when its generation
 // is the current one.
 class Store {
- public:
+public:
   Store(size_t keys, bool durable);
   // op is 'S', 'G', 'D' or 'C'; key and value are ignored where the op has none.
   // Inline: kvgen calls it once per op, a million times a second.
@@ -61,7 +61,7 @@ class Store {
   // Room for keys 0..keys-1 at least.
   void reserve_keys(size_t keys);
 
- private:
+private:
   std::vector<uint32_t> gen_;    // the key is present iff gen_[key] == current_
   std::vector<uint32_t> handle_; // the value of a present key
   uint32_t current_ = 1;
@@ -73,16 +73,16 @@ class Store {
 // the judge sends them.  Two fields are the same key exactly when their bytes
 // are equal.
 class WireStore {
- public:
+public:
   explicit WireStore(bool durable);
   // res, and the KV_LEN-byte response value in out.
   int apply(char op, const char *key, const char *value, char out[KV_LEN]);
   void restart() { store_.restart(); }
 
- private:
+private:
   Store store_;
   std::unordered_map<std::string, uint32_t> keys_;
   std::vector<std::string> values_; // by handle
 };
 
-}  // namespace kvmodel
+} // namespace kvmodel

@@ -29,7 +29,7 @@ const std::string K33(33, 'k');
 struct Row {
   const char *what;
   std::string w, a;
-  std::string expect;  // the first problem line, "" for a clean case
+  std::string expect; // the first problem line, "" for a clean case
 };
 
 const std::vector<Row> &rows() {
@@ -58,10 +58,12 @@ const std::vector<Row> &rows() {
       {"fewer answers", "0\nG a\nG b\n", "0 0\n", "c.a:2:1: fewer answers than requests: 1 for 2"},
       {"more answers", "0\nG a\n", "0 0\n0 0\n", "c.a:2:1: more answers than requests: 2 for 1"},
       {"answer with a value after flag 0", "0\nG a\n", "0 0 x\n", "c.a:1:5: extra token 'x'"},
-      {"answer without its value", "0\nG a\n", "0 1\n", "c.a:1:4: missing value after a nonzero flag"},
+      {"answer without its value", "0\nG a\n", "0 1\n",
+       "c.a:1:4: missing value after a nonzero flag"},
       {"answer without its flag", "0\nG a\n", "0\n", "c.a:1:2: missing flag"},
       {"answer res not a number", "0\nG a\n", "x 0\n", "c.a:1:1: res is not a number"},
-      {"expected value over 32 bytes", "0\nG a\n", "0 1 " + K33 + "\n", "c.a:1:5: expected value is 33 bytes"},
+      {"expected value over 32 bytes", "0\nG a\n", "0 1 " + K33 + "\n",
+       "c.a:1:5: expected value is 33 bytes"},
       {"files swapped", "0 0\n1 1 xy\n1 0\n", "1\nS a xy\nG a\nK\n",
        "c.w:1:1: this looks like an answer file, and c.a like a workload"},
   };
@@ -100,7 +102,8 @@ JudgeSays judge(const std::string &w, const std::string &a, std::string *said) {
   write_file(dir / "c.a", a);
   Proc p = run({JUDGE, dir / "c.w", dir / "c.a", KVSERVER}, dir.path, 30);
   *said = p.out + p.err;
-  if (WIFSIGNALED(p.status) && WTERMSIG(p.status) == SIGABRT && p.err.find("Assertion `") != std::string::npos)
+  if (WIFSIGNALED(p.status) && WTERMSIG(p.status) == SIGABRT &&
+      p.err.find("Assertion `") != std::string::npos)
     return JUDGE_BAD_INPUT;
   size_t nl = p.out.find('\n');
   std::string msg = nl == std::string::npos ? "" : p.out.substr(nl + 1);
@@ -139,18 +142,24 @@ struct CaseMaker {
 
   std::string key() { return std::string(1, "abc"[pick(3)]); }
   std::string line() {
-    static const char *odd[] = {"X",      "K x",     "C ",       "",       " G a",  "S a",   "G a b",
-                                "G",      "S",       "K\r",      "G a\r",  "SET a b", "s a b", "D a  ",
-                                "G\ta",   "0 0",     "1 1 x",    "C\tC",   "S a\tb c"};
+    static const char *odd[] = {"X",    "K x", "C ",    "",      " G a",    "S a",   "G a b",
+                                "G",    "S",   "K\r",   "G a\r", "SET a b", "s a b", "D a  ",
+                                "G\ta", "0 0", "1 1 x", "C\tC",  "S a\tb c"};
     size_t kind = pick(16);
     if (kind >= 12) return odd[pick(sizeof odd / sizeof odd[0])];
     switch (kind % 6) {
-    case 0: return "S " + key() + " " + std::string(1 + pick(3), 'v');
-    case 1: return "G " + key();
-    case 2: return "D " + key();
-    case 3: return "C";
-    case 4: return "K";
-    default: return (pick(2) ? "S " + key() + " " : "G ") + std::string(32 + pick(2), 'z');
+    case 0:
+      return "S " + key() + " " + std::string(1 + pick(3), 'v');
+    case 1:
+      return "G " + key();
+    case 2:
+      return "D " + key();
+    case 3:
+      return "C";
+    case 4:
+      return "K";
+    default:
+      return (pick(2) ? "S " + key() + " " : "G ") + std::string(32 + pick(2), 'z');
     }
   }
   std::string workload() {
@@ -165,13 +174,26 @@ struct CaseMaker {
   std::string answers(const std::string &w) {
     std::vector<std::string> a = model_answers(w);
     switch (pick(16)) {
-    case 0: if (!a.empty()) a.pop_back(); break;
-    case 1: a.push_back("0 0"); break;
-    case 2: if (!a.empty()) a[pick(a.size())] += " x"; break;
-    case 3: if (!a.empty()) a[pick(a.size())] = "1 1 " + std::string(33, 'q'); break;
-    case 4: if (!a.empty()) a[pick(a.size())] = "0 1"; break;
-    case 5: if (!a.empty()) a[pick(a.size())] = "1"; break;
-    default: break;
+    case 0:
+      if (!a.empty()) a.pop_back();
+      break;
+    case 1:
+      a.push_back("0 0");
+      break;
+    case 2:
+      if (!a.empty()) a[pick(a.size())] += " x";
+      break;
+    case 3:
+      if (!a.empty()) a[pick(a.size())] = "1 1 " + std::string(33, 'q');
+      break;
+    case 4:
+      if (!a.empty()) a[pick(a.size())] = "0 1";
+      break;
+    case 5:
+      if (!a.empty()) a[pick(a.size())] = "1";
+      break;
+    default:
+      break;
     }
     std::string out;
     for (const std::string &l : a) out += l + "\n";
@@ -189,10 +211,16 @@ TEST(Kvlint, NeverDisagreesWithTheJudge) {
     accepted += problems.empty();
     judge_rejected += j == JUDGE_BAD_INPUT;
     if (problems.empty()) {
-      EXPECT_EQ(j, JUDGE_RAN) << "kvlint accepts what the judge rejects:\n" << w << "--\n" << a << "--\n" << said;
+      EXPECT_EQ(j, JUDGE_RAN) << "kvlint accepts what the judge rejects:\n"
+                              << w << "--\n"
+                              << a << "--\n"
+                              << said;
     }
     if (j == JUDGE_BAD_INPUT) {
-      EXPECT_NE(problems, "") << "the judge rejects what kvlint accepts:\n" << w << "--\n" << a << "--\n" << said;
+      EXPECT_NE(problems, "") << "the judge rejects what kvlint accepts:\n"
+                              << w << "--\n"
+                              << a << "--\n"
+                              << said;
     }
   };
   for (const Row &r : rows()) check(r.w, r.a);
@@ -220,8 +248,10 @@ TEST(Kvlint, ProgramExitStatusAndMessages) {
   EXPECT_EQ(p.out, dir / "bad.w" + ":3:1: unknown op letter 'Q' (S, G, D, C or K)\n");
   p = run({KVLINT, dir / "none"});
   EXPECT_EQ(p.exit_code(), 1);
-  EXPECT_NE(p.out.find(dir / "none.w" + ": cannot read: No such file or directory"), std::string::npos) << p.out;
+  EXPECT_NE(p.out.find(dir / "none.w" + ": cannot read: No such file or directory"),
+            std::string::npos)
+      << p.out;
   EXPECT_EQ(run({KVLINT}).exit_code(), 2);
 }
 
-}  // namespace
+} // namespace

@@ -6,8 +6,8 @@
 
 #include <csignal>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -23,7 +23,7 @@ struct Shape {
 
 Shape shape(const std::string &w) {
   Shape s;
-  size_t at = w.find('\n');  // after the mode line
+  size_t at = w.find('\n'); // after the mode line
   while (at != std::string::npos && at + 1 < w.size()) {
     char op = w[at + 1];
     (op == 'K' ? s.restarts : s.requests)++;
@@ -45,15 +45,16 @@ std::string verdict(const std::string &prefix, const std::vector<std::string> &s
 }
 
 void kvgen(const std::string &prefix, const std::string &ops, const char *mode = "--durable") {
-  Proc g = run({KVGEN, "--ops", ops, "--keys", "40", "--restarts", "3", mode, "--seed", "6", "-o", prefix});
+  Proc g = run(
+      {KVGEN, "--ops", ops, "--keys", "40", "--restarts", "3", mode, "--seed", "6", "-o", prefix});
   ASSERT_EQ(g.exit_code(), 0) << g.err;
 }
 
 TEST(Kvshrink, ShrinksEachBrokenServerToAFewRequestsThatStillFail) {
   struct Broken {
     std::vector<std::string> args;
-    std::string failure;  // the start of the judge's message, before and after
-    const char *start;    // the case: durable or plain
+    std::string failure; // the start of the judge's message, before and after
+    const char *start;   // the case: durable or plain
   };
   const std::vector<Broken> table = {
       {{"not-durable"}, "Wrong res at seq ", "durable"},
@@ -74,7 +75,8 @@ TEST(Kvshrink, ShrinksEachBrokenServerToAFewRequestsThatStillFail) {
     std::vector<std::string> server = {KVBROKEN};
     server.insert(server.end(), b.args.begin(), b.args.end());
     ASSERT_EQ(verdict(big, server).compare(0, b.failure.size(), b.failure), 0) << b.args[0];
-    std::vector<std::string> argv = {KVSHRINK, "--quiet", "--jobs", "2", big, "-o", dir / "small", "--"};
+    std::vector<std::string> argv = {KVSHRINK, "--quiet", "--jobs",      "2",
+                                     big,      "-o",      dir / "small", "--"};
     argv.insert(argv.end(), server.begin(), server.end());
     Proc p = run(argv, "", 90);
     EXPECT_EQ(p.exit_code(), 0) << b.args[0] << "\n" << p.out << p.err;
@@ -86,7 +88,9 @@ TEST(Kvshrink, ShrinksEachBrokenServerToAFewRequestsThatStillFail) {
     EXPECT_TRUE(lint_case("small.w", w, "small.a", a).empty()) << w << a;
     // The answers are the reference semantics: the reference server passes.
     EXPECT_EQ(verdict(dir / "small", {KVSERVER}), "") << w << a;
-    EXPECT_EQ(verdict(dir / "small", server).compare(0, b.failure.size(), b.failure), 0) << b.args[0] << "\n" << w;
+    EXPECT_EQ(verdict(dir / "small", server).compare(0, b.failure.size(), b.failure), 0)
+        << b.args[0] << "\n"
+        << w;
     // A short result is shown in the summary.
     EXPECT_NE(p.out.find(w.substr(w.find('\n') + 1, 3)), std::string::npos) << p.out;
   }
@@ -97,8 +101,8 @@ TEST(Kvshrink, SameMessageKeepsTheJudgesLineByteForByte) {
   kvgen(dir / "big", "500");
   std::vector<std::string> server = {KVBROKEN, "flip-res", "4"};
   std::string before = verdict(dir / "big", server);
-  Proc p = run({KVSHRINK, "--quiet", "--same-message", dir / "big", "-o", dir / "small", "--", KVBROKEN,
-                "flip-res", "4"});
+  Proc p = run({KVSHRINK, "--quiet", "--same-message", dir / "big", "-o", dir / "small", "--",
+                KVBROKEN, "flip-res", "4"});
   EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
   EXPECT_EQ(verdict(dir / "small", server), before);
   EXPECT_LE(shape(read_file(dir / "small.w")).requests, 5);
@@ -113,8 +117,8 @@ TEST(Kvshrink, RefusesPassingAndFlakyCases) {
   EXPECT_FALSE(exists(dir / "out.w"));
   // Wrong on its first start only: the original's second run passes.
   std::string script = dir / "once.sh";
-  write_file(script, "#!/bin/sh\nif mkdir '" + dir / "lock" + "' 2>/dev/null; then exec '" + KVBROKEN +
-                         "' flip-res 0 \"$@\"; fi\nexec '" + KVSERVER + "' \"$@\"\n");
+  write_file(script, "#!/bin/sh\nif mkdir '" + dir / "lock" + "' 2>/dev/null; then exec '" +
+                         KVBROKEN + "' flip-res 0 \"$@\"; fi\nexec '" + KVSERVER + "' \"$@\"\n");
   chmod(script.c_str(), 0755);
   p = run({KVSHRINK, "--jobs", "1", dir / "big", "-o", dir / "out", "--", script});
   EXPECT_EQ(p.exit_code(), 3) << p.out << p.err;
@@ -123,13 +127,15 @@ TEST(Kvshrink, RefusesPassingAndFlakyCases) {
   // Wrong on its first two starts only: the original fails twice, nothing
   // after that fails, and the final check says so.
   std::string twice = dir / "twice.sh";
-  write_file(twice, "#!/bin/sh\nif mkdir '" + dir / "one" + "' 2>/dev/null || mkdir '" + dir / "two" +
-                        "' 2>/dev/null; then exec '" + KVBROKEN + "' flip-res 0 \"$@\"; fi\nexec '" + KVSERVER +
-                        "' \"$@\"\n");
+  write_file(twice, "#!/bin/sh\nif mkdir '" + dir / "one" + "' 2>/dev/null || mkdir '" +
+                        dir / "two" + "' 2>/dev/null; then exec '" + KVBROKEN +
+                        "' flip-res 0 \"$@\"; fi\nexec '" + KVSERVER + "' \"$@\"\n");
   chmod(twice.c_str(), 0755);
-  p = run({KVSHRINK, "--quiet", "--max-seconds", "1", dir / "big", "-o", dir / "out", "--", twice}, "", 60);
+  p = run({KVSHRINK, "--quiet", "--max-seconds", "1", dir / "big", "-o", dir / "out", "--", twice},
+          "", 60);
   EXPECT_EQ(p.exit_code(), 3) << p.out << p.err;
-  EXPECT_NE(p.out.find("flaky: the final case failed the same way 0 of 3 times"), std::string::npos) << p.out;
+  EXPECT_NE(p.out.find("flaky: the final case failed the same way 0 of 3 times"), std::string::npos)
+      << p.out;
   // A case the judge rejects as bad input is the case's fault.
   write_file(dir / "bad.w", "1\nS a b\nQ\n");
   write_file(dir / "bad.a", "0 0\n");
@@ -149,8 +155,8 @@ TEST(Kvshrink, InterruptAndBudgetLeaveTheBestCaseWritten) {
     int fd = open((dir / "log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(fd, 1);
     dup2(fd, 2);
-    execl(KVSHRINK, KVSHRINK, "--time-limit", "1", (dir / "big").c_str(), "-o", (dir / "out").c_str(), "--",
-          KVBROKEN, "no-flush", (char *)nullptr);
+    execl(KVSHRINK, KVSHRINK, "--time-limit", "1", (dir / "big").c_str(), "-o",
+          (dir / "out").c_str(), "--", KVBROKEN, "no-flush", (char *)nullptr);
     _exit(127);
   }
   // OUT is first written once the original has failed twice.
@@ -160,22 +166,23 @@ TEST(Kvshrink, InterruptAndBudgetLeaveTheBestCaseWritten) {
   int status;
   waitpid(pid, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 130) << read_file(dir / "log");
-  EXPECT_NE(read_file(dir / "log").find("interrupted"), std::string::npos) << read_file(dir / "log");
+  EXPECT_NE(read_file(dir / "log").find("interrupted"), std::string::npos)
+      << read_file(dir / "log");
   std::string w = read_file(dir / "out.w"), a = read_file(dir / "out.a");
   EXPECT_TRUE(lint_case("out.w", w, "out.a", a).empty()) << w << a;
   EXPECT_EQ(verdict(dir / "out", {KVSERVER}), "");
 
   // A budget smaller than one run: nothing is shrunk, the original is
   // written and checked.
-  Proc p = run({KVSHRINK, "--time-limit", "1", "--max-seconds", "1", "--jobs", "3", dir / "big", "-o",
-                dir / "budget", "--", KVBROKEN, "no-flush"},
+  Proc p = run({KVSHRINK, "--time-limit", "1", "--max-seconds", "1", "--jobs", "3", dir / "big",
+                "-o", dir / "budget", "--", KVBROKEN, "no-flush"},
                "", 90);
   EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
   EXPECT_NE(p.out.find("stopped at the time budget"), std::string::npos) << p.out;
   EXPECT_EQ(shape(read_file(dir / "budget.w")).requests, 50);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -201,8 +208,8 @@ TEST(KvsuiteWithShrinkAndLint, FailedRowShowsAWorkingShrinkCommand) {
   size_t at = p.out.find("    shrink: ");
   ASSERT_NE(at, std::string::npos) << p.out;
   std::string line = p.out.substr(at + 12, p.out.find('\n', at) - at - 12);
-  EXPECT_EQ(line, std::string(KVSHRINK) + " " + dir / "cases/restarts" + " -o restarts-small -- " + KVBROKEN +
-                      " not-durable");
+  EXPECT_EQ(line, std::string(KVSHRINK) + " " + dir / "cases/restarts" + " -o restarts-small -- " +
+                      KVBROKEN + " not-durable");
   Proc s = run(split_words(line), dir.path, 90);
   EXPECT_EQ(s.exit_code(), 0) << s.out << s.err;
   EXPECT_LE(shape(read_file(dir / "restarts-small.w")).requests, 6);
@@ -227,4 +234,4 @@ TEST(KvsuiteWithShrinkAndLint, LintStopsTheSuiteOnABadCase) {
   EXPECT_NE(p.err.find("the suite did not run"), std::string::npos) << p.err;
 }
 
-}  // namespace
+} // namespace

@@ -37,7 +37,8 @@ void play(bool durable, const std::vector<Step> &steps) {
     char out[KV_LEN];
     int res = store.apply(s.op, field(s.key).data(), field(s.value).data(), out);
     EXPECT_EQ(res, s.res) << (durable ? "durable" : "plain") << " step " << n;
-    EXPECT_EQ(std::string(out, KV_LEN), field(s.got)) << (durable ? "durable" : "plain") << " step " << n;
+    EXPECT_EQ(std::string(out, KV_LEN), field(s.got))
+        << (durable ? "durable" : "plain") << " step " << n;
   }
 }
 
@@ -57,15 +58,25 @@ TEST(Model, EachOpAndClear) {
 }
 
 TEST(Model, RestartEmptiesAPlainStoreAndKeepsADurableOne) {
-  play(false, {{'S', "a", "v", 0, ""}, {'K', "", "", 0, ""}, {'G', "a", "", 0, ""}, {'S', "a", "w", 0, ""}});
-  play(true, {{'S', "a", "v", 0, ""}, {'D', "b", "", 0, ""}, {'K', "", "", 0, ""}, {'G', "a", "", 1, "v"}});
+  play(false, {{'S', "a", "v", 0, ""},
+               {'K', "", "", 0, ""},
+               {'G', "a", "", 0, ""},
+               {'S', "a", "w", 0, ""}});
+  play(true, {{'S', "a", "v", 0, ""},
+              {'D', "b", "", 0, ""},
+              {'K', "", "", 0, ""},
+              {'G', "a", "", 1, "v"}});
   // A clear before a durable restart stays a clear.
-  play(true, {{'S', "a", "v", 0, ""}, {'C', "", "", 1, ""}, {'K', "", "", 0, ""}, {'G', "a", "", 0, ""}});
+  play(true,
+       {{'S', "a", "v", 0, ""}, {'C', "", "", 1, ""}, {'K', "", "", 0, ""}, {'G', "a", "", 0, ""}});
 }
 
 TEST(Model, KeysAreWireFields) {
   // "a" and "a$" are one wire key; "a" and "ab" are two.
-  play(false, {{'S', "a", "1", 0, ""}, {'G', "a$", "", 1, "1"}, {'G', "ab", "", 0, ""}, {'S', "a$$", "2", 1, "1"}});
+  play(false, {{'S', "a", "1", 0, ""},
+               {'G', "a$", "", 1, "1"},
+               {'G', "ab", "", 0, ""},
+               {'S', "a$$", "2", 1, "1"}});
 }
 
 TEST(Model, DenseStoreHandles) {
@@ -79,4 +90,4 @@ TEST(Model, DenseStoreHandles) {
   EXPECT_EQ(store.apply('G', 3, 0).res, 0);
 }
 
-}  // namespace
+} // namespace

@@ -16,16 +16,16 @@
 
 namespace {
 
-const size_t MAX_PER_FILE = 20;  // problems listed per file; the rest are counted
+const size_t MAX_PER_FILE = 20; // problems listed per file; the rest are counted
 
 struct Line {
-  size_t start;  // offset of the first byte
-  size_t len;    // bytes before the newline
-  bool newline;  // ends with a newline (else it is the file's last bytes)
+  size_t start; // offset of the first byte
+  size_t len;   // bytes before the newline
+  bool newline; // ends with a newline (else it is the file's last bytes)
 };
 
 struct Token {
-  size_t col;  // 0-based offset in the line
+  size_t col; // 0-based offset in the line
   std::string text;
 };
 
@@ -62,8 +62,10 @@ std::vector<Token> tokens(const std::string &s, const Line &l) {
 // A byte as a message shows it.
 std::string show(unsigned char c) {
   char buf[16];
-  if (c >= 0x21 && c < 0x7f) snprintf(buf, sizeof buf, "'%c'", c);
-  else snprintf(buf, sizeof buf, "byte 0x%02x", c);
+  if (c >= 0x21 && c < 0x7f)
+    snprintf(buf, sizeof buf, "'%c'", c);
+  else
+    snprintf(buf, sizeof buf, "byte 0x%02x", c);
   return buf;
 }
 
@@ -116,11 +118,12 @@ void position(const std::vector<Line> &lines, size_t offset, size_t *line, size_
 void check_token(Report *r, size_t line, const Token &t, const char *what) {
   if (t.text.size() > (size_t)KV_LEN)
     r->add(line, t.col + 1,
-           std::string(what) + " is " + std::to_string(t.text.size()) + " bytes, over the limit of " +
-               std::to_string(KV_LEN));
+           std::string(what) + " is " + std::to_string(t.text.size()) +
+               " bytes, over the limit of " + std::to_string(KV_LEN));
   size_t zero = t.text.find('\0');
   if (zero != std::string::npos)
-    r->add(line, t.col + zero + 1, std::string("zero byte in the ") + what + ": the judge ends it there");
+    r->add(line, t.col + zero + 1,
+           std::string("zero byte in the ") + what + ": the judge ends it there");
 }
 
 void check_line_end(Report *r, const std::string &s, const Line &l, size_t line) {
@@ -137,7 +140,8 @@ size_t workload_lines(Report *r, const std::string &w, const std::vector<Line> &
     return 0;
   }
   std::vector<Token> mode = tokens(w, lines[0]);
-  if (mode.empty()) r->add(1, 1, "mode line is empty: it must be a number (0 plain, 1 durable)");
+  if (mode.empty())
+    r->add(1, 1, "mode line is empty: it must be a number (0 plain, 1 durable)");
   else if (!is_number(mode[0].text))
     r->add(1, mode[0].col + 1, "mode line is not a number: " + show(mode[0].text));
   else if (mode.size() > 1)
@@ -163,8 +167,9 @@ size_t workload_lines(Report *r, const std::string &w, const std::vector<Line> &
     if (op == 'C' || op == 'K') {
       if (op == 'C') requests++;
       if (l.len > 1)
-        r->add(n, 2, std::string("bytes after ") + (char)op + ": a " + (char)op +
-                         " line holds the letter alone");
+        r->add(n, 2,
+               std::string("bytes after ") + (char)op + ": a " + (char)op +
+                   " line holds the letter alone");
       continue;
     }
     requests++;
@@ -174,9 +179,9 @@ size_t workload_lines(Report *r, const std::string &w, const std::vector<Line> &
     }
     std::vector<Token> t = tokens(w, l);
     size_t need = op == 'S' ? 3 : 2;
-    if (t.size() < need)
-      r->add(n, l.len + 1, t.size() == 1 ? "missing key" : "missing value");
-    for (size_t k = need; k < t.size(); k++) r->add(n, t[k].col + 1, "extra token " + show(t[k].text));
+    if (t.size() < need) r->add(n, l.len + 1, t.size() == 1 ? "missing key" : "missing value");
+    for (size_t k = need; k < t.size(); k++)
+      r->add(n, t[k].col + 1, "extra token " + show(t[k].text));
     if (t.size() > 1) check_token(r, n, t[1], "key");
     if (t.size() > 2 && need == 3) check_token(r, n, t[2], "value");
   }
@@ -198,13 +203,25 @@ bool workload_reader(Report *r, const std::string &w, const std::vector<Line> &l
     read_operation(&in, &op);
     const char *why = nullptr;
     switch (op.kind) {
-    case OP_END: return true;
-    case OP_RESTART: continue;
-    case OP_REQUEST: ++*requests; continue;
-    case OP_BAD_OP: why = "the judge stops here: not an op letter"; break;
-    case OP_BAD_RESTART: why = "the judge stops here: K must be followed by a newline"; break;
-    case OP_BAD_CLEAR: why = "the judge stops here: C must be followed by a newline"; break;
-    case OP_TOO_LONG: why = "the judge stops at this op: a token over 32 bytes"; break;
+    case OP_END:
+      return true;
+    case OP_RESTART:
+      continue;
+    case OP_REQUEST:
+      ++*requests;
+      continue;
+    case OP_BAD_OP:
+      why = "the judge stops here: not an op letter";
+      break;
+    case OP_BAD_RESTART:
+      why = "the judge stops here: K must be followed by a newline";
+      break;
+    case OP_BAD_CLEAR:
+      why = "the judge stops here: C must be followed by a newline";
+      break;
+    case OP_TOO_LONG:
+      why = "the judge stops at this op: a token over 32 bytes";
+      break;
     }
     if (!quiet) {
       size_t line, col;
@@ -227,7 +244,8 @@ size_t answer_lines(Report *r, const std::string &a, const std::vector<Line> &li
       continue;
     }
     if (!is_number(t[0].text)) {
-      r->add(n, t[0].col + 1, "res is not a number: " + show(t[0].text) + " (an answer is res flag [value])");
+      r->add(n, t[0].col + 1,
+             "res is not a number: " + show(t[0].text) + " (an answer is res flag [value])");
       continue;
     }
     if (t.size() < 2) {
@@ -308,17 +326,20 @@ void keep_first(Report *r) {
   size_t more = r->problems.size() - MAX_PER_FILE;
   LintProblem last = r->problems[MAX_PER_FILE];
   r->problems.resize(MAX_PER_FILE);
-  r->add(last.line, last.col, "... and " + std::to_string(more) + " more problem" + (more == 1 ? "" : "s"));
+  r->add(last.line, last.col,
+         "... and " + std::to_string(more) + " more problem" + (more == 1 ? "" : "s"));
 }
 
-}  // namespace
+} // namespace
 
 std::vector<LintProblem> lint_case(const std::string &wname, const std::string &w,
                                    const std::string &aname, const std::string &a) {
   std::vector<Line> wl = split_lines(w), al = split_lines(a);
   Report rw{wname, {}}, ra{aname, {}};
   if (looks_like_answers(w, wl) && looks_like_workload(a, al)) {
-    rw.add(1, 1, "this looks like an answer file, and " + aname + " like a workload: are the two swapped?");
+    rw.add(1, 1,
+           "this looks like an answer file, and " + aname +
+               " like a workload: are the two swapped?");
     return rw.problems;
   }
   size_t counted = workload_lines(&rw, w, wl);
@@ -333,10 +354,12 @@ std::vector<LintProblem> lint_case(const std::string &wname, const std::string &
     size_t line = al.size() + 1, col = 1;
     if (!al.empty() && !al.back().newline) line = al.size(), col = al.back().len + 1;
     ra.add(line, col,
-           "fewer answers than requests: " + std::to_string(answers) + " for " + std::to_string(requests));
+           "fewer answers than requests: " + std::to_string(answers) + " for " +
+               std::to_string(requests));
   } else if (answers > requests) {
     ra.add(requests + 1, 1,
-           "more answers than requests: " + std::to_string(answers) + " for " + std::to_string(requests));
+           "more answers than requests: " + std::to_string(answers) + " for " +
+               std::to_string(requests));
   }
   answer_reader(&ra, a, al, !(answers_clean && answers == requests), requests);
   keep_first(&rw);

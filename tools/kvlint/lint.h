@@ -14,8 +14,8 @@
 
 struct LintProblem {
   std::string file;
-  size_t line;  // 1-based
-  size_t col;   // 1-based byte column
+  size_t line; // 1-based
+  size_t col;  // 1-based byte column
   std::string text;
 };
 

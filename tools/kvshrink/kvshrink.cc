@@ -41,11 +41,11 @@
 
 // ---------------------------------------------------------------- limits
 
-static const size_t CAPTURE_MAX = 64 * 1024;      // bytes kept of the judge's stdout
-static const size_t ERR_KEEP = 4096;              // bytes kept of one stderr line
-static const uint64_t RUN_LIMIT_US = 30000000;    // backstop: the judge has a limit of its own
+static const size_t CAPTURE_MAX = 64 * 1024;   // bytes kept of the judge's stdout
+static const size_t ERR_KEEP = 4096;           // bytes kept of one stderr line
+static const uint64_t RUN_LIMIT_US = 30000000; // backstop: the judge has a limit of its own
 static const int MAX_JOBS = 64;
-static const size_t SHOW_LINES = 20;              // the summary shows a workload this short
+static const size_t SHOW_LINES = 20; // the summary shows a workload this short
 
 // ---------------------------------------------------------------- the case
 
@@ -63,9 +63,9 @@ struct Item {
 typedef std::vector<Item> Items;
 
 struct Case {
-  int mode;  // the judge's mode flag: 0 or 1
+  int mode; // the judge's mode flag: 0 or 1
   Items items;
-  bool original = false;  // judge the user's own files, not a rendering
+  bool original = false; // judge the user's own files, not a rendering
 };
 
 // ---------------------------------------------------------------- options
@@ -74,8 +74,8 @@ static const char *opt_case;
 static const char *opt_out;
 static int opt_jobs = 4;
 static double opt_max_seconds = 60;
-static int opt_time_limit;             // KVPROOF_TIME_LIMIT for every judge run; 0: leave it
-static int opt_same = 0;               // 0 verdict class, 1 message kind, 2 whole message
+static int opt_time_limit; // KVPROOF_TIME_LIMIT for every judge run; 0: leave it
+static int opt_same = 0;   // 0 verdict class, 1 message kind, 2 whole message
 static bool opt_quiet;
 static char judge_path[PATH_MAX];
 static std::vector<std::string> server_cmd;
@@ -89,7 +89,8 @@ static uint64_t now_us() {
   return (uint64_t)t.tv_sec * 1000000u + (uint64_t)t.tv_nsec / 1000u;
 }
 
-[[noreturn]] static void fail(int status, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+[[noreturn]] static void fail(int status, const char *fmt, ...)
+    __attribute__((format(printf, 2, 3)));
 static void fail(int status, const char *fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
@@ -173,7 +174,8 @@ static std::string token(const char *field) {
 
 // The workload and its answers from the model; answers[i] is the answer line
 // of request i without its newline.
-static void render(const Case &c, std::string *w, std::string *a, std::vector<std::string> *answers) {
+static void render(const Case &c, std::string *w, std::string *a,
+                   std::vector<std::string> *answers) {
   kvmodel::WireStore store(c.mode != 0);
   *w = c.mode ? "1\n" : "0\n";
   a->clear();
@@ -225,7 +227,7 @@ static void save(const Case &c) {
 struct Verdict {
   VerdictClass cls;
   MessageKind kind;
-  std::string message;  // the judge's failure line, or the assertion report
+  std::string message; // the judge's failure line, or the assertion report
 };
 
 static bool starts(const std::string &s, const char *prefix) {
@@ -287,7 +289,7 @@ static std::string describe(const Verdict &v) {
   return s + ")";
 }
 
-static Verdict target;  // the original failure
+static Verdict target; // the original failure
 
 // Whether v fails the way the original does.
 static bool same_way(const Verdict &v) {
@@ -297,18 +299,18 @@ static bool same_way(const Verdict &v) {
   return true;
 }
 
-static char root_dir[] = "/tmp/kvshrink.XXXXXX";  // holds every candidate's files
-static std::string original_w, original_a;  // absolute paths of CASE.w and CASE.a
+static char root_dir[] = "/tmp/kvshrink.XXXXXX"; // holds every candidate's files
+static std::string original_w, original_a;       // absolute paths of CASE.w and CASE.a
 static long runs_made;
-static uint64_t longest_run_us;  // of the runs so far, for the final check's reserve
+static uint64_t longest_run_us; // of the runs so far, for the final check's reserve
 
 struct Run {
-  pid_t pid;          // the judge, also its session id; 0 once reaped
+  pid_t pid; // the judge, also its session id; 0 once reaped
   int status;
   int out_fd, err_fd;
   std::string out, err_line, assertion;
   std::string dir, w, a;
-  bool own_files;     // w and a were written for this run
+  bool own_files; // w and a were written for this run
   uint64_t start_us;
   bool backstop;
 };
@@ -336,7 +338,7 @@ static void kill_session(pid_t sid) {
       close(fd);
       if (n <= 0) continue;
       line[n] = '\0';
-      char *p = strrchr(line, ')');  // the command name may hold anything
+      char *p = strrchr(line, ')'); // the command name may hold anything
       char state;
       int ppid, pgrp, session;
       if (!p || sscanf(p + 1, " %c %d %d %d", &state, &ppid, &pgrp, &session) != 4) continue;
@@ -496,7 +498,8 @@ static std::vector<Verdict> judge_all(const std::vector<Case> &cands, bool *cut)
         end_run(&runs[i]);
         verdicts[i] = {CLASS_ERROR, KIND_UNKNOWN, "interrupted"};
       }
-      for (size_t i = next; i < cands.size(); i++) verdicts[i] = {CLASS_ERROR, KIND_UNKNOWN, "interrupted"};
+      for (size_t i = next; i < cands.size(); i++)
+        verdicts[i] = {CLASS_ERROR, KIND_UNKNOWN, "interrupted"};
       *cut = true;
       return verdicts;
     }
@@ -504,8 +507,14 @@ static std::vector<Verdict> judge_all(const std::vector<Case> &cands, bool *cut)
     std::vector<std::pair<size_t, int *>> owner;
     for (size_t i : active) {
       Run &r = runs[i];
-      if (r.out_fd >= 0) { fds.push_back({r.out_fd, POLLIN, 0}); owner.push_back({i, &r.out_fd}); }
-      if (r.err_fd >= 0) { fds.push_back({r.err_fd, POLLIN, 0}); owner.push_back({i, &r.err_fd}); }
+      if (r.out_fd >= 0) {
+        fds.push_back({r.out_fd, POLLIN, 0});
+        owner.push_back({i, &r.out_fd});
+      }
+      if (r.err_fd >= 0) {
+        fds.push_back({r.err_fd, POLLIN, 0});
+        owner.push_back({i, &r.err_fd});
+      }
     }
     // A judge exits before a server it left behind closes the pipes, so the
     // wait wakes up to reap.
@@ -544,9 +553,9 @@ static std::vector<Verdict> judge_all(const std::vector<Case> &cands, bool *cut)
 // ---------------------------------------------------------------- shrinking
 
 static Case best;
-static Verdict best_verdict;  // how best fails
+static Verdict best_verdict; // how best fails
 static uint64_t start_time_us;
-static uint64_t deadline_us;  // shrinking stops here; the final check comes after
+static uint64_t deadline_us; // shrinking stops here; the final check comes after
 static bool out_of_time() { return interrupted || now_us() >= deadline_us; }
 
 static size_t requests(const Case &c) {
@@ -583,7 +592,9 @@ static size_t try_first(const std::vector<Case> &cands) {
   return cands.size();
 }
 
-static bool try_candidates(const std::vector<Case> &cands) { return try_first(cands) < cands.size(); }
+static bool try_candidates(const std::vector<Case> &cands) {
+  return try_first(cands) < cands.size();
+}
 
 static Case with_items(const Case &c, Items items) {
   Case n;
@@ -677,7 +688,8 @@ static void ddmin() {
       std::vector<Case> subsets;
       for (size_t k = 0; k < count; k++) {
         size_t lo = k * chunk, hi = std::min(best.items.size(), lo + chunk);
-        subsets.push_back(with_items(best, Items(best.items.begin() + (long)lo, best.items.begin() + (long)hi)));
+        subsets.push_back(
+            with_items(best, Items(best.items.begin() + (long)lo, best.items.begin() + (long)hi)));
       }
       if (try_candidates(subsets)) {
         try_candidates(cut_after(best, failing_seq(best_verdict)));
@@ -699,7 +711,7 @@ static void ddmin() {
         continue;
       }
       removed = true;
-      k += taken;  // chunk k + taken is gone; the one after it now stands there
+      k += taken; // chunk k + taken is gone; the one after it now stands there
       try_candidates(cut_after(best, failing_seq(best_verdict)));
     }
     if (!removed) {
@@ -797,7 +809,8 @@ static void shrink_tokens() {
     if (name.size() >= token(keys[k].data()).size()) continue;
     Case n = best;
     for (Item &it : n.items)
-      if (!it.restart && it.op != 'C' && std::string(it.key, KV_LEN) == keys[k]) set_field(it.key, name);
+      if (!it.restart && it.op != 'C' && std::string(it.key, KV_LEN) == keys[k])
+        set_field(it.key, name);
     try_candidates({n});
   }
 }
@@ -915,7 +928,8 @@ static void parse_options(int argc, char **argv) {
 static void progress(const char *phase) {
   if (opt_quiet) return;
   fprintf(stderr, "kvshrink: %-9s %zu ops, %zu restart point%s (%ld runs, %.1f s)\n", phase,
-          requests(best), restarts(best), restarts(best) == 1 ? "" : "s", runs_made, (double)(now_us() - start_time_us) / 1e6);
+          requests(best), restarts(best), restarts(best) == 1 ? "" : "s", runs_made,
+          (double)(now_us() - start_time_us) / 1e6);
 }
 
 // Runs the case `times` times; how many of them failed the same way.
@@ -928,11 +942,13 @@ static int repeat(const Case &c, int times, std::vector<Verdict> *seen) {
 }
 
 static void summary(const Case &orig, const char *status, const Verdict *final_verdict) {
-  printf("kvshrink: %s: %zu ops, %zu restart point%s -> %s: %zu ops, %zu restart point%s\n", opt_case,
-         requests(orig), restarts(orig), restarts(orig) == 1 ? "" : "s", opt_out, requests(best),
-         restarts(best), restarts(best) == 1 ? "" : "s");
+  printf("kvshrink: %s: %zu ops, %zu restart point%s -> %s: %zu ops, %zu restart point%s\n",
+         opt_case, requests(orig), restarts(orig), restarts(orig) == 1 ? "" : "s", opt_out,
+         requests(best), restarts(best), restarts(best) == 1 ? "" : "s");
   printf("  verdict kept: %s%s\n", CLASS_NAME[target.cls],
-         opt_same == 2 ? ", same message" : opt_same == 1 ? ", same kind" : ", same class");
+         opt_same == 2   ? ", same message"
+         : opt_same == 1 ? ", same kind"
+                         : ", same class");
   printf("    original: %s\n", target.message.c_str());
   if (final_verdict) printf("    final:    %s\n", final_verdict->message.c_str());
   printf("  runs: %ld in %.2f s (--jobs %d)\n", runs_made, (double)(now_us() - start_time_us) / 1e6,
@@ -969,7 +985,8 @@ int main(int argc, char **argv) {
   std::string out = opt_out[0] == '/' ? opt_out : std::string(cwd) + "/" + opt_out;
   if (out == prefix) fail(2, "-o %s would overwrite the case being shrunk", opt_out);
   std::string out_dir = out.substr(0, out.rfind('/') + 1);
-  if (access(out_dir.c_str(), W_OK) < 0) fail(2, "cannot write into %s: %s", out_dir.c_str(), strerror(errno));
+  if (access(out_dir.c_str(), W_OK) < 0)
+    fail(2, "cannot write into %s: %s", out_dir.c_str(), strerror(errno));
   original_w = prefix + ".w";
   original_a = prefix + ".a";
   if (!mkdtemp(root_dir)) fail(1, "mkdtemp: %s", strerror(errno));
@@ -1011,9 +1028,10 @@ int main(int argc, char **argv) {
   size_t differ = 0;
   while (differ < expected.size() && expected[differ] == model_answers[differ]) differ++;
   if (differ < expected.size()) {
-    printf("kvshrink: note: %s.a differs from the reference semantics at seq %zu (\"%s\", the model "
-           "gives \"%s\"); candidates are answered by the model\n",
-           opt_case, differ, expected[differ].c_str(), model_answers[differ].c_str());
+    printf(
+        "kvshrink: note: %s.a differs from the reference semantics at seq %zu (\"%s\", the model "
+        "gives \"%s\"); candidates are answered by the model\n",
+        opt_case, differ, expected[differ].c_str(), model_answers[differ].c_str());
     std::vector<Verdict> v = judge_all({orig}, &cut);
     if (cut) fail(130, "interrupted");
     if (!same_way(v[0])) {
@@ -1056,12 +1074,15 @@ int main(int argc, char **argv) {
     std::string seen;
     for (const Verdict &v : last) seen += "\n    " + describe(v);
     char status[128];
-    snprintf(status, sizeof status, "flaky: the final case failed the same way %d of 3 times:", same);
+    snprintf(status, sizeof status,
+             "flaky: the final case failed the same way %d of 3 times:", same);
     summary(orig, (status + seen).c_str(), nullptr);
     return 3;
   }
-  summary(orig, now_us() >= deadline_us ? "stopped at the time budget; the final case failed the same way 3 of 3 times"
-                                        : "the final case failed the same way 3 of 3 times",
+  summary(orig,
+          now_us() >= deadline_us
+              ? "stopped at the time budget; the final case failed the same way 3 of 3 times"
+              : "the final case failed the same way 3 of 3 times",
           &last[0]);
   return 0;
 }
