@@ -980,12 +980,12 @@ static void print_totals(uint64_t total_us) {
       BoardRow row = board_row(board, s);
       if (row.passed == row.run) all++;
     }
-    printf("\n%zu server%s, %d passed every case;", board.servers.size(), board.servers.size() == 1 ? "" : "s",
+    printf("\n%zu server%s, %d passed every case; ", board.servers.size(), board.servers.size() == 1 ? "" : "s",
            all);
   } else {
     printf("\n");
   }
-  printf(" %d case%s:", total, total == 1 ? "" : "s");
+  printf("%d case%s:", total, total == 1 ? "" : "s");
   const char *sep = " ";
   for (int v = 0; v < CLASS_COUNT; v++) {
     if (!count[v]) continue;
