@@ -423,6 +423,17 @@ TEST(Kvsuite, AServerThatCannotStartIsReportedBeforeAnyCase) {
   }
   Proc good = kvsuite({}, cases.path, {bin / "good"});
   EXPECT_EQ(good.exit_code(), 0) << good.err;
+  EXPECT_EQ(good.err.find("relative path"), std::string::npos) << good.err;
+
+  // An argument that is a relative path to a file here names nothing in the
+  // server's fresh directory: kvsuite warns, and runs the cases.
+  std::vector<std::string> argv = {KVSUITE, "--judge", FAKE_JUDGE, cases.path, "--", "/bin/true", "good", "-x", "none"};
+  Proc relative = run(argv, bin.path);
+  EXPECT_EQ(relative.exit_code(), 0) << relative.err;
+  EXPECT_NE(relative.err.find("kvsuite: warning: the argument 'good' is a relative path to a file here"),
+            std::string::npos)
+      << relative.err;
+  EXPECT_EQ(relative.err.find("'none'"), std::string::npos) << relative.err;
 }
 
 // Names are shown as the UTF-8 they are, with control bytes escaped on the

@@ -495,9 +495,10 @@ std::string merge_boards(const std::vector<Board> &shards, const std::vector<std
     if (b.cases != first.cases) return path + " and " + paths[0] + " list other cases";
     if (b.repeat != first.repeat) return path + " and " + paths[0] + " ran cases a different number of times";
     if (b.servers.size() != first.servers.size()) return path + " and " + paths[0] + " list other servers";
+    // Names only: shards run on other machines may see the same server at
+    // another absolute path.
     for (size_t s = 0; s < b.servers.size(); s++)
-      if (b.servers[s].name != first.servers[s].name || b.servers[s].argv != first.servers[s].argv)
-        return path + " and " + paths[0] + " list other servers";
+      if (b.servers[s].name != first.servers[s].name) return path + " and " + paths[0] + " list other servers";
     std::string &was = seen[(size_t)b.shard_index - 1];
     if (!was.empty())
       return path + " and " + was + " are both shard " + std::to_string(b.shard_index) + "/" +

@@ -1019,6 +1019,17 @@ int main(int argc, char **argv) {
     fprintf(stderr, "kvsuite: server %s cannot be started, its cases fail: %s\n", s.name.c_str(),
             s.cannot_start.c_str());
   }
+  // ARGS are passed unchanged, and the server runs in a fresh directory: a
+  // relative path that names something here names nothing there.
+  for (const Server &s : board.servers)
+    for (size_t i = 1; i < s.argv.size(); i++) {
+      const std::string &word = s.argv[i];
+      struct stat st;
+      if (word.empty() || word[0] == '/' || word[0] == '-' || stat(word.c_str(), &st) != 0) continue;
+      fprintf(stderr, "kvsuite: warning: %s%s%sthe argument '%s' is a relative path to a file here, but the "
+                      "server runs in a fresh directory: give it as an absolute path\n",
+              opt_servers ? "server " : "", s.name.c_str(), opt_servers ? ": " : "", word.c_str());
+    }
   junit_f = open_report(opt_junit);
   json_f = open_report(opt_json);
   csv_f = open_report(opt_csv);
