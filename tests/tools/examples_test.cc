@@ -137,8 +137,11 @@ TEST(ExampleServers, CorrectServersPassEveryCase) {
   CommittedCases cases;
   const std::vector<std::vector<std::string>> servers = {
       {KVSERVER}, {KVMINI}, {EXAMPLES + "/servers/kvmini.py"}};
+  // One case at a time and a generous limit: Python starts in about 0.1 s,
+  // and on a loaded CPU ten restarts of it, four cases at once, came near
+  // the 4 s a run has; a pass must not depend on the machine's load.
   for (const auto &server : servers) {
-    std::vector<std::string> argv = {KVSUITE, "--judge", JUDGE, "--jobs", "4", cases.dir.path, "--"};
+    std::vector<std::string> argv = {KVSUITE, "--judge", JUDGE, "--time-limit", "30", cases.dir.path, "--"};
     argv.insert(argv.end(), server.begin(), server.end());
     Proc p = run(argv, "", 120);
     EXPECT_EQ(p.exit_code(), 0) << server[0] << "\n" << p.out << p.err;

@@ -443,7 +443,7 @@ TEST(Kvsuite, CaseNamesAreUtf8WithControlBytesEscaped) {
   const std::string pass = "Score: 100.000000\nDone in 10 us\nPerformance: 1.00 us/op\n";
   write_cases(cases, {{"caf\xc3\xa9", pass, "exit 0", ""}, {"esc\x1b[31m", pass, "exit 0", ""},
                       {"tab\tx", pass, "exit 0", ""}, {"bad\xff", pass, "exit 0", ""}});
-  Proc p = kvsuite({"--json", out / "r.json"}, cases.path);
+  Proc p = kvsuite({"--json", out / "r.json", "--junit", out / "r.xml"}, cases.path);
   EXPECT_EQ(p.exit_code(), 0) << p.err;
   for (const char *shown : {"\ncaf\xc3\xa9 ", "\nesc\\x1b[31m ", "\ntab\\x09x ", "\nbad\\xff "})
     EXPECT_NE(p.out.find(shown), std::string::npos) << shown << "\n" << p.out;
@@ -457,6 +457,15 @@ TEST(Kvsuite, CaseNamesAreUtf8WithControlBytesEscaped) {
   EXPECT_EQ(names.out, hex("bad\xc3\xbf") + "\n" + hex("caf\xc3\xa9") + "\n" + hex("esc\x1b[31m") + "\n" +
                            hex("tab\tx") + "\n")
       << names.err;
+  // JUnit: UTF-8 names as they are; the others as text escapes.
+  Proc xml = run({"python3", "-c",
+                  "import sys, xml.dom.minidom as m\n"
+                  "for t in m.parse(sys.argv[1]).getElementsByTagName('testcase'):"
+                  " print(t.getAttribute('name').encode('utf-8').hex())\n",
+                  out / "r.xml"});
+  EXPECT_EQ(xml.out, hex("bad\\xff") + "\n" + hex("caf\xc3\xa9") + "\n" + hex("esc\\x1b[31m") + "\n" +
+                         hex("tab\tx") + "\n")
+      << xml.err;
 }
 
 // --repeat runs every case again; a case whose verdict changes is flaky and

@@ -861,7 +861,7 @@ static void write_junit(FILE *f, uint64_t total_us) {
     }
     std::string name = opt_servers ? board.servers[s].name : "kvsuite";
     fputs("  <testsuite name=\"", f);
-    xml_text(f, name);
+    xml_name(f, name);
     fprintf(f, "\" tests=\"%d\" failures=\"%d\" errors=\"%d\" time=\"%.6f\">\n", tests, failures, errors,
             (double)(opt_servers ? suite_us : total_us) / 1e6);
     for (size_t c = 0; c < cases.size(); c++) {
@@ -869,9 +869,9 @@ static void write_junit(FILE *f, uint64_t total_us) {
       if (!cell.wanted) continue;
       const Outcome &o = cell.result;
       fputs("    <testcase classname=\"", f);
-      xml_text(f, name);
+      xml_name(f, name);
       fputs("\" name=\"", f);
-      xml_text(f, cases[c].name);
+      xml_name(f, cases[c].name);
       fprintf(f, "\" time=\"%.6f\"", (double)o.wall_us / 1e6);
       if (o.verdict == CLASS_PASS) {
         fputs("/>\n", f);

@@ -78,6 +78,8 @@ void json_bytes(FILE *f, const std::string &bytes);
 void json_name(FILE *f, const std::string &name);
 // XML character data or attribute text (see kvsuite.cc's JUnit writer).
 void xml_text(FILE *f, const std::string &text);
+// A name in XML: as the UTF-8 it is when it is clean UTF-8, else as xml_text.
+void xml_name(FILE *f, const std::string &name);
 // One CSV field, quoted when it holds a comma, a quote or a line break.
 void csv_field(FILE *f, const std::string &text);
 // Whether the bytes are valid UTF-8 without control characters.

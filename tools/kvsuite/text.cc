@@ -154,6 +154,21 @@ void xml_text(FILE *f, const std::string &text) {
   }
 }
 
+void xml_name(FILE *f, const std::string &name) {
+  if (!clean_utf8(name)) {
+    xml_text(f, name);
+    return;
+  }
+  for (char c : name) {
+    if (c == '&') fputs("&amp;", f);
+    else if (c == '<') fputs("&lt;", f);
+    else if (c == '>') fputs("&gt;", f);
+    else if (c == '"') fputs("&quot;", f);
+    else if (c == '\'') fputs("&apos;", f);
+    else fputc(c, f);
+  }
+}
+
 // Spreadsheets read CSV as text: bytes that are not printable are shown as
 // on the terminal, so that a row never breaks.
 void csv_field(FILE *f, const std::string &text) {
