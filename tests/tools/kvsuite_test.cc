@@ -340,6 +340,9 @@ TEST(Kvsuite, ExitStatusFilterAndIncompleteCases) {
       {{KVSUITE, "--shard", "0/2", cases.path, "--", "srv"}, "--shard"},
       {{KVSUITE, "--csv", work / "b.csv", cases.path, "--", "/bin/true"}, "--csv writes a board"},
       {{KVSUITE, "--bogus", cases.path, "--", "srv"}, "unknown option"},
+      {{KVSUITE, "--merge"}, "no board given to --merge"},
+      {{KVSUITE, "--repeat", "2", "--merge", work / "b.json"}, "--merge takes only --json, --csv and boards"},
+      {{KVSUITE, "--merge", work / "b.json", "--", "srv"}, "--merge takes boards, not a server command"},
       {{KVSUITE, "--judge", "/nonexistent/judge", cases.path, "--", "srv"}, "cannot be run"},
       {{KVSUITE, "--judge", FAKE_JUDGE, "/nonexistent/cases", "--", "srv"}, "/nonexistent/cases"},
       // Report paths are tried before the first case, not after the last.

@@ -241,7 +241,9 @@ static void parse_options(int argc, char **argv) {
   }
   if (opt_merge) {
     if (i < argc) usage_error("--merge takes boards, not a server command");
-    if (opt_servers || opt_dir || opt_junit) usage_error("--merge takes only --json, --csv and boards");
+    if (opt_servers || opt_dir || opt_junit || opt_filter || opt_time_limit || opt_jobs != 1 || board.repeat != 1 ||
+        board.shard_count != 1)
+      usage_error("--merge takes only --json, --csv and boards");
     if (merge_files.empty()) usage_error("no board given to --merge");
     return;
   }
