@@ -65,8 +65,9 @@ struct Class {
     for (const char *c : {"01-worked-example", "02-overwrite-delete"})
       for (const char *ext : {".w", ".a"})
         write_file(cases + "/" + c + ext, read_file(EXAMPLES + "/cases/" + c + ext));
-    write_file(servers, std::string("# name<TAB>command\n") + "ref\t" + KVSERVER + "\n" + "mini\t" + KVMINI +
-                            "\n" + "\n" + "crashy\t'" + KVBROKEN + "' \"crash-at\" 5\n" + "not-durable\t" +
+    // Saved by an editor on another system: a BOM, and CRLF line ends.
+    write_file(servers, std::string("\xef\xbb\xbfref\t") + KVSERVER + "\r\n# name<TAB>command\r\n" + "mini\t" +
+                            KVMINI + "\n" + "\n" + "crashy\t'" + KVBROKEN + "' \"crash-at\" 5\n" + "not-durable\t" +
                             KVBROKEN + " not-durable\n" + "gone\t/nonexistent/server\n");
   }
   Proc kvsuite(const std::vector<std::string> &options) const {

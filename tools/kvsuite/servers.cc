@@ -95,6 +95,8 @@ std::string read_servers_file(const char *path, std::vector<Server> *servers) {
     std::string line(buf, n);
     if (!line.empty() && line.back() == '\n') line.pop_back();
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // Editors that save "UTF-8 with BOM" put one before the first name.
+    if (line_no == 1 && line.compare(0, 3, "\xef\xbb\xbf") == 0) line.erase(0, 3);
     size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;
     size_t tab = line.find('\t');
