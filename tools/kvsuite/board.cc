@@ -14,6 +14,7 @@
 #endif
 
 static const char BOARD_FORMAT[] = "kvsuite board 1"; // the JSON's "format": readers check it
+static const size_t BOARD_FILE_MAX = 256u << 20;      // bytes of a board file read back
 
 BoardRow board_row(const Board &b, size_t s) {
   BoardRow row;
@@ -397,7 +398,13 @@ std::string read_board_json(const char *path, Board *b) {
   std::string text;
   char buf[65536];
   size_t n;
-  while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+  while ((n = fread(buf, 1, sizeof buf, f)) > 0) {
+    text.append(buf, n);
+    if (text.size() > BOARD_FILE_MAX) {
+      fclose(f);
+      return std::string(path) + ": larger than 256 MiB, more than a board";
+    }
+  }
   bool bad_read = ferror(f);
   int e = errno;
   fclose(f);

@@ -45,6 +45,8 @@ static const int MAX_TIME_LIMIT_S = 3600;
 static const int MAX_REPEAT = 1000;
 static const uint64_t DRAIN_US = 2000000;    // reading on after the judge exits
 static const int MAX_TREE_DEPTH = 256;       // of a case's directory, when it is removed
+static const uint64_t MAX_CELLS = 1000000;   // servers times cases on one board
+static const uint64_t MAX_RUNS = 10000000;   // judge runs in one shard
 
 // One case file pair.
 struct CaseFile {
@@ -347,6 +349,14 @@ static void find_cases() {
 // in turn, server by server, so that each shard gets a like share of both;
 // the repeats of one pair stay together in one shard.
 static void plan_work() {
+  uint64_t cells = (uint64_t)board.servers.size() * cases.size();
+  if (cells > MAX_CELLS || cells * (uint64_t)board.repeat / (uint64_t)board.shard_count > MAX_RUNS) {
+    fprintf(stderr, "kvsuite: %zu servers, %zu cases and --repeat %d are more work than one run takes "
+                    "(at most %llu cells and %llu runs): shard it\n",
+            board.servers.size(), cases.size(), board.repeat, (unsigned long long)MAX_CELLS,
+            (unsigned long long)MAX_RUNS);
+    exit(2);
+  }
   for (const CaseFile &c : cases) board.cases.push_back(c.name);
   board.cells.assign(board.servers.size() * cases.size(), Cell());
   for (size_t s = 0; s < board.servers.size(); s++)
@@ -1032,10 +1042,10 @@ int main(int argc, char **argv) {
                       "server runs in a fresh directory: give it as an absolute path\n",
               opt_servers ? "server " : "", s.name.c_str(), opt_servers ? ": " : "", word.c_str());
     }
+  plan_work();
   junit_f = open_report(opt_junit);
   json_f = open_report(opt_json);
   csv_f = open_report(opt_csv);
-  plan_work();
   if (opt_jobs > 1)
     fprintf(stderr, "kvsuite: warning: --jobs %d runs cases in parallel; their timings "
                     "interfere with each other\n", opt_jobs);
