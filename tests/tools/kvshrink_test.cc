@@ -213,6 +213,11 @@ TEST(KvsuiteWithShrinkAndLint, FailedRowShowsAWorkingShrinkCommand) {
   Proc s = run(split_words(line), dir.path, 90);
   EXPECT_EQ(s.exit_code(), 0) << s.out << s.err;
   EXPECT_LE(shape(read_file(dir / "restarts-small.w")).requests, 6);
+  // kvsuite's time limit goes with it.
+  p = run({KVSUITE, "--time-limit", "2", dir / "cases", "--", KVBROKEN, "not-durable"}, dir.path);
+  EXPECT_NE(p.out.find("    shrink: " + std::string(KVSHRINK) + " --time-limit 2 " + dir / "cases/restarts"),
+            std::string::npos)
+      << p.out;
   // A passing row has no such line.
   p = run({KVSUITE, dir / "cases", "--", KVSERVER}, dir.path);
   EXPECT_EQ(p.exit_code(), 0) << p.out;
