@@ -90,6 +90,12 @@ static char **server_args;             // the server command after "--"
 static int server_argc;
 static Case cases[MAX_CASES];          // sorted by name
 static int case_count;
+// --sandbox: every server runs inside kvbox (docs/sandbox.md).
+static int opt_sandbox;
+static const char *opt_memory;         // --memory MB, passed to kvbox
+static const char *opt_max_processes;  // --max-processes N, passed to kvbox
+static char kvbox_path[PATH_MAX];      // next to kvsuite
+static char case_dir[PATH_MAX];        // the folder of cases, made absolute
 static Run runs[MAX_JOBS];             // the judges in flight
 static int tty;                        // stdout is a terminal: colour, progress
 static volatile sig_atomic_t interrupted; // SIGINT or SIGTERM arrived
@@ -142,6 +148,10 @@ static void usage(FILE *f) {
         "  --jobs N        run N cases at once (default 1); their timings then\n"
         "                  interfere with each other\n"
         "  --filter GLOB   only the cases whose name matches GLOB\n"
+        "  --sandbox       run every server inside kvbox: no access to the cases,\n"
+        "                  the judge or the network (docs/sandbox.md)\n"
+        "  --memory MB, --max-processes N\n"
+        "                  limits of the sandbox (with --sandbox)\n"
         "  --help          this text\n"
         "\n"
         "Verdicts: pass, wrong, crash, timeout, bad input, error.\n"
@@ -181,6 +191,12 @@ static void parse_options(int argc, char **argv) {
       opt_json = v;
     } else if ((v = option_value(argc, argv, &i, "--filter"))) {
       opt_filter = v;
+    } else if (!strcmp(a, "--sandbox")) {
+      opt_sandbox = 1;
+    } else if ((v = option_value(argc, argv, &i, "--memory"))) {
+      opt_memory = v;
+    } else if ((v = option_value(argc, argv, &i, "--max-processes"))) {
+      opt_max_processes = v;
     } else if ((v = option_value(argc, argv, &i, "--jobs"))) {
       char *end;
       errno = 0;
@@ -200,6 +216,8 @@ static void parse_options(int argc, char **argv) {
     }
   }
   if (!opt_dir) usage_error("no folder of cases given");
+  if ((opt_memory || opt_max_processes) && !opt_sandbox)
+    usage_error("--memory and --max-processes are limits of --sandbox");
   if (i >= argc || i + 1 >= argc) usage_error("no server command given after --");
   server_args = argv + i + 1;
   server_argc = argc - i - 1;
@@ -234,6 +252,7 @@ static int cmp_case(const void *x, const void *y) {
 static void find_cases() {
   char dir[PATH_MAX];
   if (!realpath(opt_dir, dir)) die("realpath", opt_dir);
+  strcpy(case_dir, dir);
   DIR *d = opendir(dir);
   if (!d) die("opendir", dir);
   struct dirent *e;
@@ -304,6 +323,14 @@ static void start_case(Run *r, int index) {
     argv[n++] = judge_path;
     argv[n++] = c->w;
     argv[n++] = c->a;
+    if (opt_sandbox) {
+      argv[n++] = kvbox_path;
+      if (opt_memory) { argv[n++] = (char *)"--memory"; argv[n++] = (char *)opt_memory; }
+      if (opt_max_processes) { argv[n++] = (char *)"--max-processes"; argv[n++] = (char *)opt_max_processes; }
+      argv[n++] = (char *)"--hide";
+      argv[n++] = case_dir;
+      argv[n++] = (char *)"--";
+    }
     argv[n++] = server_path;
     for (int i = 1; i < server_argc; i++) argv[n++] = server_args[i];
     argv[n] = nullptr;
@@ -715,8 +742,46 @@ static void check_children() {
   }
 }
 
+// The sandbox is tried once before any case: a machine that cannot build
+// it stops the suite at once with kvbox's reason, rather than running the
+// servers unsandboxed or failing every case alike.  kvbox also checks the
+// limits' values here.
+static void check_sandbox() {
+  char self[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n < 0) die("readlink", "/proc/self/exe");
+  self[n] = '\0';
+  *strrchr(self, '/') = '\0';
+  if ((size_t)snprintf(kvbox_path, sizeof kvbox_path, "%s/kvbox", self) >= sizeof kvbox_path)
+    usage_error("path too long");
+  pid_t pid = fork();
+  if (pid < 0) die("fork", "kvbox --check");
+  if (pid == 0) {
+    int devnull = open("/dev/null", O_WRONLY);
+    if (devnull >= 0) dup2(devnull, 1);
+    const char *argv[8];
+    int k = 0;
+    argv[k++] = kvbox_path;
+    argv[k++] = "--check";
+    if (opt_memory) { argv[k++] = "--memory"; argv[k++] = opt_memory; }
+    if (opt_max_processes) { argv[k++] = "--max-processes"; argv[k++] = opt_max_processes; }
+    argv[k] = nullptr;
+    execv(kvbox_path, (char **)argv);
+    fprintf(stderr, "kvsuite: cannot run %s: %s\n", kvbox_path, strerror(errno));
+    _exit(127);
+  }
+  int status;
+  while (waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) die("waitpid", "kvbox --check");
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    fprintf(stderr, "kvsuite: --sandbox: the sandbox cannot be used here; no case was run\n");
+    exit(2);
+  }
+}
+
 int main(int argc, char **argv) {
   parse_options(argc, argv);
+  if (opt_sandbox) check_sandbox();
   find_cases();
   if (case_count == 0) {
     fprintf(stderr, "kvsuite: no cases (NAME.w with NAME.a) in %s%s%s\n", opt_dir,
