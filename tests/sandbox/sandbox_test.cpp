@@ -18,6 +18,14 @@
 
 namespace {
 
+// AddressSanitizer reserves terabytes of address space at start-up, so an
+// instrumented server cannot start under --memory (RLIMIT_AS) at all.
+#ifdef KV_SANITIZED
+const bool kAddressLimitWorks = false;
+#else
+const bool kAddressLimitWorks = true;
+#endif
+
 const std::string kPass = "Score: 100.000000";
 const std::string kFail = "Score: 0.000000";
 
@@ -164,6 +172,8 @@ TEST_F(Sandbox, LimitsStopAServerAtTheirValue)
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.probe[0] + " " + r.probe[1] + (r.options.empty() ? "" : " " + r.options[1]));
+        if (!kAddressLimitWorks && !r.options.empty() && r.options[0] == "--memory")
+            continue;
         std::vector<std::string> server = {PROBE_SERVER, KVSERVER};
         server.insert(server.end(), r.probe.begin(), r.probe.end());
         Proc j = judge(cases, "01-worked-example", server, true, r.options);
@@ -222,7 +232,13 @@ TEST_F(Sandbox, KvsuiteSandboxStopsTheCheatAndPassesKvserver)
     Proc boxed = run({KVSUITE, "--sandbox", examples, "--", CHEAT_PY});
     EXPECT_EQ(boxed.exit_code(), 1) << boxed.out;
     EXPECT_TRUE(contains(boxed.out, "8 cases: 8 wrong")) << boxed.out;
-    Proc good = run({KVSUITE, "--sandbox", "--memory", "256", "--max-processes", "4", examples, "--", KVSERVER});
+    std::vector<std::string> limits = {"--max-processes", "4"};
+    if (kAddressLimitWorks)
+        limits.insert(limits.end(), {"--memory", "256"});
+    std::vector<std::string> argv = {KVSUITE, "--sandbox"};
+    argv.insert(argv.end(), limits.begin(), limits.end());
+    argv.insert(argv.end(), {examples, "--", KVSERVER});
+    Proc good = run(argv);
     EXPECT_EQ(good.exit_code(), 0) << good.out << good.err;
     EXPECT_TRUE(contains(good.out, "8 cases: 8 pass")) << good.out;
 }
