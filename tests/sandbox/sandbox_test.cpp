@@ -278,8 +278,37 @@ TEST_F(Sandbox, KvboxRefusesWhatItCannotMakeSafe)
         EXPECT_EQ(p.exit_code(), r.code) << p.err;
         EXPECT_TRUE(contains(p.err, r.says)) << p.err;
     }
+    if (getuid() == 0) {
+        // Root's servers run as nobody, who cannot write in a folder of root's
+        // that already holds files.
+        Proc p = run({KVBOX, "--dir", cases.path, "--", "true"});
+        EXPECT_EQ(p.exit_code(), 1) << p.err;
+        EXPECT_TRUE(contains(p.err, "is not writable by nobody")) << p.err;
+    }
     Proc version = run({KVBOX, "--version"});
     EXPECT_EQ(version.out, "kvproof " KVPROOF_VERSION "\n");
+}
+
+// A copy of the answers outside the case folder is readable inside unless
+// the grader names it with --hide, as a file or by its folder.
+TEST_F(Sandbox, HideCoversWhatTheGraderNames)
+{
+    CaseDir elsewhere;
+    std::string copy = elsewhere / "01-worked-example.a";
+    struct Row {
+        std::vector<std::string> options;
+        const char *expect;
+    } rows[] = {
+        {{}, "probe file: open"},
+        {{"--hide", copy}, "probe file: closed"},
+        {{"--hide", elsewhere.path}, "probe file: closed"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.expect);
+        Proc j = judge(cases, "01-worked-example", {PROBE_SERVER, KVSERVER, "file", copy}, true, r.options);
+        EXPECT_TRUE(contains(j.err, r.expect)) << j.err;
+        EXPECT_TRUE(contains(j.out, contains(r.expect, "open") ? kPass : kFail)) << j.out;
+    }
 }
 
 // A judge run in the case folder itself would hand the answer file to the
