@@ -278,13 +278,10 @@ TEST_F(Sandbox, KvboxRefusesWhatItCannotMakeSafe)
         EXPECT_EQ(p.exit_code(), r.code) << p.err;
         EXPECT_TRUE(contains(p.err, r.says)) << p.err;
     }
-    if (getuid() == 0) {
-        // Root's servers run as nobody, who cannot write in a folder of root's
-        // that already holds files.
-        Proc p = run({KVBOX, "--dir", cases.path, "--", "true"});
-        EXPECT_EQ(p.exit_code(), 1) << p.err;
-        EXPECT_TRUE(contains(p.err, "is not writable by nobody")) << p.err;
-    }
+    // A folder of the grader's, with files in it, is not handed to the server.
+    Proc p = run({KVBOX, "--dir", cases.path, "--", "true"});
+    EXPECT_EQ(p.exit_code(), 1) << p.err;
+    EXPECT_TRUE(contains(p.err, "holds files that are not the sandbox's")) << p.err;
     Proc version = run({KVBOX, "--version"});
     EXPECT_EQ(version.out, "kvproof " KVPROOF_VERSION "\n");
 }

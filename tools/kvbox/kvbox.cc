@@ -37,6 +37,9 @@ namespace {
 
 // Where kvbox's own binary appears inside the sandbox, for the --in-box step.
 const char kInnerPath[] = "/tmp/.kvbox";
+// Marks a run directory as the sandbox's own: made at the first start, in
+// an empty directory, and found again at every restart.
+const char kRunMark[] = ".kvbox-run";
 // The uid and gid that servers run as when the grader is root.
 const uid_t kNobody = 65534;
 // Exit statuses of --check.
@@ -302,15 +305,41 @@ void close_extra_fds()
         close(fd);
 }
 
+// The run directory must be the server's own: a judge started in a folder
+// of the grader's would otherwise hand that folder, and every file in it,
+// to the server.  So it must be empty at the first start, which marks it;
+// the marked directory, with what the server left in it, is taken again at
+// every restart.  True when the directory was empty.
+bool claim_run_dir(const std::string &run_dir)
+{
+    std::string mark = run_dir + "/" + kRunMark;
+    if (access(mark.c_str(), F_OK) == 0)
+        return false;
+    if (!dir_is_empty(run_dir)) {
+        fprintf(stderr,
+                "kvbox: the run directory %s holds files that are not the sandbox's: the server could read and "
+                "change them; give it an empty directory of its own (--dir, or start the judge in one)\n",
+                run_dir.c_str());
+        exit(1);
+    }
+    int fd = open(mark.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        fprintf(stderr, "kvbox: cannot mark the run directory: %s: %s\n", mark.c_str(), strerror(errno));
+        exit(1);
+    }
+    close(fd);
+    return true;
+}
+
 // When the grader is root, the server runs as nobody: a root-mapped server
-// could read every root-owned file that its mode lets its owner read.  An
-// empty run directory of root's (kvsuite's, say) is handed to nobody.
-void drop_root(const std::string &run_dir)
+// could read every root-owned file that its mode lets its owner read.  A
+// fresh run directory of root's (kvsuite's, say) is handed to nobody.
+void drop_root(const std::string &run_dir, bool fresh)
 {
     if (getuid() != 0)
         return;
     struct stat st;
-    if (stat(run_dir.c_str(), &st) == 0 && st.st_uid == 0 && dir_is_empty(run_dir)) {
+    if (fresh && stat(run_dir.c_str(), &st) == 0 && st.st_uid == 0) {
         if (chown(run_dir.c_str(), kNobody, kNobody) < 0) {
             fprintf(stderr, "kvbox: chown(%s): %s\n", run_dir.c_str(), strerror(errno));
             exit(1);
@@ -412,7 +441,7 @@ std::vector<std::string> bwrap_args(const Options &o, const std::string &bwrap, 
 
 // Builds one sandbox around kvbox's own --in-box step and /bin/true-like
 // exit; reports bwrap's own words when it fails.
-int check(const std::vector<std::string> &args, const std::string &run_dir)
+int check(const std::vector<std::string> &args, const std::string &run_dir, bool fresh)
 {
     int err[2];
     if (pipe(err) < 0) {
@@ -427,7 +456,7 @@ int check(const std::vector<std::string> &args, const std::string &run_dir)
     if (pid == 0) {
         close(err[0]);
         dup2(err[1], 2);
-        drop_root(run_dir);
+        drop_root(run_dir, fresh);
         int null = open("/dev/null", O_RDWR);
         dup2(null, 0);
         dup2(null, 1);
@@ -529,8 +558,9 @@ int main(int argc, char **argv)
         hidden.push_back(p);
     }
 
+    bool fresh = claim_run_dir(run_dir);
     if (!o.check)
-        drop_root(run_dir);
+        drop_root(run_dir, fresh);
     // A folder that the server's user cannot enter is closed to it anyway,
     // and bwrap, running as that user, could not cover it.
     std::vector<std::string> reachable;
@@ -547,9 +577,11 @@ int main(int argc, char **argv)
     }
     std::vector<std::string> args = bwrap_args(o, bwrap, self, run_dir, reachable, command);
     if (o.check) {
-        int status = check(args, run_dir);
-        if (o.dir == check_dir)
+        int status = check(args, run_dir, fresh);
+        if (o.dir == check_dir) {
+            unlink((run_dir + "/" + kRunMark).c_str());
             rmdir(check_dir);
+        }
         return status;
     }
     close_extra_fds();
