@@ -487,6 +487,18 @@ int check(const std::vector<std::string> &args, const std::string &run_dir, bool
     return kExitBroken;
 }
 
+// The directory that --check made, removed however kvbox ends.
+char check_dir[] = "/tmp/kvbox-check.XXXXXX";
+bool made_check_dir = false;
+
+void remove_check_dir()
+{
+    if (!made_check_dir)
+        return;
+    unlink((std::string(check_dir) + "/" + kRunMark).c_str());
+    rmdir(check_dir);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -512,12 +524,13 @@ int main(int argc, char **argv)
     std::string self(self_buf, (size_t)n);
 
     // --check builds its sandbox around a fresh directory of its own.
-    char check_dir[] = "/tmp/kvbox-check.XXXXXX";
     if (o.check && o.dir.empty()) {
         if (mkdtemp(check_dir) == nullptr) {
             fprintf(stderr, "kvbox: mkdtemp(%s): %s\n", check_dir, strerror(errno));
             return kExitBroken;
         }
+        made_check_dir = true;
+        atexit(remove_check_dir);
         o.dir = check_dir;
     }
     std::string run_dir = real_path(o.dir.empty() ? "." : o.dir);
@@ -576,14 +589,8 @@ int main(int argc, char **argv)
             command.push_back(argv[i]);
     }
     std::vector<std::string> args = bwrap_args(o, bwrap, self, run_dir, reachable, command);
-    if (o.check) {
-        int status = check(args, run_dir, fresh);
-        if (o.dir == check_dir) {
-            unlink((run_dir + "/" + kRunMark).c_str());
-            rmdir(check_dir);
-        }
-        return status;
-    }
+    if (o.check)
+        return check(args, run_dir, fresh);
     close_extra_fds();
     exec_args(args);
 }
