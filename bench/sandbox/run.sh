@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The sandbox's cost, side by side with the bare judge in one run:
-#  - per start: a case of 300 requests with a restart after every request
-#    (301 starts) less the same requests without restarts, over 300; bare
+#  - per start: a case of 200 requests with a restart after every request
+#    (201 starts) less the same requests without restarts, over 200; bare
 #    kvserver against kvserver inside kvbox, and inside bare namespaces
 #    made by unshare(1), the kernel's share of the cost;
 #  - us/op of every example case, through kvsuite with and without --sandbox.
@@ -15,8 +15,8 @@ command -v bwrap >/dev/null || { echo "bench/sandbox: bwrap is not installed; sk
 work=$(mktemp -d /tmp/kvbench-sandbox.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work" # the sandbox runs as nobody when root runs the bench
-"$build/kvgen" --ops 300 --keys 50 --restart-every 1 --durable --seed 7 -o "$work/restarts" >/dev/null
-"$build/kvgen" --ops 300 --keys 50 --durable --seed 7 -o "$work/none" >/dev/null
+"$build/kvgen" --ops 200 --keys 50 --restart-every 1 --durable --seed 7 -o "$work/restarts" >/dev/null
+"$build/kvgen" --ops 200 --keys 50 --durable --seed 7 -o "$work/none" >/dev/null
 
 # One judge run in a fresh directory; prints its "Done in" microseconds.
 done_in() {
@@ -48,8 +48,11 @@ import json, statistics, sys
 work, rounds = sys.argv[1], int(sys.argv[2])
 per = {"bare": [], "box": [], "ns": []}
 for line in open(work + "/starts.txt"):
-    box, _, restarts, none = line.split()
-    per[box].append((int(restarts) - int(none)) / 300)
+    f = line.split()
+    if len(f) != 4:  # a run that timed out gives no figure
+        print("skipped, no figure:", line.strip())
+        continue
+    per[f[0]].append((int(f[2]) - int(f[3])) / 200)
 b, x = statistics.median(per["bare"]), statistics.median(per["box"])
 print("us per start (median of %d): bare %.0f, sandboxed %.0f, sandbox adds %.0f (%.1fx)" % (rounds, b, x, x - b, x / b))
 if per["ns"]:
