@@ -278,6 +278,11 @@ TEST_F(Sandbox, KvboxRefusesWhatItCannotMakeSafe)
         EXPECT_EQ(p.exit_code(), r.code) << p.err;
         EXPECT_TRUE(contains(p.err, r.says)) << p.err;
     }
+    // A server program in a covered folder is named, not just "not found".
+    TempDir fresh;
+    Proc hidden = run({KVBOX, "--dir", fresh.path, "--hide", SANDBOX_WORK_DIR, "--", PROBE_SERVER});
+    EXPECT_EQ(hidden.exit_code(), 1) << hidden.err;
+    EXPECT_TRUE(contains(hidden.err, "which the sandbox covers")) << hidden.err;
     // A folder of the grader's, with files in it, is not handed to the server.
     Proc p = run({KVBOX, "--dir", cases.path, "--", "true"});
     EXPECT_EQ(p.exit_code(), 1) << p.err;

@@ -202,6 +202,12 @@ std::string real_path(const std::string &path)
     return buf;
 }
 
+// True when inner is outer or lies below it.
+bool within(const std::string &inner, const std::string &outer)
+{
+    return inner.compare(0, outer.size(), outer) == 0 && (inner.size() == outer.size() || inner[outer.size()] == '/');
+}
+
 size_t depth(const std::string &path)
 {
     size_t n = 0;
@@ -589,6 +595,21 @@ int main(int argc, char **argv)
         for (int i = o.server_at; i < argc; i++)
             command.push_back(argv[i]);
     }
+    // A server program in a covered folder would only be "not found"
+    // inside; say why instead.  (Its arguments may name covered paths on
+    // purpose, so only the program itself is looked at.)
+    std::vector<std::string> covers = reachable;
+    covers.push_back("/tmp");
+    std::string program = o.check || command[0].find('/') == std::string::npos ? "" : real_path(command[0]);
+    if (!program.empty() && !within(program, run_dir))
+        for (const std::string &c : covers)
+            if (within(program, c)) {
+                fprintf(stderr,
+                        "kvbox: %s lies in %s, which the sandbox covers (the case files' folder, /tmp or a "
+                        "--hide PATH): the server could not see it there; put it elsewhere\n",
+                        command[0].c_str(), c.c_str());
+                return 1;
+            }
     std::vector<std::string> args = bwrap_args(o, bwrap, self, run_dir, reachable, command);
     if (o.check)
         return check(args, run_dir, fresh);
