@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../../judge/messages.h"
 #include "tools_test_util.h"
 
 namespace {
@@ -30,6 +31,19 @@ const std::string kPass = "Score: 100.000000";
 const std::string kFail = "Score: 0.000000";
 
 bool contains(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
+
+// The judge's verdict class from its output: the line after a failing
+// score.  A server that ends before reading its first request is a crash,
+// whether the judge first sees the hang-up or the broken pipe.
+bool is_crash(const std::string &out)
+{
+    size_t at = out.find(kFail + "\n");
+    if (at == std::string::npos)
+        return false;
+    std::string line = out.substr(at + kFail.size() + 1);
+    const MessageRule *rule = find_message_rule(line.c_str(), line.size());
+    return rule != nullptr && rule->verdict == CLASS_CRASH;
+}
 
 // A folder of cases outside /tmp (which the sandbox covers anyway), so that
 // the covering of the case folder itself is what is tested.
@@ -182,7 +196,7 @@ TEST_F(Sandbox, LimitsStopAServerAtTheirValue)
         if (r.passes)
             EXPECT_TRUE(contains(j.out, kPass)) << j.out;
         else
-            EXPECT_TRUE(contains(j.out, kFail + "\nServer unexpectedly crashed")) << j.out;
+            EXPECT_TRUE(is_crash(j.out)) << j.out;
     }
     // An interpreter and its libraries still run under limits of a sensible size.
     Proc py = judge(cases, "07-restart-durable", {KVMINI_PY}, true, {"--memory", "256", "--max-processes", "4"});
@@ -318,7 +332,7 @@ TEST_F(Sandbox, HideCoversWhatTheGraderNames)
 TEST_F(Sandbox, KvboxWillNotRunInTheCaseFolder)
 {
     Proc j = judge(cases, "01-worked-example", {KVSERVER}, true, {}, cases.path);
-    EXPECT_TRUE(contains(j.out, kFail + "\nServer unexpectedly crashed")) << j.out;
+    EXPECT_TRUE(is_crash(j.out)) << j.out;
     EXPECT_TRUE(contains(j.err, "holds the case files and is the run directory")) << j.err;
 }
 
