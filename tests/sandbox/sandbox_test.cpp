@@ -269,6 +269,28 @@ TEST_F(Sandbox, KvsuiteSandboxFailsAtOnceWithoutBwrap)
     EXPECT_EQ(q.exit_code(), 2) << q.err;
 }
 
+// A machine without user namespaces, made by turning them off inside a user
+// namespace of the test's own: kvbox says why and how to enable them, and
+// kvsuite --sandbox runs no case.
+TEST_F(Sandbox, WithoutUserNamespacesNothingRunsUnsandboxed)
+{
+    if (run({"unshare", "-Ur", "true"}).exit_code() != 0)
+        GTEST_SKIP() << "unshare(1) cannot make a user namespace here to turn them off in";
+    // Root of a user namespace that has no uid 65534 runs the server as itself.
+    Proc as_ns_root = run({"unshare", "-Ur", KVBOX, "--check"});
+    EXPECT_EQ(as_ns_root.exit_code(), 0) << as_ns_root.err;
+    const std::string off = "echo 0 > /proc/sys/user/max_user_namespaces && exec \"$@\"";
+    Proc check = run({"unshare", "-Ur", "sh", "-c", off, "sh", KVBOX, "--check"});
+    EXPECT_EQ(check.exit_code(), 4) << check.err;
+    EXPECT_TRUE(contains(check.err, "the sandbox cannot be set up: bwrap: ")) << check.err;
+    EXPECT_TRUE(contains(check.err, "`sysctl user.max_user_namespaces` must be above 0")) << check.err;
+    Proc suite = run({"unshare", "-Ur", "sh", "-c", off, "sh", KVSUITE, "--sandbox",
+                      std::string(EXAMPLES_DIR) + "/cases", "--", KVSERVER});
+    EXPECT_EQ(suite.exit_code(), 2) << suite.err;
+    EXPECT_TRUE(contains(suite.err, "no case was run")) << suite.err;
+    EXPECT_FALSE(contains(suite.out, "pass")) << suite.out;
+}
+
 // ---------------------------------------------------------------- kvbox itself
 
 TEST_F(Sandbox, KvboxRefusesWhatItCannotMakeSafe)

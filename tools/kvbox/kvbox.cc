@@ -312,6 +312,25 @@ void close_extra_fds()
         close(fd);
 }
 
+// Root of a user namespace (say, a container's) may have no uid 65534 to
+// become; it is no root outside, so the server runs as it is.  In the
+// first user namespace every uid is mapped.
+bool nobody_is_mapped()
+{
+    std::string map = read_whole("/proc/self/uid_map");
+    for (size_t at = 0; at < map.size();) {
+        size_t end = map.find('\n', at);
+        if (end == std::string::npos)
+            end = map.size();
+        unsigned long inside = 0, outside = 0, count = 0;
+        if (sscanf(map.substr(at, end - at).c_str(), "%lu %lu %lu", &inside, &outside, &count) == 3 &&
+            kNobody >= inside && kNobody - inside < count)
+            return true;
+        at = end + 1;
+    }
+    return false;
+}
+
 // The run directory must be the server's own: a judge started in a folder
 // of the grader's would otherwise hand that folder, and every file in it,
 // to the server.  So it must be empty at the first start, which marks it;
@@ -343,7 +362,7 @@ bool claim_run_dir(const std::string &run_dir)
 // fresh run directory of root's (kvsuite's, say) is handed to nobody.
 void drop_root(const std::string &run_dir, bool fresh)
 {
-    if (getuid() != 0)
+    if (getuid() != 0 || !nobody_is_mapped())
         return;
     struct stat st;
     if (fresh && stat(run_dir.c_str(), &st) == 0 && st.st_uid == 0) {
