@@ -224,6 +224,25 @@ TEST(KvsuiteWithShrinkAndLint, FailedRowShowsAWorkingShrinkCommand) {
   EXPECT_EQ(p.out.find("shrink:"), std::string::npos) << p.out;
 }
 
+// Under --sandbox the shrink line keeps the server in kvbox, and kvshrink's
+// folders let the sandbox's user (nobody, for root) reach its run directory:
+// the server fails as it did in the suite, not by failing to start.
+TEST(KvsuiteWithShrinkAndLint, SandboxedShrinkLineKeepsTheFailure) {
+  if (run({KVBOX, "--check"}).exit_code() != 0) GTEST_SKIP() << "no working sandbox here";
+  TempDir dir;
+  ASSERT_EQ(mkdir((dir / "cases").c_str(), 0755), 0);
+  kvgen(dir / "cases/restarts", "400");
+  Proc p = run({KVSUITE, "--sandbox", dir / "cases", "--", KVBROKEN, "not-durable"}, dir.path);
+  EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
+  size_t at = p.out.find("    shrink: ");
+  ASSERT_NE(at, std::string::npos) << p.out;
+  std::string line = p.out.substr(at + 12, p.out.find('\n', at) - at - 12);
+  EXPECT_NE(line.find(" -- " + std::string(KVBOX) + " "), std::string::npos) << line;
+  Proc s = run(split_words(line), dir.path, 90);
+  EXPECT_EQ(s.exit_code(), 0) << s.out << s.err;
+  EXPECT_NE(s.out.find("verdict kept: wrong"), std::string::npos) << s.out;
+}
+
 TEST(KvsuiteWithShrinkAndLint, LintStopsTheSuiteOnABadCase) {
   TempDir dir;
   write_file(dir / "a-good.w", "1\nS a b\nG a\n");

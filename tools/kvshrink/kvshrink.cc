@@ -354,14 +354,16 @@ static void kill_session(pid_t sid) {
 
 static void start_run(Run *r, const Case &c) {
   long id = runs_made++;
-  r->dir = std::string(root_dir) + "/" + std::to_string(id);
+  // The files and the run directories in two folders: a sandbox that
+  // covers the folder of the case files (kvbox does) leaves the run alone.
+  r->dir = std::string(root_dir) + "/run/" + std::to_string(id);
   r->own_files = !c.original;
   if (c.original) {
     r->w = original_w;
     r->a = original_a;
   } else {
-    r->w = r->dir + ".w";
-    r->a = r->dir + ".a";
+    r->w = std::string(root_dir) + "/case/" + std::to_string(id) + ".w";
+    r->a = std::string(root_dir) + "/case/" + std::to_string(id) + ".a";
     std::string w, a;
     render(c, &w, &a, nullptr);
     write_file(r->w, w);
@@ -989,7 +991,13 @@ int main(int argc, char **argv) {
     fail(2, "cannot write into %s: %s", out_dir.c_str(), strerror(errno));
   original_w = prefix + ".w";
   original_a = prefix + ".a";
-  if (!mkdtemp(root_dir)) fail(1, "mkdtemp: %s", strerror(errno));
+  // A sandbox may run the server as another user (kvbox makes root's
+  // servers nobody and hands them their run directory): the folders above
+  // a run directory let anyone pass, though not list.
+  if (!mkdtemp(root_dir) || chmod(root_dir, 0711) < 0 ||
+      mkdir((std::string(root_dir) + "/run").c_str(), 0711) < 0 ||
+      mkdir((std::string(root_dir) + "/case").c_str(), 0700) < 0)
+    fail(1, "cannot make a folder in /tmp: %s", strerror(errno));
   struct Cleanup {
     ~Cleanup() { nftw(root_dir, remove_entry, 16, FTW_DEPTH | FTW_PHYS); }
   } cleanup;
