@@ -1,7 +1,10 @@
 // kvserver_lib.cpp -- request scan, store operations, line formatting and data-file replay.
 #include "kvserver_lib.h"
 
+#include <cerrno>
 #include <cstring>
+#include <iterator>
+#include <unistd.h>
 
 static const char HEX_DIGITS[] = "0123456789abcdef";
 
@@ -81,9 +84,11 @@ static bool scan_fixed_layout(const unsigned char *p, size_t len, Request *req) 
       p[REQUEST_KEY_OFFSET - 1] != ' ' || p[REQUEST_VALUE_OFFSET - 1] != ' ')
     return false;
   uint32_t seq = 0;
+  bool lower = true;
   for (int i = 0; i < 8; i++) {
     int h = hex_value(p[i]);
     if (h < 0) return false;
+    lower &= p[i] <= '9' || p[i] >= 'a';
     seq = seq << 4 | static_cast<uint32_t>(h);
   }
   unsigned char op = p[REQUEST_OP_OFFSET];
@@ -92,6 +97,7 @@ static bool scan_fixed_layout(const unsigned char *p, size_t len, Request *req) 
     return false;
   req->seq = seq;
   req->op = static_cast<char>(op);
+  req->canonical = lower;
   memcpy(req->key, p + REQUEST_KEY_OFFSET, KV_LEN);
   req->key[KV_LEN] = 0;
   memcpy(req->value, p + REQUEST_VALUE_OFFSET, KV_LEN);
@@ -133,6 +139,7 @@ RequestScan scan_request_line(const char *line, size_t len, Request *req) {
 
   req->seq = seq;
   req->op = op;
+  req->canonical = false;
   return SCAN_OK;
 }
 
@@ -240,7 +247,36 @@ size_t format_snapshot_line(const KeyArray &key, const ValueArray &value, char *
   return static_cast<size_t>(p - out);
 }
 
+// ---------------------------------------------------------------- snapshots
+
+bool write_snapshot(const Store &store, int fd, char *buf, size_t buf_size) {
+  size_t used = 0;
+  for (Store::const_iterator it = store.begin();; ++it) {
+    bool last = it == store.end();
+    if (last || buf_size - used < KV_MAX_LINE) {
+      for (size_t done = 0; done < used;) {
+        ssize_t w = write(fd, buf + done, used - done);
+        if (w < 0 && errno == EINTR) continue;
+        if (w < 0) return false;
+        done += static_cast<size_t>(w);
+      }
+      used = 0;
+    }
+    if (last) return true;
+    used += format_snapshot_line(it->first, it->second, buf + used);
+  }
+}
+
 // ---------------------------------------------------------------- replay
+
+void print_replay_damage(void *stream, ReplayDamage what, unsigned long line_no) {
+  fprintf(static_cast<FILE *>(stream), "kvserver: %s:%lu: %s\n", KV_DATA_FILE, line_no,
+          what == REPLAY_DAMAGED_LINE ? "damaged line skipped" : "torn last line ignored");
+}
+
+static void report(const ReplayReporter *reporter, ReplayDamage what, unsigned long line_no) {
+  if (reporter) reporter->damage(reporter->context, what, line_no);
+}
 
 // Applies one replayed line.  *hint is where the next key is expected:
 // snapshot lines come in ascending key order, so each insertion lands just
@@ -253,7 +289,9 @@ static void replay_one(Store *store, const Request *req, Store::iterator *hint) 
     memcpy(key.b, req->key, sizeof key.b);
     memcpy(value.b, req->value, sizeof value.b);
     Store::iterator it = store->insert_or_assign(*hint, key, value);
-    *hint = ++it;
+    // The entry after the rightmost one is end(), known at once; ++it would
+    // climb the whole right spine to find it, on every line of a snapshot.
+    *hint = it == std::prev(store->end()) ? store->end() : ++it;
     break;
   }
   case 'D': {
@@ -277,8 +315,10 @@ static bool is_whole_line(const Request *req, size_t len) {
   return len == REQUEST_LINE_LEN - 1 && req->key[KV_LEN - 1] != 0 && req->value[KV_LEN - 1] != 0;
 }
 
-size_t replay_lines(const char *bytes, size_t len, bool at_end, unsigned long *line_no,
-                    Store *store, ReplayStats *stats, FILE *diag) {
+// Replays every complete line in bytes[0, len) and, when at_end is set, the
+// unterminated last line too; returns the bytes consumed.
+static size_t replay_lines(const char *bytes, size_t len, bool at_end, unsigned long *line_no,
+                           Store *store, ReplayResult *result, const ReplayReporter *reporter) {
   Store::iterator hint = store->end();
   Request req;
   size_t pos = 0;
@@ -296,23 +336,67 @@ size_t replay_lines(const char *bytes, size_t len, bool at_end, unsigned long *l
     pos += line_len + (nl ? 1 : 0);
     if (scan == SCAN_BLANK) continue;
     if (scan == SCAN_OK) {
-      stats->applied++;
+      result->applied++;
       replay_one(store, &req, &hint);
     } else if (nl) {
-      stats->skipped++;
-      if (diag) fprintf(diag, "kvserver: kv-ox.dat:%lu: damaged line skipped\n", *line_no);
+      result->skipped++;
+      report(reporter, REPLAY_DAMAGED_LINE, *line_no);
     } else {
       // The writer died in the middle of its last line: that request was
       // never answered, so dropping it loses nothing acknowledged.
-      stats->torn++;
-      if (diag) fprintf(diag, "kvserver: kv-ox.dat:%lu: torn last line ignored\n", *line_no);
+      result->torn++;
+      report(reporter, REPLAY_TORN_LINE, *line_no);
     }
   }
   return pos;
 }
 
-void replay_data(const char *bytes, size_t len, Store *store, ReplayStats *stats, FILE *diag) {
-  stats->applied = stats->skipped = stats->torn = 0;
+bool replay_file(int fd, char *buf, size_t buf_size, Store *store, ReplayResult *result,
+                 const ReplayReporter *reporter) {
+  memset(result, 0, sizeof *result);
   unsigned long line_no = 0;
-  replay_lines(bytes, len, true, &line_no, store, stats, diag);
+  size_t have = 0;
+  bool overlong = false;  // inside a line of buf_size bytes or more, already counted
+  for (;;) {
+    ssize_t r = read(fd, buf + have, buf_size - have);
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) return false;
+    if (r == 0) break;
+    size_t n = static_cast<size_t>(r);
+    const char *fresh = buf + have;
+    const char *nl = static_cast<const char *>(memrchr(fresh, '\n', n));
+    if (nl) result->line_end = result->size + (nl - fresh) + 1;
+    result->size += static_cast<long long>(n);
+    have += n;
+    if (overlong) {
+      // Skip the rest of the over-long line, up to its newline.
+      const char *first = static_cast<const char *>(memchr(buf, '\n', have));
+      if (!first) {
+        have = 0;
+        continue;
+      }
+      overlong = false;
+      result->skipped++;
+      report(reporter, REPLAY_DAMAGED_LINE, line_no);
+      size_t rest = have - static_cast<size_t>(first + 1 - buf);
+      memmove(buf, first + 1, rest);
+      have = rest;
+    }
+    size_t used = replay_lines(buf, have, false, &line_no, store, result, reporter);
+    if (used == 0 && have == buf_size) {
+      ++line_no;
+      overlong = true;
+      have = 0;
+      continue;
+    }
+    memmove(buf, buf + used, have - used);
+    have -= used;
+  }
+  if (overlong) {
+    result->torn++;
+    report(reporter, REPLAY_TORN_LINE, line_no);
+  } else if (have > 0) {
+    replay_lines(buf, have, true, &line_no, store, result, reporter);
+  }
+  return true;
 }

@@ -141,6 +141,42 @@ TEST(KvserverRequests, ArgumentCountFailsTheAssertion) {
   }
 }
 
+// --help and --version are answered only as the sole argument, before any
+// input is read; with a second argument the count is still wrong, and
+// arguments that merely look alike are mode flags (no number: plain mode).
+TEST(KvserverRequests, HelpAndVersionAsTheSoleArgument) {
+  const struct {
+    std::vector<std::string> args;
+    int exit_code;  // -1: SIGABRT
+    std::string out_start;
+    bool answers;   // the request was answered
+  } cases[] = {
+      {{"--help"}, 0, "Usage: kvserver MODE\n", false},
+      {{"--version"}, 0, "kvproof " KVPROOF_VERSION "\n", false},
+      {{"--help", "1"}, -1, "", false},
+      {{"--versions"}, 0, response(1, 0), true},
+      {{"-help"}, 0, response(1, 0), true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.args[0] + " with " + std::to_string(c.args.size()) + " arguments");
+    TempDir dir;
+    RunResult r = run_server(dir.path(), c.args, request(1, 'S', "a", "b"));
+    if (c.exit_code < 0) {
+      EXPECT_TRUE(r.signaled(SIGABRT));
+      continue;
+    }
+    EXPECT_TRUE(r.exited(c.exit_code)) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.substr(0, c.out_start.size()), c.out_start);
+    if (!c.answers) {
+      EXPECT_EQ(r.out.find(response(1, 0)), std::string::npos);
+    }
+    EXPECT_FALSE(dir.exists("kv-ox.dat"));
+  }
+  RunResult version = run_server(TempDir().path(), {"--version"}, "");
+  EXPECT_EQ(version.out, "kvproof " KVPROOF_VERSION "\n");
+}
+
 TEST(KvserverRequests, ModeFlagIsReadAsANumber) {
   const struct {
     const char *arg;

@@ -3,15 +3,10 @@
 // Each case writes a data file, starts a durable kvserver on it, sends one
 // G whose seq 10000 makes the server write a snapshot of what it
 // recovered, and reads that snapshot back.  The expected store and the
-// expected messages come from a model of what each line of the file means:
-// a line is a request when it holds 1 to 8 hex digits, an op byte, a key
-// token and a value token of 1 to 32 bytes each (no white space, no zero
-// byte), separated by white space; S stores, D removes, C clears, any other
-// op byte does nothing.  A line that is not a request is skipped with its
-// line number; an unterminated last line counts only when it is a whole
-// 76-byte line, and is otherwise torn and ignored.  The format has no
-// checksum, so a flip that leaves a well-formed line changes the data as
-// written, and the model says how.
+// expected messages come from the one model of replay, replay_model.h (in
+// tests/kvserver), which reads each line from the protocol's layout alone.
+// The format has no checksum, so a flip that leaves a well-formed line
+// changes the data as written, and the model says how.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -27,10 +22,11 @@
 
 #include "kv_protocol.h"
 #include "reliability_util.h"
+#include "replay_model.h"
 
 namespace {
 
-using Model = std::map<std::string, std::string>;
+using Model = replay_model::Store;
 
 const std::string kFiller(KV_LEN, KV_FILLER);
 
@@ -41,73 +37,11 @@ std::string line(const char *seq, char op, const std::string &key, const std::st
   return std::string(seq) + " " + op + " " + k + " " + v + "\n";
 }
 
-bool space(unsigned char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// One line of the file without its newline, as the model reads it.
-struct Parsed {
-  bool blank = false, ok = false;
-  char op = 0;
-  std::string key, value;
-};
-
-bool token(const std::string &s, size_t *i, std::string *out) {
-  while (*i < s.size() && space(s[*i])) ++*i;
-  size_t start = *i;
-  while (*i < s.size() && !space(s[*i])) {
-    if (s[*i] == '\0') return false;
-    ++*i;
-  }
-  *out = s.substr(start, *i - start);
-  return !out->empty() && out->size() <= (size_t)KV_LEN;
-}
-
-Parsed parse(const std::string &s) {
-  Parsed p;
-  size_t i = 0;
-  while (i < s.size() && space(s[i])) i++;
-  if (i == s.size()) {
-    p.blank = true;
-    return p;
-  }
-  size_t digits = 0;
-  while (i < s.size() && isxdigit((unsigned char)s[i]) && digits < 8) i++, digits++;
-  if (digits == 0 || i == s.size() || !space(s[i])) return p;
-  while (i < s.size() && space(s[i])) i++;
-  if (i == s.size()) return p;
-  p.op = s[i++];
-  if (i == s.size() || !space(s[i])) return p;
-  if (!token(s, &i, &p.key) || !token(s, &i, &p.value)) return p;
-  while (i < s.size() && space(s[i])) i++;
-  p.ok = i == s.size();
-  return p;
-}
-
 // The store and the messages that replaying bytes gives, by the model.
 void model_replay(const std::string &bytes, Model *store, std::string *messages) {
-  size_t pos = 0;
-  unsigned long line_no = 0;
-  while (pos < bytes.size()) {
-    size_t nl = bytes.find('\n', pos);
-    bool terminated = nl != std::string::npos;
-    std::string text = bytes.substr(pos, terminated ? nl - pos : std::string::npos);
-    pos = terminated ? nl + 1 : bytes.size();
-    line_no++;
-    Parsed p = parse(text);
-    if (p.blank) continue;
-    bool whole = text.size() == REQUEST_LINE_LEN - 1 && p.key.size() == (size_t)KV_LEN &&
-                 p.value.size() == (size_t)KV_LEN;
-    if (!p.ok || (!terminated && !whole)) {
-      if (messages)
-        *messages += "kvserver: kv-ox.dat:" + std::to_string(line_no) +
-                     (terminated ? ": damaged line skipped\n" : ": torn last line ignored\n");
-      continue;
-    }
-    if (p.op == 'S') (*store)[p.key] = p.value;
-    if (p.op == 'D') store->erase(p.key);
-    if (p.op == 'C') store->clear();
-  }
+  replay_model::Result r = replay_model::replay(bytes);
+  *store = r.store;
+  if (messages) *messages = r.messages;
 }
 
 struct Recovery {
