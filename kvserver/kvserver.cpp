@@ -18,7 +18,10 @@
 
 static const uint32_t SNAPSHOT_INTERVAL = 10000;
 
-static Store data;                     // the store, ordered by unsigned key bytes
+// The store, ordered by unsigned key bytes.  Never destroyed: freeing a
+// million nodes one by one at exit took longer than replaying them, and the
+// system takes the memory back at once.
+static Store &data = *new Store;
 static bool durable;                   // mode flag was nonzero
 static int log_fd = -1;                // the data file, open for appending (durable mode)
 static char in_buf[1 << 16];           // standard input, read in large pieces

@@ -278,32 +278,32 @@ static void report(const ReplayReporter *reporter, ReplayDamage what, unsigned l
   if (reporter) reporter->damage(reporter->context, what, line_no);
 }
 
-// Applies one replayed line.  *hint is where the next key is expected:
-// snapshot lines come in ascending key order, so each insertion lands just
-// before the hint and costs no search.
-static void replay_one(Store *store, const Request *req, Store::iterator *hint) {
+// Applies one replayed line.  Snapshot lines come in ascending key order,
+// each past the rightmost entry, which is known at once: such a line is put
+// there with no search and no hint to keep.  Any other S (a log line) takes
+// one ordinary search; a hint would be wrong for it nearly always, and a
+// wrong hint costs two extra compares and a step through the tree.
+static void replay_one(Store *store, const Request *req) {
   switch (req->op) {
   case 'S': {
     KeyArray key;
     ValueArray value;
     memcpy(key.b, req->key, sizeof key.b);
     memcpy(value.b, req->value, sizeof value.b);
-    Store::iterator it = store->insert_or_assign(*hint, key, value);
-    // The entry after the rightmost one is end(), known at once; ++it would
-    // climb the whole right spine to find it, on every line of a snapshot.
-    *hint = it == std::prev(store->end()) ? store->end() : ++it;
+    if (!store->empty() && KeyLess()(std::prev(store->end())->first, key))
+      store->emplace_hint(store->end(), key, value);
+    else
+      store->insert_or_assign(key, value);
     break;
   }
   case 'D': {
     KeyArray key;
     memcpy(key.b, req->key, sizeof key.b);
     store->erase(key);
-    *hint = store->end();
     break;
   }
   case 'C':
     store->clear();
-    *hint = store->end();
     break;
   default:
     break;  // G and unknown op bytes change nothing
@@ -319,7 +319,6 @@ static bool is_whole_line(const Request *req, size_t len) {
 // unterminated last line too; returns the bytes consumed.
 static size_t replay_lines(const char *bytes, size_t len, bool at_end, unsigned long *line_no,
                            Store *store, ReplayResult *result, const ReplayReporter *reporter) {
-  Store::iterator hint = store->end();
   Request req;
   size_t pos = 0;
   while (pos < len) {
@@ -337,7 +336,7 @@ static size_t replay_lines(const char *bytes, size_t len, bool at_end, unsigned 
     if (scan == SCAN_BLANK) continue;
     if (scan == SCAN_OK) {
       result->applied++;
-      replay_one(store, &req, &hint);
+      replay_one(store, &req);
     } else if (nl) {
       result->skipped++;
       report(reporter, REPLAY_DAMAGED_LINE, *line_no);
