@@ -207,8 +207,13 @@ static inline char *put_hex8(char *out, uint32_t v) {
 
 // The field up to its first zero byte, as "%s" prints it.
 static inline char *put_field(char *out, const unsigned char *field) {
-  // A full-width token, by far the most common, needs no search.
-  size_t n = field[KV_LEN - 1] != 0 ? KV_LEN : strnlen(reinterpret_cast<const char *>(field), KV_LEN);
+  // A full-width token, by far the most common, needs no search, and a copy
+  // of a constant size is a few register moves instead of a call.
+  if (field[KV_LEN - 1] != 0) {
+    memcpy(out, field, KV_LEN);
+    return out + KV_LEN;
+  }
+  size_t n = strnlen(reinterpret_cast<const char *>(field), KV_LEN);
   memcpy(out, field, n);
   return out + n;
 }
@@ -237,9 +242,10 @@ size_t format_log_line(const Request *req, char *out) {
 }
 
 size_t format_snapshot_line(const KeyArray &key, const ValueArray &value, char *out) {
-  char *p = put_hex8(out, 0);
-  memcpy(p, " S ", 3);
-  p += 3;
+  // Every snapshot line starts the same way: seq 0, op S.
+  static const char HEAD[] = "00000000 S ";
+  memcpy(out, HEAD, sizeof HEAD - 1);
+  char *p = out + sizeof HEAD - 1;
   p = put_field(p, key.b);
   *p++ = ' ';
   p = put_field(p, value.b);
