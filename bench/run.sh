@@ -15,7 +15,7 @@ status=0
 for script in "$here"/*/run.sh; do
   [ -f "$script" ] || continue
   echo "== bench/$(basename "$(dirname "$script")")"
-  bash "$script" "$build" || status=1
+  bash "$script" "$build" || { status=1; echo "bench/$(basename "$(dirname "$script")") failed" >&2; }
 done
 
 echo

@@ -64,7 +64,7 @@ row "judge restart / restart floor with one sweep read" "$(ratio "$JR" "$SW")x" 
 if command -v perf >/dev/null && perf record -q -o perf.probe -- true >/dev/null 2>&1; then
   perf record -q -g -o perf.data -- "$judge" r.w r.a "$floor/nullserver" >/dev/null 2>&1 || true
   share=$(perf report -i perf.data --comm judge --percentage relative --children --sort sym \
-            -g none --stdio 2>/dev/null | awk '$NF == "seq_read_iter" { print $1; exit }')
+            -g none --stdio 2>/dev/null | awk '$NF == "seq_read_iter" && !s { s = $1 } END { print s }' || true)
   row "judge's /proc reads (its sweep), share of its CPU" "${share:-n/a}" "" \
     "perf record -g of one run of $restarts restarts"
 fi
@@ -80,7 +80,7 @@ if [ -x "$kvsuite" ] && [ -x "$kvgen" ]; then
   t1=() tn=()
   for ((i = 0; i < 3; i++)); do
     s=$(date +%s%N); "$kvsuite" --jobs 1 cases -- "$build/kvserver" >/dev/null || true; t1+=($(( ($(date +%s%N) - s) / 1000 )))
-    s=$(date +%s%N); "$kvsuite" --jobs "$jobs_n" cases -- "$build/kvserver" >/dev/null || true; tn+=($(( ($(date +%s%N) - s) / 1000 )))
+    s=$(date +%s%N); "$kvsuite" --jobs "$jobs_n" cases -- "$build/kvserver" >/dev/null 2>&1 || true; tn+=($(( ($(date +%s%N) - s) / 1000 )))
   done
   T1=$(median "${t1[@]}") TN=$(median "${tn[@]}")
   row "kvsuite --jobs $jobs_n rate / --jobs 1 rate" "$(ratio "$T1" "$TN")x" \
