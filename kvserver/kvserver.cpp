@@ -272,6 +272,7 @@ static bool mode_is_durable(const char *arg) {
   return false;
 }
 
+// The usage text; %s is the data file's name.
 static const char USAGE[] =
     "Usage: kvserver MODE\n"
     "The reference key-value server: request lines on standard input, one\n"
@@ -279,7 +280,7 @@ static const char USAGE[] =
     "\n"
     "  MODE 0        plain mode: no file is read or written\n"
     "  MODE 1        durable mode (any nonzero number): the store is kept in\n"
-    "                ./kv-ox.dat, replayed at start-up, logged before every\n"
+    "                ./%s, replayed at start-up, logged before every\n"
     "                answer and rewritten at every seq that is a multiple of 10000\n"
     "  --help        this text\n"
     "  --version     the version\n"
@@ -291,7 +292,7 @@ int main(int argc, char **argv) {
   if (argc != 2) fail_argc(argc > 0 ? argv[0] : nullptr);
   // No mode flag starts with "--", so these two can never hide one.
   if (strcmp(argv[1], "--help") == 0) {
-    fputs(USAGE, stdout);
+    printf(USAGE, KV_DATA_FILE);
     return fflush(stdout) == 0 ? 0 : 1;
   }
   if (strcmp(argv[1], "--version") == 0) {
