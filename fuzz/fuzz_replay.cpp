@@ -1,4 +1,5 @@
-// fuzz_replay.cpp -- kvserver's replay of a data file: the line model, small read buffers, provenance, snapshot round trip.
+// fuzz_replay.cpp -- kvserver's replay of a data file: the line model, small read buffers,
+// provenance, snapshot round trip.
 //
 // For any bytes as a data file, replay_file over a descriptor holding them,
 // with a read buffer whose size the first byte picks (so that lines longer
@@ -90,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   FUZZ_CHECK(lseek(snap, 0, SEEK_SET) == 0, "lseek");
   Store again;
   ReplayResult again_result;
-  FUZZ_CHECK(replay_file(snap, buf, sizeof buf, &again, &again_result, nullptr), "replay reads the snapshot");
+  FUZZ_CHECK(replay_file(snap, buf, sizeof buf, &again, &again_result, nullptr),
+             "replay reads the snapshot");
   close(snap);
   FUZZ_CHECK(as_model(again) == as_model(store), "snapshot lines replay to the same store");
   FUZZ_CHECK(again_result.applied == store.size() && again_result.skipped == 0 &&

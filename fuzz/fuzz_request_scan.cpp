@@ -1,4 +1,5 @@
-// fuzz_request_scan.cpp -- kvserver's request scan: agreement with sscanf, bounds, and the log-line round trip.
+// fuzz_request_scan.cpp -- kvserver's request scan: agreement with sscanf, bounds, and the log-line
+// round trip.
 //
 // The input is cut at newlines into lines.  For each line:
 // - a line that scans must give what "%8x %c %s %s" gives, and the scan

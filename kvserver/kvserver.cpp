@@ -1,4 +1,5 @@
-// kvserver.cpp -- the reference key-value server: request lines in, response lines out, optional durable log.
+// kvserver.cpp -- the reference key-value server: request lines in, response lines out, optional
+// durable log.
 //
 // Usage: kvserver MODE.  MODE 0 (or anything not a number) is plain mode,
 // which touches no file; any other number is durable mode, which keeps the
@@ -22,15 +23,15 @@ static const uint32_t SNAPSHOT_INTERVAL = 10000;
 // million nodes one by one at exit took longer than replaying them, and the
 // system takes the memory back at once.
 static Store &data = *new Store;
-static bool durable;                   // mode flag was nonzero
-static int log_fd = -1;                // the data file, open for appending (durable mode)
-static char in_buf[1 << 16];           // standard input, read in large pieces
-static char replay_buf[1 << 20];       // the data file at start-up, read in large pieces
-static char snapshot_buf[1 << 18];     // snapshot lines waiting for one write
-static char data_path[PATH_MAX];       // the file a snapshot replaces: KV_DATA_FILE or a link's target
-static char temp_path[PATH_MAX];       // data_path and KV_TEMP_SUFFIX
-static unsigned long input_line;       // lines of standard input taken so far, for messages
-static Response resp;                  // the response fields; res persists across requests
+static bool durable;               // mode flag was nonzero
+static int log_fd = -1;            // the data file, open for appending (durable mode)
+static char in_buf[1 << 16];       // standard input, read in large pieces
+static char replay_buf[1 << 20];   // the data file at start-up, read in large pieces
+static char snapshot_buf[1 << 18]; // snapshot lines waiting for one write
+static char data_path[PATH_MAX];   // the file a snapshot replaces: KV_DATA_FILE or a link's target
+static char temp_path[PATH_MAX];   // data_path and KV_TEMP_SUFFIX
+static unsigned long input_line;   // lines of standard input taken so far, for messages
+static Response resp;              // the response fields; res persists across requests
 
 // ---------------------------------------------------------------- failures
 
@@ -117,10 +118,11 @@ static void fail_not_regular(mode_t mode) {
 // O_NONBLOCK keeps a FIFO from blocking the open; fstat then refuses
 // anything but a regular file before a byte is read or written.
 static int open_data_file(void) {
-  int fd = open(KV_DATA_FILE, O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  int fd =
+      open(KV_DATA_FILE, O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   struct stat st;
   if (fd < 0) {
-    int error = errno;  // a directory or a socket in its place fails here already
+    int error = errno; // a directory or a socket in its place fails here already
     if (stat(KV_DATA_FILE, &st) == 0 && !S_ISREG(st.st_mode)) fail_not_regular(st.st_mode);
     errno = error;
     fail_call(KV_DATA_FILE, "open");
@@ -227,7 +229,7 @@ static void handle_line(const char *line, size_t len, bool terminated) {
 // its newline is answered like any other.
 static void serve(void) {
   size_t have = 0;
-  bool overlong = false;  // inside a line longer than in_buf, already reported
+  bool overlong = false; // inside a line longer than in_buf, already reported
   for (;;) {
     size_t n = read_some(0, in_buf + have, sizeof in_buf - have, "standard input");
     if (n == 0) break;

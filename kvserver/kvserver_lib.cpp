@@ -70,7 +70,7 @@ static inline bool all_token_bytes(const unsigned char *p, size_t n) {
   uint8_t bad = 0;
   for (size_t i = 0; i < n; i++) {
     uint8_t c = p[i];
-    uint8_t below_cr = static_cast<uint8_t>(c - '\t');  // \t \n \v \f \r are 0 to 4
+    uint8_t below_cr = static_cast<uint8_t>(c - '\t'); // \t \n \v \f \r are 0 to 4
     bad = static_cast<uint8_t>(bad | (c == ' ') | (c == 0) | (below_cr < 5));
   }
   return bad == 0;
@@ -108,7 +108,7 @@ static bool scan_fixed_layout(const unsigned char *p, size_t len, Request *req) 
 RequestScan scan_request_line(const char *line, size_t len, Request *req) {
   const unsigned char *p = reinterpret_cast<const unsigned char *>(line);
   const unsigned char *end = p + len;
-  if (scan_fixed_layout(p, len, req)) return SCAN_OK;  // fills both fields whole
+  if (scan_fixed_layout(p, len, req)) return SCAN_OK; // fills both fields whole
   memset(req->key, 0, sizeof req->key);
   memset(req->value, 0, sizeof req->value);
 
@@ -191,7 +191,7 @@ void apply_request(Store *store, const Request *req, Response *resp) {
     resp->res = 1;
     break;
   default:
-    break;  // res stays as the previous op set it
+    break; // res stays as the previous op set it
   }
 }
 
@@ -312,7 +312,7 @@ static void replay_one(Store *store, const Request *req) {
     store->clear();
     break;
   default:
-    break;  // G and unknown op bytes change nothing
+    break; // G and unknown op bytes change nothing
   }
 }
 
@@ -361,7 +361,7 @@ bool replay_file(int fd, char *buf, size_t buf_size, Store *store, ReplayResult 
   memset(result, 0, sizeof *result);
   unsigned long line_no = 0;
   size_t have = 0;
-  bool overlong = false;  // inside a line of buf_size bytes or more, already counted
+  bool overlong = false; // inside a line of buf_size bytes or more, already counted
   for (;;) {
     ssize_t r = read(fd, buf + have, buf_size - have);
     if (r < 0 && errno == EINTR) continue;

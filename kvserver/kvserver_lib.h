@@ -13,8 +13,12 @@
 
 // A key or value as the store keeps it: the token, then zero bytes up to
 // and including byte KV_LEN, so that every array is zero-terminated.
-struct KeyArray { unsigned char b[KV_LEN + 1]; };
-struct ValueArray { unsigned char b[KV_LEN + 1]; };
+struct KeyArray {
+  unsigned char b[KV_LEN + 1];
+};
+struct ValueArray {
+  unsigned char b[KV_LEN + 1];
+};
 
 // Orders keys as unsigned bytes over all 33 bytes ("9" < "B" < "a" < 0x80),
 // which is the order in which snapshot lines are written.
@@ -37,9 +41,9 @@ struct Request {
 };
 
 enum RequestScan {
-  SCAN_OK,        // seq, op, key and value all read; nothing else on the line
-  SCAN_BLANK,     // only white space: no request at all
-  SCAN_MALFORMED  // anything else: the line is not a request
+  SCAN_OK,       // seq, op, key and value all read; nothing else on the line
+  SCAN_BLANK,    // only white space: no request at all
+  SCAN_MALFORMED // anything else: the line is not a request
 };
 
 // One line of input without its newline; key and value are cleared first.
@@ -52,8 +56,8 @@ RequestScan scan_request_line(const char *line, size_t len, Request *req);
 // The response to one request, as the server writes it.
 struct Response {
   uint32_t seq;
-  int res;                          // 0 or 1; kept from the previous op for unknown ops
-  unsigned char value[KV_LEN + 1];  // zero-terminated
+  int res;                         // 0 or 1; kept from the previous op for unknown ops
+  unsigned char value[KV_LEN + 1]; // zero-terminated
 };
 
 // Carries out req on *store and fills *resp: S, G, D and C set resp->res;
@@ -85,8 +89,8 @@ bool write_snapshot(const Store &store, int fd, char *buf, size_t buf_size);
 
 // What replay found wrong with a line of the data file.
 enum ReplayDamage {
-  REPLAY_DAMAGED_LINE,  // a line that does not scan, or is too long for the read buffer: skipped
-  REPLAY_TORN_LINE      // an unterminated last line that is not a whole line: ignored
+  REPLAY_DAMAGED_LINE, // a line that does not scan, or is too long for the read buffer: skipped
+  REPLAY_TORN_LINE     // an unterminated last line that is not a whole line: ignored
 };
 
 // Told of every damaged or torn line, with its 1-based line number.
@@ -101,11 +105,11 @@ void print_replay_damage(void *stream, ReplayDamage what, unsigned long line_no)
 
 // The outcome of one replay.
 struct ReplayResult {
-  unsigned long applied;  // well-formed lines, whatever their op
-  unsigned long skipped;  // damaged lines
-  unsigned long torn;     // 0, or 1 when the last line was torn
-  long long size;         // bytes read
-  long long line_end;     // offset just after the last newline (0 if none)
+  unsigned long applied; // well-formed lines, whatever their op
+  unsigned long skipped; // damaged lines
+  unsigned long torn;    // 0, or 1 when the last line was torn
+  long long size;        // bytes read
+  long long line_end;    // offset just after the last newline (0 if none)
 };
 
 // Replays the data file open on fd from its current offset to its end into

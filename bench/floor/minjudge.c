@@ -74,8 +74,7 @@ int main(int argc, char **argv) {
   long long t = now_us() - t0;
   close(to[1]);
   int status;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
   if (answered < n) {
     fprintf(stderr, "minjudge: %llu of %llu requests answered\n", answered, n);
     return 1;

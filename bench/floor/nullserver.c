@@ -23,8 +23,10 @@ int main(void) {
       size_t len = (size_t)(nl - (in + pos)) + 1;
       char *o = out + used;
       memset(o, '$', 44);
-      if (len >= 9) memcpy(o, in + pos, 8);
-      else memset(o, '0', 8);
+      if (len >= 9)
+        memcpy(o, in + pos, 8);
+      else
+        memset(o, '0', 8);
       o[8] = ' ';
       o[9] = '0';
       o[10] = ' ';

@@ -9,8 +9,8 @@
  * process's children (/proc/self/task/TID/children), the least that a
  * judge sweeping for escaped descendants does.  Prints "Done in T us" and
  * "Per restart: X us". */
-#include <signal.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -83,8 +83,7 @@ int main(int argc, char **argv) {
     }
     killpg(pid, SIGKILL);
     int status;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     close(to[1]);
     close(from[0]);
     if (with_sweep && sweep(children) != 0) {

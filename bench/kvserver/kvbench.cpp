@@ -30,7 +30,7 @@
 
 #include "kvserver_lib.h"
 
-static char out_buf[1 << 16];  // lines waiting for one fwrite
+static char out_buf[1 << 16]; // lines waiting for one fwrite
 
 static void usage(void) {
   fprintf(stderr,
@@ -95,8 +95,7 @@ static int run(const char *in, const char *dir, char **argv) {
 static char snap_buf[1 << 18];
 
 // Opens FILE empty, runs one way of writing, closes it; nanoseconds taken.
-template <typename F>
-static long long timed_write(const char *file, F write_with) {
+template <typename F> static long long timed_write(const char *file, F write_with) {
   long long t0 = now_ns();
   int fd = open(file, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0666);
   if (fd < 0) fail("open");
@@ -141,14 +140,16 @@ static int snapshot(unsigned n, bool sorted, int rounds, const char *file) {
       }
       return true;
     }));
-    snap.push_back(timed_write(file, [&](int fd) { return write_snapshot(store, fd, snap_buf, sizeof snap_buf); }));
+    snap.push_back(timed_write(
+        file, [&](int fd) { return write_snapshot(store, fd, snap_buf, sizeof snap_buf); }));
   }
   auto median_per_key = [n](std::vector<long long> v) {
     std::sort(v.begin(), v.end());
     return static_cast<double>(v[v.size() / 2]) / n;
   };
-  printf("%.1f %.1f %.1f\n", median_per_key(walk), median_per_key(write_only), median_per_key(snap));
-  return sink == 1 ? 1 : 0;  // sink keeps the walk from being optimized away
+  printf("%.1f %.1f %.1f\n", median_per_key(walk), median_per_key(write_only),
+         median_per_key(snap));
+  return sink == 1 ? 1 : 0; // sink keeps the walk from being optimized away
 }
 
 int main(int argc, char **argv) {

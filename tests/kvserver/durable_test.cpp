@@ -31,13 +31,13 @@ TEST(KvserverDurable, DurableExampleRun) {
   TempDir dir;
   RunResult r = run_durable(dir, request(0, 'S', "a", "xy"));
   EXPECT_EQ(r.out, response(0, 0));
-  EXPECT_EQ(dir.read(DATA), snapshot_line("a", "xy"));  // seq 0 is followed by a snapshot
+  EXPECT_EQ(dir.read(DATA), snapshot_line("a", "xy")); // seq 0 is followed by a snapshot
 
   r = run_durable(dir, request(1, 'S', "a", "z"));
   EXPECT_EQ(r.out, response(1, 1, "xy"));
   EXPECT_EQ(dir.read(DATA), snapshot_line("a", "xy") + request(1, 'S', "a", "z"));
 
-  r = run_durable(dir, request(2, 'G', "a"));  // a fresh server: the restart point
+  r = run_durable(dir, request(2, 'G', "a")); // a fresh server: the restart point
   EXPECT_EQ(r.out, response(2, 1, "z"));
   EXPECT_EQ(dir.read(DATA), snapshot_line("a", "xy") + request(1, 'S', "a", "z"));
 
@@ -52,13 +52,13 @@ TEST(KvserverDurable, DurableExampleRun) {
 TEST(KvserverDurable, LogHoldsEveryRequestButG) {
   TempDir dir;
   dir.write(DATA, "");
-  RunResult r = run_durable(dir, request(1, 'S', "a", "1") + request(2, 'G', "a") +
-                                     request(3, 'D', "a") + request(4, 'K', "b", "2") +
-                                     request(5, 'G', "b"));
+  RunResult r =
+      run_durable(dir, request(1, 'S', "a", "1") + request(2, 'G', "a") + request(3, 'D', "a") +
+                           request(4, 'K', "b", "2") + request(5, 'G', "b"));
   EXPECT_EQ(r.out, response(1, 0) + response(2, 1, "1") + response(3, 1, "1") + response(4, 1) +
                        response(5, 0));
-  EXPECT_EQ(dir.read(DATA), request(1, 'S', "a", "1") + request(3, 'D', "a") +
-                                request(4, 'K', "b", "2"));
+  EXPECT_EQ(dir.read(DATA),
+            request(1, 'S', "a", "1") + request(3, 'D', "a") + request(4, 'K', "b", "2"));
   // The K line is replayed as nothing: b stays absent.
   EXPECT_EQ(replayed_store(dir), "");
 }
@@ -102,8 +102,7 @@ TEST(KvserverDurable, SnapshotAtSeqMultiplesOfTenThousand) {
        request(20000, 'S', "A", "new") + request(20001, 'D', "9"),
        snapshot({{"9", "nine"}, {"A", "new"}, {"B", "bee"}, {"a", "ay"}, {"\x80", "hi"}}) +
            request(20001, 'D', "9")},
-      {"no snapshot at seq 9999 or 10001",
-       request(9999, 'G', "a") + request(10001, 'S', "b", "2"),
+      {"no snapshot at seq 9999 or 10001", request(9999, 'G', "a") + request(10001, 'S', "b", "2"),
        "LOG" /* the old file with the S appended */},
   };
   for (const auto &c : cases) {
@@ -168,9 +167,9 @@ TEST(KvserverDurable, StartsWithTheStoreThatAnEarlierRunLeft) {
 // none crashes, and each replays exactly its whole lines.
 TEST(KvserverDurable, ReplayOfEveryPrefixHoldsItsWholeLines) {
   const std::vector<std::string> lines = {
-      snapshot_line("b", "2"), snapshot_line("d", "4"), request(3, 'S', "a", "1"),
-      request(4, 'D', "b"),    request(5, 'S', "d", "5"), request(6, 'C'),
-      request(7, 'S', "e", "6"), request(8, 'G', "e"),  request(9, 'S', "e", "7"),
+      snapshot_line("b", "2"),   snapshot_line("d", "4"),   request(3, 'S', "a", "1"),
+      request(4, 'D', "b"),      request(5, 'S', "d", "5"), request(6, 'C'),
+      request(7, 'S', "e", "6"), request(8, 'G', "e"),      request(9, 'S', "e", "7"),
   };
   std::string file;
   for (const std::string &l : lines) file += l;
@@ -214,7 +213,8 @@ TEST(KvserverDurable, DamagedFileIsReplayedAroundTheDamage) {
       {"zero bytes in the middle", a + std::string(77, '\0') + "\n" + b, both,
        "kvserver: kv-ox.dat:2: damaged line skipped\n"},
       {"two damaged lines, blank lines between", a + "\n\n#\n" + b + "?\n", both,
-       "kvserver: kv-ox.dat:4: damaged line skipped\nkvserver: kv-ox.dat:6: damaged line skipped\n"},
+       "kvserver: kv-ox.dat:4: damaged line skipped\nkvserver: kv-ox.dat:6: damaged line "
+       "skipped\n"},
       {"line longer than a read, in the middle", a + std::string(3 << 20, 'z') + "\n" + b, both,
        "kvserver: kv-ox.dat:2: damaged line skipped\n"},
       {"torn last line", a + b + request(3, 'S', "c", "3").substr(0, 40), both,
@@ -321,7 +321,7 @@ TEST(KvserverDurable, UnloggedWriteIsNeverAcknowledged) {
 TEST(KvserverDurable, DataFileThatCannotBeOpenedEndsTheServer) {
   const struct {
     const char *name;
-    const char *target;  // kv-ox.dat becomes a symbolic link to this
+    const char *target; // kv-ox.dat becomes a symbolic link to this
     std::string err;
   } cases[] = {
       {"no directory to create it in", "missing/kv-ox.dat",
@@ -375,7 +375,7 @@ TEST(KvserverDurable, DataFileThatIsNotARegularFileEndsTheServerAtOnce) {
       ASSERT_EQ(symlink("fifo", path.c_str()), 0);
     }
     RunOptions opt;
-    opt.timeout_ms = 3000;  // a blocked open is a failure, not a hang
+    opt.timeout_ms = 3000; // a blocked open is a failure, not a hang
     RunResult r = run_server(dir.path(), {"1"}, request(1, 'S', "a", "1"), opt);
     EXPECT_FALSE(r.timed_out);
     EXPECT_TRUE(r.exited(1));
@@ -392,7 +392,7 @@ TEST(KvserverDurable, DataFileThatIsNotARegularFileEndsTheServerAtOnce) {
 TEST(KvserverDurable, SymlinkedDataFileKeepsItsLinkAndTheTargetHoldsTheStore) {
   const struct {
     const char *name;
-    const char *target;  // relative to the run's directory; "" for an absolute one
+    const char *target; // relative to the run's directory; "" for an absolute one
   } cases[] = {
       {"relative link into a subfolder", "store/data"},
       {"link to a target that does not exist yet", "store/new"},
@@ -405,7 +405,7 @@ TEST(KvserverDurable, SymlinkedDataFileKeepsItsLinkAndTheTargetHoldsTheStore) {
     std::string target = *c.target ? dir.file(c.target) : other.file("data");
     std::string link_text = *c.target ? std::string(c.target) : target;
     if (std::string(c.name).find("not exist") == std::string::npos)
-      write_file(target, request(1, 'S', "old", "1"));  // replayed through the link
+      write_file(target, request(1, 'S', "old", "1")); // replayed through the link
     ASSERT_EQ(symlink(link_text.c_str(), dir.file(DATA).c_str()), 0);
 
     RunResult r = run_durable(dir, request(10000, 'S', "a", "xy") + request(10001, 'S', "b", "z"));
@@ -425,4 +425,4 @@ TEST(KvserverDurable, SymlinkedDataFileKeepsItsLinkAndTheTargetHoldsTheStore) {
   }
 }
 
-}  // namespace
+} // namespace

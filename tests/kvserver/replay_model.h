@@ -26,7 +26,7 @@ using Store = std::map<std::string, std::string>;
 
 struct Result {
   Store store;
-  std::string messages;  // the server's messages on standard error, in order
+  std::string messages; // the server's messages on standard error, in order
   unsigned long applied = 0, skipped = 0, torn = 0;
 };
 
@@ -92,7 +92,8 @@ inline Result replay(const std::string &bytes, size_t max_line = kServerMaxLine)
     line_no++;
     Line p = text.size() >= max_line ? Line() : parse(text);
     if (p.blank) continue;
-    bool whole = text.size() == REQUEST_LINE_LEN - 1 && p.key.size() == static_cast<size_t>(KV_LEN) &&
+    bool whole = text.size() == REQUEST_LINE_LEN - 1 &&
+                 p.key.size() == static_cast<size_t>(KV_LEN) &&
                  p.value.size() == static_cast<size_t>(KV_LEN);
     if (!p.ok || (!terminated && !whole)) {
       (terminated ? r.skipped : r.torn)++;
@@ -115,4 +116,4 @@ inline std::string snapshot(const Store &store) {
   return s;
 }
 
-}  // namespace replay_model
+} // namespace replay_model

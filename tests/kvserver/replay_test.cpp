@@ -1,4 +1,5 @@
-// replay_test.cpp -- replay_file and write_snapshot in-process: counts, reports, read buffer edges, failures.
+// replay_test.cpp -- replay_file and write_snapshot in-process: counts, reports, read buffer edges,
+// failures.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -71,24 +72,72 @@ TEST(KvserverReplay, CountsReportsAndStoreForEachReadBuffer) {
     std::string store;
   } cases[] = {
       {"empty", "", 4096, 0, 0, 0, {}, ""},
-      {"whole lines, the last without its newline", a + b.substr(0, 76), 4096, 2, 0, 0, {},
+      {"whole lines, the last without its newline",
+       a + b.substr(0, 76),
+       4096,
+       2,
+       0,
+       0,
+       {},
        snapshot_line("a", "1") + snapshot_line("b", "2")},
-      {"damaged middle, blank line, torn end", a + "bad\n\n" + b.substr(0, 30), 4096, 1, 1, 1,
-       {{D, 2}, {T, 4}}, snapshot_line("a", "1")},
+      {"damaged middle, blank line, torn end",
+       a + "bad\n\n" + b.substr(0, 30),
+       4096,
+       1,
+       1,
+       1,
+       {{D, 2}, {T, 4}},
+       snapshot_line("a", "1")},
       {"only garbage, no newline", std::string(5000, '\xff'), 4096, 0, 0, 1, {{T, 1}}, ""},
       {"a lone digit without its newline", "7", 4096, 0, 0, 1, {{T, 1}}, ""},
-      {"lines split across every read", a + b, 100, 2, 0, 0, {},
+      {"lines split across every read",
+       a + b,
+       100,
+       2,
+       0,
+       0,
+       {},
        snapshot_line("a", "1") + snapshot_line("b", "2")},
-      {"a line longer than the read buffer, in the middle", a + std::string(250, 'z') + "\n" + b,
-       100, 2, 1, 0, {{D, 2}}, snapshot_line("a", "1") + snapshot_line("b", "2")},
-      {"a long line that would scan is still damage", a + padded("c", 100) + b, 100, 2, 1, 0,
-       {{D, 2}}, snapshot_line("a", "1") + snapshot_line("b", "2")},
-      {"a line one byte shorter than the buffer fits", a + padded("c", 99) + b, 100, 3, 0, 0, {},
+      {"a line longer than the read buffer, in the middle",
+       a + std::string(250, 'z') + "\n" + b,
+       100,
+       2,
+       1,
+       0,
+       {{D, 2}},
+       snapshot_line("a", "1") + snapshot_line("b", "2")},
+      {"a long line that would scan is still damage",
+       a + padded("c", 100) + b,
+       100,
+       2,
+       1,
+       0,
+       {{D, 2}},
+       snapshot_line("a", "1") + snapshot_line("b", "2")},
+      {"a line one byte shorter than the buffer fits",
+       a + padded("c", 99) + b,
+       100,
+       3,
+       0,
+       0,
+       {},
        snapshot_line("a", "1") + snapshot_line("b", "2") + "00000000 S c v\n"},
-      {"a torn last line longer than the read buffer", a + std::string(250, 'z'), 100, 1, 0, 1,
-       {{T, 2}}, snapshot_line("a", "1")},
-      {"two long lines in a row", std::string(300, 'x') + "\n" + std::string(150, 'y') + "\n" + a,
-       100, 1, 2, 0, {{D, 1}, {D, 2}}, snapshot_line("a", "1")},
+      {"a torn last line longer than the read buffer",
+       a + std::string(250, 'z'),
+       100,
+       1,
+       0,
+       1,
+       {{T, 2}},
+       snapshot_line("a", "1")},
+      {"two long lines in a row",
+       std::string(300, 'x') + "\n" + std::string(150, 'y') + "\n" + a,
+       100,
+       1,
+       2,
+       0,
+       {{D, 1}, {D, 2}},
+       snapshot_line("a", "1")},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
@@ -122,9 +171,8 @@ TEST(KvserverReplay, ServerReporterPrintsTheFixedMessages) {
   print_replay_damage(f, REPLAY_DAMAGED_LINE, 2);
   print_replay_damage(f, REPLAY_TORN_LINE, 17);
   fclose(f);
-  EXPECT_STREQ(text,
-               "kvserver: kv-ox.dat:2: damaged line skipped\n"
-               "kvserver: kv-ox.dat:17: torn last line ignored\n");
+  EXPECT_STREQ(text, "kvserver: kv-ox.dat:2: damaged line skipped\n"
+                     "kvserver: kv-ox.dat:17: torn last line ignored\n");
 }
 
 TEST(KvserverReplay, ReadErrorIsReportedNotTakenForTheEnd) {
@@ -155,8 +203,8 @@ TEST(KvserverReplay, SnapshotWritesEveryEntryInKeyOrderAndReplaysToTheSameStore)
   std::vector<char> buf(KV_MAX_LINE);
   int snap = memfd_create("snapshot", MFD_CLOEXEC);
   ASSERT_TRUE(write_snapshot(store, snap, buf.data(), buf.size()));
-  const std::string want = snapshot_line("9", "nine") + snapshot_line("b", "2") +
-                           snapshot_line("\x80", "hi");
+  const std::string want =
+      snapshot_line("9", "nine") + snapshot_line("b", "2") + snapshot_line("\x80", "hi");
   EXPECT_EQ(all_of(snap), want);
   EXPECT_EQ(replay_model::snapshot(replay_model::replay(log).store), want);
 
@@ -168,4 +216,4 @@ TEST(KvserverReplay, SnapshotWritesEveryEntryInKeyOrderAndReplaysToTheSameStore)
   close(snap);
 }
 
-}  // namespace
+} // namespace

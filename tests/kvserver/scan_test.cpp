@@ -1,4 +1,5 @@
-// scan_test.cpp -- kvserver_lib in-process: the request scan's bounds, the log-line shortcut, the key order.
+// scan_test.cpp -- kvserver_lib in-process: the request scan's bounds, the log-line shortcut, the
+// key order.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -29,7 +30,8 @@ TEST(KvserverScan, ScanReadsWhatTheConversionsWould) {
     std::string key, value;
   } cases[] = {
       {"the request layout", "0000000a S " + k32 + " " + v32, SCAN_OK, 10, 'S', k32, v32},
-      {"upper-case hex, fewer digits, tabs", " \tFfFf\tG  ab \v c \r", SCAN_OK, 0xffff, 'G', "ab", "c"},
+      {"upper-case hex, fewer digits, tabs", " \tFfFf\tG  ab \v c \r", SCAN_OK, 0xffff, 'G', "ab",
+       "c"},
       {"largest seq", "ffffffff D k $", SCAN_OK, 0xffffffffu, 'D', "k", "$"},
       {"any op byte", "1 \x80 k v", SCAN_OK, 1, '\x80', "k", "v"},
       {"white space only", " \t\r", SCAN_BLANK, 0, 0, "", ""},
@@ -47,7 +49,7 @@ TEST(KvserverScan, ScanReadsWhatTheConversionsWould) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     Request req;
-    memset(&req, 'Z', sizeof req);  // stale bytes the scan must not leave behind
+    memset(&req, 'Z', sizeof req); // stale bytes the scan must not leave behind
     RequestScan scan = scan_request_line(c.line.data(), c.line.size(), &req);
     EXPECT_EQ(scan, c.scan);
     // The fields are cleared whatever the outcome (no line here holds a
@@ -87,12 +89,12 @@ TEST(KvserverScan, CanonicalOnlyWhenTheLineIsItsOwnLogLine) {
     std::string line;
     bool canonical;
   } cases[] = {
-      {"0000000a S " + k32 + " " + v32, true},       // the judge's layout
-      {"0000abcd \x80 " + k32 + " " + v32, true},    // any op byte
-      {"0000000A S " + k32 + " " + v32, false},      // upper-case seq: logged in lower case
-      {"a S " + k32 + " " + v32, false},             // short seq
-      {"0000000a S " + k32 + "  " + v32.substr(1), false},  // two spaces, same length
-      {"0000000a S k v", false},                     // short tokens: the general scan
+      {"0000000a S " + k32 + " " + v32, true},             // the judge's layout
+      {"0000abcd \x80 " + k32 + " " + v32, true},          // any op byte
+      {"0000000A S " + k32 + " " + v32, false},            // upper-case seq: logged in lower case
+      {"a S " + k32 + " " + v32, false},                   // short seq
+      {"0000000a S " + k32 + "  " + v32.substr(1), false}, // two spaces, same length
+      {"0000000a S k v", false},                           // short tokens: the general scan
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.line);
@@ -108,4 +110,4 @@ TEST(KvserverScan, CanonicalOnlyWhenTheLineIsItsOwnLogLine) {
   }
 }
 
-}  // namespace
+} // namespace

@@ -1,4 +1,5 @@
-// mutation_test.cpp -- kvserver started on data files damaged on purpose: every cut of the last line, every flip of a middle one.
+// mutation_test.cpp -- kvserver started on data files damaged on purpose: every cut of the last
+// line, every flip of a middle one.
 //
 // Each case writes a data file, starts a durable kvserver on it, sends one
 // G whose seq 10000 makes the server write a snapshot of what it
@@ -61,15 +62,12 @@ Recovery recover(const std::string &dir, const std::string &file) {
   pid_t pid = start_durable_kvserver(KVSERVER_PATH, dir, err_path, O_TRUNC, to, from);
   if (pid < 0) return r;
   std::string probe = line("00002710", 'G', kFiller, kFiller);
-  if (write(to[1], probe.data(), probe.size()) != (ssize_t)probe.size()) {
-  }
+  if (write(to[1], probe.data(), probe.size()) != (ssize_t)probe.size()) {}
   close(to[1]);
   char buf[4096];
-  while (read(from[0], buf, sizeof buf) > 0) {
-  }
+  while (read(from[0], buf, sizeof buf) > 0) {}
   close(from[0]);
-  while (waitpid(pid, &r.status, 0) < 0 && errno == EINTR) {
-  }
+  while (waitpid(pid, &r.status, 0) < 0 && errno == EINTR) {}
   r.err = read_file(err_path);
   model_replay(read_file(dir + "/kv-ox.dat"), &r.store, nullptr);
   return r;
@@ -89,7 +87,7 @@ std::string join(const std::vector<std::string> &lines) {
 }
 
 class DataFileMutation : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     signal(SIGPIPE, SIG_IGN);
     dir_ = make_temp_dir("kvrel-mutation");
@@ -116,15 +114,17 @@ class DataFileMutation : public ::testing::Test {
 // at 76 bytes it lacks only its newline and is replayed.
 TEST_F(DataFileMutation, CutLastLineGivesExactlyThePrefixOfCompleteLines) {
   const std::vector<std::string> lasts = {
-      line("00000006", 'S', "e", "5"), line("00000006", 'S', "b", "6"),
-      line("00000006", 'D', "b", ""), line("00000006", 'C', "", ""),
+      line("00000006", 'S', "e", "5"),
+      line("00000006", 'S', "b", "6"),
+      line("00000006", 'D', "b", ""),
+      line("00000006", 'C', "", ""),
   };
   Model prefix;
   model_replay(join(kHead), &prefix, nullptr);
   for (const std::string &last : lasts) {
     Model whole = prefix;
     model_replay(join(kHead) + last, &whole, nullptr);
-    ASSERT_NE(whole, prefix);  // each last line changes the store
+    ASSERT_NE(whole, prefix); // each last line changes the store
     for (size_t cut = 0; cut < REQUEST_LINE_LEN; cut++) {
       std::string file = join(kHead) + last.substr(0, cut);
       Recovery got = recover(dir_, file);
@@ -162,8 +162,10 @@ TEST_F(DataFileMutation, FlippedByteInAMiddleLineIsSkippedOrReadAsWritten) {
       std::string msgs;
       model_replay(damaged, &m, &msgs);
       cases++;
-      if (!msgs.empty()) skipped++;
-      else changed++;
+      if (!msgs.empty())
+        skipped++;
+      else
+        changed++;
     }
   }
   printf("%d flips: %d skipped with a message, %d read as well-formed lines\n", cases, skipped,
@@ -184,4 +186,4 @@ TEST_F(DataFileMutation, DamageAnywhereNeverStopsTheServer) {
   for (const auto &f : files) expect_model(f.second, f.first);
 }
 
-}  // namespace
+} // namespace
