@@ -23,6 +23,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <string>
+#include <vector>
+
+#include "report.h"
+
 // ---------------------------------------------------------------- limits
 
 static const int MAX_CASES = 4096;           // cases in one folder
@@ -75,7 +80,20 @@ struct Run {
   size_t last_err_len;
   int failed_to_run;             // "Failed to run server" seen on stderr
   int timed_out;                 // killed by the backstop
+  char trace[64];                // the judge's flight record, outside dir
+  char err_tail[5][200];         // the last stderr lines, oldest first
+  size_t err_tail_len[5];
+  int err_tail_count;
 };
+
+// What the judge's flight record tells of a case: by case index.
+struct CaseReport {
+  int has_latency = 0;
+  kvreport::Latency latency;
+  kvreport::PlotData plot;
+  std::vector<std::string> explanation;
+};
+static std::vector<CaseReport> reports;
 
 // ---------------------------------------------------------------- state
 
@@ -83,6 +101,7 @@ static const char *opt_dir;            // the folder of cases
 static const char *opt_junit;          // --junit FILE, or null
 static const char *opt_json;           // --json FILE, or null
 static const char *opt_filter;         // --filter GLOB, or null
+static const char *opt_html;           // --html FILE, or null
 static int opt_jobs = 1;               // cases run at once
 static char judge_path[PATH_MAX];      // absolute, or a bare name for PATH
 static char server_path[PATH_MAX];     // argv[0] of the server, made absolute
@@ -142,6 +161,7 @@ static void usage(FILE *f) {
         "  --jobs N        run N cases at once (default 1); their timings then\n"
         "                  interfere with each other\n"
         "  --filter GLOB   only the cases whose name matches GLOB\n"
+        "  --html FILE     also write a self-contained HTML report with plots\n"
         "  --help          this text\n"
         "\n"
         "Verdicts: pass, wrong, crash, timeout, bad input, error.\n"
@@ -179,6 +199,8 @@ static void parse_options(int argc, char **argv) {
       opt_junit = v;
     } else if ((v = option_value(argc, argv, &i, "--json"))) {
       opt_json = v;
+    } else if ((v = option_value(argc, argv, &i, "--html"))) {
+      opt_html = v;
     } else if ((v = option_value(argc, argv, &i, "--filter"))) {
       opt_filter = v;
     } else if ((v = option_value(argc, argv, &i, "--jobs"))) {
@@ -283,6 +305,12 @@ static void start_case(Run *r, int index) {
   r->case_index = index;
   strcpy(r->dir, "/tmp/kvsuite.XXXXXX");
   if (!mkdtemp(r->dir)) die("mkdtemp", r->dir);
+  r->err_tail_count = 0;
+  // The record lies outside the server's working directory.
+  strcpy(r->trace, "/tmp/kvsuite-trace.XXXXXX");
+  int trace_fd = mkstemp(r->trace);
+  if (trace_fd < 0) die("mkstemp", r->trace);
+  close(trace_fd);
   int out[2], err[2];
   if (pipe2(out, O_CLOEXEC) < 0 || pipe2(err, O_CLOEXEC) < 0) die("pipe2", c->name);
   r->start_us = now_us();
@@ -308,6 +336,7 @@ static void start_case(Run *r, int index) {
     for (int i = 1; i < server_argc; i++) argv[n++] = server_args[i];
     argv[n] = nullptr;
     signal(SIGPIPE, SIG_DFL);
+    setenv("KVPROOF_TRACE", r->trace, 1);
     execvp(judge_path, argv);
     fprintf(stderr, "kvsuite: cannot run the judge %s: %s\n", judge_path, strerror(errno));
     _exit(127);
@@ -333,6 +362,13 @@ static void scan_err_line(Run *r) {
   } else if (n > 0) {
     r->last_err_len = n < sizeof r->last_err ? n : sizeof r->last_err;
     memcpy(r->last_err, l, r->last_err_len);
+    if (r->err_tail_count == 5) {
+      memmove(r->err_tail[0], r->err_tail[1], sizeof r->err_tail[0] * 4);
+      memmove(r->err_tail_len, r->err_tail_len + 1, sizeof r->err_tail_len[0] * 4);
+      r->err_tail_count = 4;
+    }
+    memcpy(r->err_tail[r->err_tail_count], r->last_err, r->last_err_len);
+    r->err_tail_len[r->err_tail_count++] = r->last_err_len;
   }
 }
 
@@ -517,6 +553,31 @@ static void classify(Run *r, Case *c) {
   }
 }
 
+// Latency from the judge's flight record, and the explanation of a failure.
+// An empty record means a judge that does not keep one: nothing to add.
+static void read_flight_record(Run *r, const Case *c) {
+  CaseReport &rep = reports[r->case_index];
+  struct stat st;
+  bool recorded = stat(r->trace, &st) == 0 && st.st_size > 0;
+  kvreport::Trace trace;
+  std::string error;
+  bool loaded = recorded && kvreport::read_trace(r->trace, &trace, &error);
+  unlink(r->trace);
+  if (loaded) {
+    kvreport::Framing framing = kvreport::frame_responses(trace);
+    rep.latency = kvreport::latency_of(trace, framing);
+    rep.has_latency = rep.latency.count > 0;
+    if (opt_html) rep.plot = kvreport::plot_data_of(trace, framing);
+  }
+  if (c->verdict == V_PASS || !recorded) return;
+  kvreport::CaseFacts facts;
+  facts.message.assign(c->msg, c->msg_len);
+  facts.workload = c->w;
+  facts.answers = c->a;
+  for (int i = 0; i < r->err_tail_count; i++) facts.stderr_tail.emplace_back(r->err_tail[i], r->err_tail_len[i]);
+  rep.explanation = kvreport::explain(facts, loaded ? &trace : nullptr, error);
+}
+
 static void finish_case(Run *r) {
   Case *c = &cases[r->case_index];
   if (r->err_line_len) scan_err_line(r);
@@ -527,6 +588,7 @@ static void finish_case(Run *r) {
     fprintf(stderr, "kvsuite: nftw(%s): %s\n", r->dir, strerror(errno));
   c->wall_us = r->exit_us - r->start_us;
   classify(r, c);
+  read_flight_record(r, c);
   if (c->verdict != V_PASS || !c->elapsed_us) c->elapsed_us = c->wall_us;
   c->done = 1;
   r->active = 0;
@@ -584,8 +646,13 @@ static void print_row(const Case *c, int width) {
   if (tty) fputs("\r\033[K", stdout);
   printf("%-*s  %s%-9s%s  %10s  ", width, c->name, colour(c->verdict), VERDICT_NAME[c->verdict],
          tty ? "\033[0m" : "", c->verdict == V_PASS && c->has_us_per_op ? c->us_per_op : "-");
+  const CaseReport &rep = reports[(size_t)(c - cases)];
+  if (rep.has_latency) printf("%8.1f  %8.1f  ", rep.latency.p50, rep.latency.p99);
+  else printf("%8s  %8s  ", "-", "-");
   print_message_tty(stdout, c->msg, c->msg_len);
   putchar('\n');
+  // Explanation lines come escaped already.
+  for (const std::string &line : rep.explanation) printf("    %s\n", line.c_str());
   fflush(stdout);
 }
 
@@ -635,6 +702,19 @@ static void write_json(const char *path) {
     else fputs("null", f);
     fputs(", \"message\": ", f);
     json_string(f, c->msg, c->msg_len);
+    const CaseReport &rep = reports[i];
+    if (rep.has_latency)
+      fprintf(f, ", \"latency_us\": {\"p50\": %.3f, \"p90\": %.3f, \"p99\": %.3f, \"p999\": %.3f, \"max\": %.3f}"
+                 ", \"requests_per_s\": %.1f",
+              rep.latency.p50, rep.latency.p90, rep.latency.p99, rep.latency.p999, rep.latency.max,
+              rep.latency.requests_per_s);
+    else fputs(", \"latency_us\": null, \"requests_per_s\": null", f);
+    fputs(", \"explanation\": [", f);
+    for (size_t k = 0; k < rep.explanation.size(); k++) {
+      if (k) fputs(", ", f);
+      json_string(f, rep.explanation[k].data(), rep.explanation[k].size());
+    }
+    fputc(']', f);
     fputs(i + 1 < case_count ? "},\n" : "}\n", f);
   }
   fputs("]\n", f);
@@ -685,9 +765,41 @@ static void write_junit(const char *path, uint64_t total_us) {
     xml_text(f, c->msg, c->msg_len);
     fputs("\">", f);
     xml_text(f, c->msg, c->msg_len);
+    for (const std::string &line : reports[i].explanation) {
+      fputc('\n', f);
+      for (char b : line) {
+        if (b == '&') fputs("&amp;", f);
+        else if (b == '<') fputs("&lt;", f);
+        else if (b == '>') fputs("&gt;", f);
+        else fputc(b, f);
+      }
+    }
     fprintf(f, "</%s>\n    </testcase>\n", tag);
   }
   fputs("  </testsuite>\n</testsuites>\n", f);
+  if (fclose(f) != 0) die("fclose", path);
+}
+
+static void write_html(const char *path) {
+  kvreport::HtmlServer server;
+  for (int i = 0; i < server_argc; i++) server.title += std::string(i ? " " : "") + server_args[i];
+  for (int i = 0; i < case_count; i++) {
+    const Case *c = &cases[i];
+    kvreport::HtmlCase h;
+    h.name = c->name;
+    h.verdict = VERDICT_NAME[c->verdict];
+    h.us_per_op = c->verdict == V_PASS && c->has_us_per_op ? c->us_per_op : "";
+    h.message.assign(c->msg, c->msg_len);
+    h.has_latency = reports[i].has_latency;
+    h.latency = reports[i].latency;
+    h.plot = reports[i].plot;
+    h.explanation = reports[i].explanation;
+    server.cases.push_back(h);
+  }
+  FILE *f = fopen(path, "w");
+  if (!f) die("fopen", path);
+  std::string title = std::string("kvsuite: ") + opt_dir;
+  kvreport::write_html(f, title, server);
   if (fclose(f) != 0) die("fclose", path);
 }
 
@@ -718,6 +830,7 @@ static void check_children() {
 int main(int argc, char **argv) {
   parse_options(argc, argv);
   find_cases();
+  reports.assign((size_t)case_count, CaseReport());
   if (case_count == 0) {
     fprintf(stderr, "kvsuite: no cases (NAME.w with NAME.a) in %s%s%s\n", opt_dir,
             opt_filter ? " matching " : "", opt_filter ? opt_filter : "");
@@ -735,7 +848,7 @@ int main(int argc, char **argv) {
   sigaction(SIGTERM, &sa, nullptr);
 
   int width = name_width();
-  printf("%-*s  %-9s  %10s  %s\n", width, "case", "verdict", "us/op", "message");
+  printf("%-*s  %-9s  %10s  %8s  %8s  %s\n", width, "case", "verdict", "us/op", "p50 us", "p99 us", "message");
   fflush(stdout);
   uint64_t suite_start = now_us();
   int next_start = 0, next_print = 0, finished = 0;
@@ -792,6 +905,7 @@ int main(int argc, char **argv) {
         if (r->out_fd >= 0) close(r->out_fd);
         if (r->err_fd >= 0) close(r->err_fd);
         nftw(r->dir, remove_entry, 16, FTW_DEPTH | FTW_PHYS);
+        unlink(r->trace);
       }
       if (tty) fputs("\r\033[K", stdout);
       fprintf(stderr, "kvsuite: interrupted\n");
@@ -825,5 +939,6 @@ int main(int argc, char **argv) {
   fflush(stdout);
   if (opt_json) write_json(opt_json);
   if (opt_junit) write_junit(opt_junit, total_us);
+  if (opt_html) write_html(opt_html);
   return count[V_PASS] == case_count ? 0 : 1;
 }
