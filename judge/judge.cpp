@@ -367,10 +367,11 @@ static void kill_server()
 // Ends the run with status 1 once the verdict lines are made.
 [[noreturn]] static void finish_failed()
 {
+    if (server_pid != 0)
+        trace_end(TRACE_END_FAILED); // a launch child records nothing
     out_flush(&stdout_buf);
     if (server_pid == 0)
         _exit(1); // a launch child: nothing of the judge's may run at its exit
-    trace_end(TRACE_END_FAILED);
     exit(1);
 }
 
