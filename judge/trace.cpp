@@ -5,6 +5,12 @@
 // buffer and never return, so an append only has to publish its new length
 // after its bytes are in place; a flush holds those signals off, so that no
 // handler writes the same bytes a second time.
+//
+// Times are read from the processor's time-stamp counter where there is one
+// (a third of the cost of the clock call, which matters at two readings per
+// request); every flush and the end add one clock record that pairs a
+// counter reading with the monotonic clock, and the reader converts between
+// those pairs.
 #include "trace.h"
 
 #include <atomic>
@@ -15,14 +21,19 @@
 #include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
 
 bool trace_active;
 
 static int trace_fd = -1;
-static char trace_buf[1 << 20];
+static char trace_buf[1 << 16];        // small enough to stay in the cache
+static const size_t CLOCK_RECORD = 17; // kept free for the flush's clock record
 static size_t trace_len;
 static bool trace_ended;
 static uint64_t trace_start_ns;
+static uint64_t trace_start_ticks;
 
 static const uint32_t *state_sent;
 static const uint32_t *state_checked;
@@ -42,6 +53,15 @@ static uint64_t clock_ns()
     return (uint64_t)t.tv_sec * 1000000000u + (uint64_t)t.tv_nsec;
 }
 
+static inline uint64_t ticks()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    return __rdtsc();
+#else
+    return clock_ns();
+#endif
+}
+
 static void block_handlers(sigset_t *old)
 {
     sigset_t set;
@@ -53,10 +73,13 @@ static void block_handlers(sigset_t *old)
 }
 
 // A failed write ends the recording: the reader sees a file without its end.
+static void put_clock_record();
+
 static void flush_buffer()
 {
     sigset_t old;
     block_handlers(&old);
+    put_clock_record();
     size_t done = 0;
     while (done < trace_len) {
         ssize_t w = write(trace_fd, trace_buf + done, trace_len - done);
@@ -75,7 +98,7 @@ static void flush_buffer()
 // Room for n more bytes at trace_buf + trace_len (n is far below the buffer).
 static char *reserve(size_t n)
 {
-    if (trace_len + n > sizeof trace_buf)
+    if (trace_len + n + CLOCK_RECORD > sizeof trace_buf)
         flush_buffer();
     return trace_buf + trace_len;
 }
@@ -121,9 +144,22 @@ static char *put_bytes(char *p, const char *bytes, size_t n)
     return p + n;
 }
 
-static uint64_t elapsed_ns()
+static uint64_t elapsed_ticks()
 {
-    return clock_ns() - trace_start_ns;
+    return ticks() - trace_start_ticks;
+}
+
+// The counter and the clock, read together: u8 tag, u64 ticks, u64 ns since
+// the start.  Always has room: reserve leaves it.
+static void put_clock_record()
+{
+    uint64_t t = elapsed_ticks();
+    uint64_t ns = clock_ns() - trace_start_ns;
+    char *p = trace_buf + trace_len;
+    p = put_u8(p, (uint8_t)TRACE_TAG_CLOCK);
+    p = put_u64(p, t);
+    p = put_u64(p, ns);
+    publish(p);
 }
 
 static void write_text(const char *text)
@@ -176,6 +212,7 @@ void trace_open_from_env()
         return;
     }
     unsetenv("KVPROOF_TRACE");
+    trace_start_ticks = ticks();
     trace_start_ns = clock_ns();
     trace_active = true;
     char *p = reserve(16);
@@ -183,6 +220,7 @@ void trace_open_from_env()
     p = put_u32(p, TRACE_VERSION);
     p = put_u64(p, trace_start_ns);
     publish(p);
+    put_clock_record();
     // Only signals left at their default: one the judge was started with
     // ignored stays ignored, for it and for every server.
     for (int s : END_SIGNALS) {
@@ -216,13 +254,13 @@ void trace_request_slow(uint32_t seq)
     char *p = reserve(13);
     p = put_u8(p, (uint8_t)TRACE_TAG_REQUEST);
     p = put_u32(p, seq);
-    p = put_u64(p, elapsed_ns());
+    p = put_u64(p, elapsed_ticks());
     publish(p);
 }
 
 void trace_read_slow(const char *bytes, size_t n)
 {
-    uint64_t t = elapsed_ns();
+    uint64_t t = elapsed_ticks();
     while (n > 0) {
         size_t part = n < 0xffff ? n : 0xffff;
         char *p = reserve(11 + part);
@@ -240,7 +278,7 @@ void trace_restart_slow(uint32_t next_seq)
 {
     char *p = reserve(13);
     p = put_u8(p, (uint8_t)TRACE_TAG_RESTART);
-    p = put_u64(p, elapsed_ns());
+    p = put_u64(p, elapsed_ticks());
     p = put_u32(p, next_seq);
     publish(p);
 }
@@ -266,7 +304,7 @@ void trace_end_slow(TraceEnd how, const char *note)
         note_len = 0xff;
     char *p = reserve(1 + 8 + 1 + 12 + 6 + left + verdict + note_len);
     p = put_u8(p, (uint8_t)TRACE_TAG_END);
-    p = put_u64(p, elapsed_ns());
+    p = put_u64(p, elapsed_ticks());
     p = put_u8(p, (uint8_t)how);
     p = put_u32(p, sent);
     p = put_u32(p, checked);

@@ -11,11 +11,13 @@
 // Version of the file format, in its header.  Readers refuse other versions.
 constexpr uint32_t TRACE_VERSION = 1;
 
-// Record tags, the first byte of each record after the header.
+// Record tags, the first byte of each record after the header.  A time is
+// in ticks of the recorder's counter since the start; clock records convert.
 constexpr char TRACE_TAG_REQUEST = 'Q'; // u32 seq, u64 time
 constexpr char TRACE_TAG_READ = 'R';    // u64 time, u16 n, n bytes as read
 constexpr char TRACE_TAG_RESTART = 'K'; // u64 time, u32 seq of the next request
 constexpr char TRACE_TAG_END = 'E';     // the state the judge stopped in
+constexpr char TRACE_TAG_CLOCK = 'T';   // u64 time, u64 ns: converts times to ns
 
 // How the judge ended, in the end record.
 enum TraceEnd : uint8_t {

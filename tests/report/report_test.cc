@@ -121,7 +121,7 @@ TEST(TraceFile, DamagedOrForeignFilesAreRefusedWithAReason) {
     write_file(d / "t", f.bytes);
     Trace t;
     std::string error;
-    EXPECT_EQ(kvreport::read_trace(d / "t", &t, &error), f.loads) << kvreport::escape_bytes(f.bytes);
+    EXPECT_EQ(kvreport::read_trace(d / "t", &t, &error), f.loads) << kvreport::escape_bytes(f.bytes) << ": " << error;
     EXPECT_NE(error.find(f.reason), std::string::npos) << error;
     if (f.loads) {
       EXPECT_EQ(t.send_ns.size(), 1u);
@@ -132,6 +132,30 @@ TEST(TraceFile, DamagedOrForeignFilesAreRefusedWithAReason) {
   std::string error;
   EXPECT_FALSE(kvreport::read_trace(d / "missing", &t, &error));
   EXPECT_NE(error.find("no trace file"), std::string::npos);
+}
+
+std::string u64(uint64_t v) {
+  std::string s;
+  for (int i = 0; i < 8; i++) s += (char)(v >> (8 * i) & 0xff);
+  return s;
+}
+
+// Times are counter ticks: clock records map them to ns, piecewise linear,
+// and past the last pair the last rate holds.
+TEST(TraceFile, TicksBecomeNanosecondsBetweenClockRecords) {
+  TempDir d;
+  std::string file = std::string("KVTR\x01\0\0\0", 8) + u64(0);
+  file += "T" + u64(0) + u64(0);
+  file += std::string("Q\0\0\0\0", 5) + u64(400);      // 200 ns at 2 ticks per ns
+  file += "T" + u64(1000) + u64(500);
+  file += std::string("Q\x01\0\0\0", 5) + u64(1500);   // then 4 ticks per ns: 625
+  file += "T" + u64(3000) + u64(1000);
+  file += std::string("Q\x02\0\0\0", 5) + u64(3400);   // past the last pair: 1100
+  write_file(d / "t", file);
+  Trace t;
+  std::string error;
+  ASSERT_TRUE(kvreport::read_trace(d / "t", &t, &error)) << error;
+  EXPECT_EQ(t.send_ns, (std::vector<uint64_t>{200, 625, 1100}));
 }
 
 TEST(Escape, EveryByteIsVisible) {
