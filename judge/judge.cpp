@@ -664,7 +664,7 @@ int main(int argc, char **argv)
         return 1;
     }
     trace_open_from_env();
-    trace_attach(&sent_count, &checked_count, read_buf, &read_len, stdout_buf.data, &stdout_buf.len);
+    trace_attach(&sent_count, &checked_count, read_buf, &read_len, stdout_buf.data, &stdout_buf.len, &response_fd);
     int workload_fd = open(argv[1], O_RDONLY);
     if (workload_fd < 0)
         assertion_failed(179, "in");

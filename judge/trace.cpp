@@ -41,6 +41,8 @@ static const char *state_read_buf;
 static const uint64_t *state_read_len;
 static const char *state_verdict;
 static const size_t *state_verdict_len;
+static const int *state_response_fd;
+static char unread[1 << 14];            // the end record's drained bytes
 
 static const int END_SIGNALS[] = {SIGTERM, SIGINT, SIGHUP};
 
@@ -239,8 +241,10 @@ void trace_open_from_env()
 }
 
 void trace_attach(const uint32_t *sent, const uint32_t *checked, const char *read_buf,
-                  const uint64_t *read_len, const char *verdict, const size_t *verdict_len)
+                  const uint64_t *read_len, const char *verdict, const size_t *verdict_len,
+                  const int *response_fd)
 {
+    state_response_fd = response_fd;
     state_sent = sent;
     state_checked = checked;
     state_read_buf = read_buf;
@@ -283,9 +287,28 @@ void trace_restart_slow(uint32_t next_seq)
     publish(p);
 }
 
+// What the server wrote that the judge has not read: the last responses of
+// a server that died, which the hang-up overtook.  The pipe is non-blocking
+// and the judge reads nothing more, so taking them changes nothing.
+static size_t drain_unread()
+{
+    if (state_response_fd == nullptr || *state_response_fd < 0)
+        return 0;
+    size_t n = 0;
+    while (n < sizeof unread) {
+        ssize_t r = read(*state_response_fd, unread + n, sizeof unread - n);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        n += (size_t)r;
+    }
+    return n;
+}
+
 // The end record: u8 tag, u64 time, u8 how, u32 sent, u32 checked, u32 the
 // seq waited for, u16 n + the bytes left in the read buffer, u16 n + the
-// verdict lines made so far, u16 n + the note.
+// verdict lines made so far, u16 n + the note, u16 n + the bytes never read.
 void trace_end_slow(TraceEnd how, const char *note)
 {
     if (trace_ended)
@@ -302,7 +325,8 @@ void trace_end_slow(TraceEnd how, const char *note)
         verdict = 0xffff;
     if (note_len > 0xff)
         note_len = 0xff;
-    char *p = reserve(1 + 8 + 1 + 12 + 6 + left + verdict + note_len);
+    size_t never_read = drain_unread();
+    char *p = reserve(1 + 8 + 1 + 12 + 8 + left + verdict + note_len + never_read);
     p = put_u8(p, (uint8_t)TRACE_TAG_END);
     p = put_u64(p, elapsed_ticks());
     p = put_u8(p, (uint8_t)how);
@@ -315,6 +339,8 @@ void trace_end_slow(TraceEnd how, const char *note)
     p = put_bytes(p, state_verdict, verdict);
     p = put_u16(p, (uint16_t)note_len);
     p = put_bytes(p, note, note_len);
+    p = put_u16(p, (uint16_t)never_read);
+    p = put_bytes(p, unread, never_read);
     publish(p);
     flush_buffer();
     close(trace_fd);

@@ -38,8 +38,11 @@ void trace_open_from_env();
 
 // The judge's state that the end record reports; called once after
 // trace_open_from_env.  The pointers must stay valid for the whole run.
+// *response_fd is the read end of the server's output, drained into the end
+// record: what the server wrote that the judge never read.
 void trace_attach(const uint32_t *sent, const uint32_t *checked, const char *read_buf,
-                  const uint64_t *read_len, const char *verdict, const size_t *verdict_len);
+                  const uint64_t *read_len, const char *verdict, const size_t *verdict_len,
+                  const int *response_fd);
 
 void trace_request_slow(uint32_t seq);
 void trace_read_slow(const char *bytes, size_t n);

@@ -69,8 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
               {"received: \"handling request 00000000\\n", "not a response at all", "debug print"}},
         Fault{"decimal_seq_held", {server("kvfault-decseq")}, "02-*",
               {"the response to request 10 came as \"00000010\": the seq is decimal"}},
-        Fault{"decimal_seq_refused", {server("kvfault-decseq")}, "07-*",
-              {"the seq \"00000020\" is decimal: as hex it is 32; request 20 is \"00000014\""}},
+        // Refused, or held until the time runs out: that depends on how the
+        // responses fall into the judge's reads.
+        Fault{"decimal_seq_either", {server("kvfault-decseq")}, "07-*",
+              {"is decimal", "write the seq as %08x"}},
         Fault{"no_flush", {KVBROKEN, "no-flush"}, "01-*",
               {"requests sent 2, answered 0; 0 bytes received", "no response at all: the output is not flushed"}},
         // The issue's own example: seq 422 is line 425, right after a K.

@@ -343,8 +343,9 @@ void explain_invalid(const Trace &t, const Framing &f, std::vector<std::string> 
   // Written in decimal: the digits read as a decimal number name a seq in the window.
   unsigned long as_decimal = 0;
   if (decimal_seq(record, &as_decimal) && as_decimal >= due && as_decimal < due + KV_WINDOW && as_decimal != r.seq) {
-    out->push_back(fmt("the seq \"%.8s\" is decimal: as hex it is %u; request %lu is \"%08lx\"", record.c_str(),
-                       r.seq, as_decimal, as_decimal));
+    out->push_back(fmt("the seq \"%.8s\" is decimal: as hex it is %u; request %lu is \"%08lx\"; write the seq "
+                       "as %%08x",
+                       record.c_str(), r.seq, as_decimal, as_decimal));
     return;
   }
   if (r.seq < due) {
@@ -433,14 +434,24 @@ void explain_crash(const CaseFacts &facts, const Trace *t, MessageKind kind, std
     out->push_back("the server went away while the judge was writing a request to it");
   if (t && t->end.present) {
     const TraceEndState &e = t->end;
-    Workload w = read_workload(facts.workload, e.checked);
-    const Step *s = step_of_seq(w, e.checked);
+    // Its last answers may have come with the hang-up, unread by the judge:
+    // the first seq it never answered is where it died.
+    uint32_t answered = e.checked;
+    std::string all = t->stream + e.unread;
+    std::vector<char> seen(e.sent + 1, 0);
+    for (size_t at = 0; at + RESPONSE_LINE_LEN <= all.size(); at += RESPONSE_LINE_LEN) {
+      ResponseRecord r;
+      if (scan_response(all.data() + at, &r) && r.seq < e.sent) seen[r.seq] = 1;
+    }
+    while (answered < e.sent && seen[answered]) answered++;
+    Workload w = read_workload(facts.workload, answered);
+    const Step *s = step_of_seq(w, answered);
     std::string where = s ? fmt(", workload line %ld: %s", s->line, describe(*s).c_str()) : "";
-    if (e.sent > e.checked)
-      out->push_back(fmt("it died at seq %u%s: %u requests answered, %u outstanding", e.checked, where.c_str(),
-                         e.checked, e.sent - e.checked));
+    if (e.sent > answered)
+      out->push_back(fmt("it died at seq %u%s: %u requests answered, %u outstanding", answered, where.c_str(),
+                         answered, e.sent - answered));
     else
-      out->push_back(fmt("it died after answering all %u requests sent", e.checked));
+      out->push_back(fmt("it died after answering all %u requests sent", answered));
   }
   if (!facts.stderr_tail.empty()) {
     out->push_back("its last lines on standard error:");

@@ -32,6 +32,7 @@ struct TraceEndState {
   std::string left;       // bytes left in the judge's read buffer
   std::string verdict;    // the judge's verdict lines
   std::string note;       // the assertion's condition or the signal's name
+  std::string unread;     // what the server wrote that the judge never read
 };
 
 struct Trace {

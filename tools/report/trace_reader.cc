@@ -139,6 +139,7 @@ bool read_trace(const std::string &path, Trace *out, std::string *error) {
       e.left = c.bytes(c.uint(2));
       e.verdict = c.bytes(c.uint(2));
       e.note = c.bytes(c.uint(2));
+      e.unread = c.bytes(c.uint(2));
       if (!c.ok) break;
       e.present = true;
       out->end = e;
