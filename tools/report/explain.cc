@@ -184,10 +184,11 @@ void explain_wrong(const CaseFacts &facts, const Trace &t, std::vector<std::stri
     if (&s == now) break;
     if (s.op == 'K' || s.op == 'C' || s.key_field == now->key_field) history.push_back(&s);
   }
-  // Restarts before the key was first touched tell nothing.
+  // Restarts and clears before the key was first touched tell nothing.
   size_t first = 0;
-  while (first < history.size() && history[first]->op == 'K') first++;
+  while (first < history.size() && (history[first]->op == 'K' || history[first]->op == 'C')) first++;
   if (history.size() - first > 6) first = history.size() - 6;
+  while (first < history.size() && (history[first]->op == 'K' || history[first]->op == 'C')) first++;
   if (now->op != 'C') {
     if (first == history.size()) {
       out->push_back(fmt("key %s was not used before line %ld", escape_bytes(now->key).c_str(), now->line));

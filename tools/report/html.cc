@@ -37,7 +37,7 @@ std::string html(const std::string &s) {
   return o;
 }
 
-const int W = 520, H = 210, L = 58, R = 12, T = 14, B = 34;
+const int W = 440, H = 200, L = 52, R = 22, T = 14, B = 34;
 
 // Round numbers for axis ticks: 1, 2, 5 times a power of ten.
 double nice_step(double span, int ticks) {
@@ -130,6 +130,11 @@ std::string latency_svg(const PlotData &p, const std::string &id) {
   }
   s += "<polyline class=\"max\" fill=\"none\" stroke=\"#f0a040\" stroke-width=\"1\" points=\"" + max_pts + "\"/>";
   s += "<polyline class=\"p50\" fill=\"none\" stroke=\"#2a62c9\" stroke-width=\"1.6\" points=\"" + p50_pts + "\"/>";
+  // A short run has few bins: dots keep a lone one visible.
+  if (p.bin_p50_us.size() <= 40)
+    for (size_t i = 0; i < p.bin_p50_us.size(); i++)
+      s += fmt("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"2.5\" fill=\"#2a62c9\"/>", x(p.bin_start_ms[i] + bin_w / 2),
+               ya.pos(p.bin_p50_us[i], H - B, T));
   s += fmt("<text x=\"%d\" y=\"%d\" font-size=\"10\" fill=\"#2a62c9\">median</text>", W - R - 90, T + 12);
   s += fmt("<text x=\"%d\" y=\"%d\" font-size=\"10\" fill=\"#e08a20\">max</text>", W - R - 40, T + 12);
   return s + "</svg>";
@@ -148,7 +153,7 @@ std::string cdf_svg(const PlotData &p, const std::string &id) {
     s += fmt("<text x=\"%.1f\" y=\"%d\" text-anchor=\"middle\" font-size=\"10\" fill=\"#556\">%s</text>", x,
              H - B + 13, number(v).c_str());
   }
-  for (double q : {0.0, 0.5, 0.9, 0.99, 1.0}) {
+  for (double q : {0.0, 0.25, 0.5, 0.75, 0.9, 1.0}) {
     s += fmt("<line x1=\"%d\" y1=\"%.1f\" x2=\"%d\" y2=\"%.1f\" stroke=\"#e4e4ee\"/>", L, y(q), W - R, y(q));
     s += fmt("<text x=\"%d\" y=\"%.1f\" text-anchor=\"end\" font-size=\"10\" fill=\"#556\">%g</text>", L - 4,
              y(q) + 3, q);
