@@ -5,6 +5,9 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
+
+#include "messages.h"
 #include "test_util.h"
 #include "tools_test_util.h"
 
@@ -84,6 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
                "line 5       seq 2       G a  <- this request",
                "the value set at line 3 did not survive the restart at line 4 (durable mode): line 5 found "
                "nothing"}},
+        // A log written every 100 requests: the restart brings back the
+        // value of the last S that reached the log.
+        Fault{"older_value", {KVBROKEN, "log-every-100"}, "08-*",
+              {"seq 3712 is workload line 3715: G",
+               "the value received is the older one set at line 3700 (seq 3698), not the one set at line 3712: "
+               "the newer value did not survive the restart"}},
+        Fault{"value_never_stored", {KVBROKEN, "flip-value", "7"}, "02-*",
+              {"seq 7 is workload line 9: G b", "received res 1 with value \"#\"",
+               "no S of key b before line 9 stored the value received"}},
         Fault{"delete_forgotten", {KVBROKEN, "forget-delete"}, "07-*",
               {"the key deleted at line 385 came back after the restart at line 424 (durable mode)"}},
         Fault{"seq_from_zero", {KVBROKEN, "seq-from-zero"}, "06-*",
@@ -113,8 +125,10 @@ TEST(ExplainedCrash, ExplanationsReachJsonAndJunit) {
   std::string json = read_file(d / "r.json"), xml = read_file(d / "r.xml");
   EXPECT_NE(json.find("\"explanation\": [\"seq 2 is workload line 5: G a\", "), std::string::npos) << json;
   EXPECT_NE(json.find("\"latency_us\": {\"p50\": "), std::string::npos) << json;
-  EXPECT_NE(xml.find("message=\"Wrong res at seq 2: expected 1, but got 0\">Wrong res at seq 2: expected 1, but "
-                     "got 0\nseq 2 is workload line 5: G a\n"),
+  char verdict[128];
+  snprintf(verdict, sizeof verdict, MSG_WRONG_RES, 2, 1, 0);
+  std::string message(verdict, strlen(verdict) - 1);  // without its newline
+  EXPECT_NE(xml.find("message=\"" + message + "\">" + message + "\nseq 2 is workload line 5: G a\n"),
             std::string::npos)
       << xml;
   EXPECT_NE(xml.find("did not survive the restart at line 4"), std::string::npos) << xml;

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "messages.h"
 #include "report.h"
 #include "test_util.h"
 #include "tools_test_util.h"
@@ -192,7 +193,9 @@ TEST(Recorder, KeptFromTheServerAndHarmlessWhenOffOrBroken) {
   Proc plain = run({JUDGE, off / "w", off / "a", KVSERVER}, off.path);
   Proc broken = run({JUDGE, off / "w", off / "a", KVSERVER}, off.path, 60,
                     {"KVPROOF_TRACE=" + off / "no/such/dir/trace"});
-  EXPECT_EQ(plain.out, "Score: 0.000000\nWrong res at seq 1: expected 0, but got 1\n");
+  char verdict[128];
+  snprintf(verdict, sizeof verdict, MSG_SCORE MSG_WRONG_RES, 0.0, 1, 0, 1);
+  EXPECT_EQ(plain.out, verdict);
   EXPECT_EQ(broken.out, plain.out);
   EXPECT_EQ(broken.exit_code(), plain.exit_code());
   EXPECT_NE(broken.err.find("KVPROOF_TRACE: cannot open " + off / "no/such/dir/trace"), std::string::npos)

@@ -241,19 +241,24 @@ void explain_wrong(const CaseFacts &facts, const Trace &t, std::vector<std::stri
     out->push_back(fmt("in plain mode the store starts empty after the restart at line %ld, "
                        "but the server still had the key",
                        restart->line));
-  } else if (want_found && got_found && flag && last_set) {
-    // A value from an older S of this key, when one matches.
+  } else if (got_found && flag) {
+    // A value from an older S of this key, when one matches; else say that
+    // no S of this key ever stored it.
     std::string got_value = token(got.value);
-    for (auto it = history.rbegin(); it != history.rend(); ++it) {
-      const Step *s = *it;
-      if (s->op != 'S' || s == last_set || s->value != got_value) continue;
+    const Step *older = nullptr;
+    for (auto it = history.rbegin(); it != history.rend() && !older; ++it)
+      if ((*it)->op == 'S' && *it != last_set && (*it)->value == got_value) older = *it;
+    if (older && last_set) {
       bool restart_between = false;
       for (const Step *k : history)
         if (k->op == 'K' && k->line > last_set->line) restart_between = true;
-      out->push_back(fmt("the value received is the older one set at line %ld, not the one set at line %ld%s",
-                         s->line, last_set->line,
+      out->push_back(fmt("the value received is the older one set at line %ld (seq %ld), not the one set at line "
+                         "%ld%s",
+                         older->line, older->seq, last_set->line,
                          restart_between ? ": the newer value did not survive the restart" : ""));
-      break;
+    } else if (!older && !(last_set && last_set->value == got_value)) {
+      out->push_back(fmt("no S of key %s before line %ld stored the value received", escape_bytes(now->key).c_str(),
+                         now->line));
     }
   }
 }
