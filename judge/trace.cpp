@@ -34,6 +34,7 @@ static size_t trace_len;
 static bool trace_ended;
 static uint64_t trace_start_ns;
 static uint64_t trace_start_ticks;
+static pid_t trace_pid;                 // the judge: a launch child records nothing
 
 static const uint32_t *state_sent;
 static const uint32_t *state_checked;
@@ -182,7 +183,8 @@ static void write_text(const char *text)
 // judge as it would have without a recorder.
 static void on_end_signal(int sig)
 {
-    trace_end_slow(TRACE_END_SIGNAL, sig == SIGTERM ? "SIGTERM" : sig == SIGINT ? "SIGINT" : "SIGHUP");
+    if (getpid() == trace_pid)
+        trace_end_slow(TRACE_END_SIGNAL, sig == SIGTERM ? "SIGTERM" : sig == SIGINT ? "SIGINT" : "SIGHUP");
     signal(sig, SIG_DFL);
     sigset_t set;
     sigemptyset(&set);
@@ -214,6 +216,7 @@ void trace_open_from_env()
         return;
     }
     unsetenv("KVPROOF_TRACE");
+    trace_pid = getpid();
     trace_start_ticks = ticks();
     trace_start_ns = clock_ns();
     trace_active = true;
