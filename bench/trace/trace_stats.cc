@@ -31,7 +31,8 @@ int main(int argc, char **argv) {
   auto t2 = std::chrono::steady_clock::now();
   kvreport::PlotData p = kvreport::plot_data_of(t, f);
   double plot = ms_since(t2);
-  printf("requests %zu responses %zu load_ms %.1f latency_ms %.1f plot_ms %.1f p50 %.2f p99 %.2f max %.2f "
+  printf("requests %zu responses %zu load_ms %.1f latency_ms %.1f plot_ms %.1f p50 %.2f p99 %.2f "
+         "max %.2f "
          "bins %zu\n",
          t.send_ns.size(), l.count, load, stats, plot, l.p50, l.p99, l.max, p.bin_p50_us.size());
   return 0;

@@ -52,7 +52,7 @@ std::string answers(int requests) {
   return a;
 }
 
-}  // namespace
+} // namespace
 
 // A pass: every request in seq order, every response, the restarts at
 // their seqs, and the end state with the judge's own verdict lines.
@@ -95,10 +95,37 @@ TEST(Recorder, EveryWayOfEndingFinishesTheTrace) {
     uint32_t sent_min, sent_max, checked_min, checked_max;
     const char *note;
   } runs[] = {
-      {"crash", {KVBROKEN, "crash-at", "5"}, workload(40, 0), answers(40), TRACE_END_FAILED, 16, 21, 0, 5, ""},
+      {"crash",
+       {KVBROKEN, "crash-at", "5"},
+       workload(40, 0),
+       answers(40),
+       TRACE_END_FAILED,
+       16,
+       21,
+       0,
+       5,
+       ""},
       {"wrong", {KVSERVER}, "0\nS a 1\nG a\n", "0 0\n0 0\n", TRACE_END_FAILED, 2, 2, 1, 1, ""},
-      {"assertion", {KVSERVER}, "0\nS a 1\nK \n", "0 0\n", TRACE_END_ASSERTION, 1, 1, 0, 0, "op == '\\n'"},
-      {"timeout", {KVBROKEN, "no-flush"}, workload(40, 0), answers(40), TRACE_END_TIMEOUT, 16, 16, 0, 0, ""},
+      {"assertion",
+       {KVSERVER},
+       "0\nS a 1\nK \n",
+       "0 0\n",
+       TRACE_END_ASSERTION,
+       1,
+       1,
+       0,
+       0,
+       "op == '\\n'"},
+      {"timeout",
+       {KVBROKEN, "no-flush"},
+       workload(40, 0),
+       answers(40),
+       TRACE_END_TIMEOUT,
+       16,
+       16,
+       0,
+       0,
+       ""},
   };
   for (const auto &c : runs) {
     TempDir d;
@@ -123,7 +150,8 @@ TEST(Recorder, EveryWayOfEndingFinishesTheTrace) {
 // A partial response is left in the judge's buffer: the end record has it.
 TEST(Recorder, EndStateHoldsTheBytesLeftInTheReadBuffer) {
   TempDir d;
-  write_file(d / "srv", "#!/bin/sh\nhead -c 77 >/dev/null\nprintf '00000000 0 $$$'\nexec sleep 100\n");
+  write_file(d / "srv",
+             "#!/bin/sh\nhead -c 77 >/dev/null\nprintf '00000000 0 $$$'\nexec sleep 100\n");
   chmod((d / "srv").c_str(), 0755);
   Recorded r = judge_recorded(d, "0\nG a\n", "0 0\n", {d / "srv"});
   ASSERT_TRUE(r.loaded) << r.error;
@@ -160,7 +188,8 @@ TEST(Recorder, SignalFinishesTheTraceAndStillEndsTheJudge) {
   // The judge leaves its server running on a signal, as it always has.
   long long until = monotonic_ms() + 3000;
   pid_t left = 0;
-  while ((left = (pid_t)atol(read_file(d / "started").c_str())) <= 0 && monotonic_ms() < until) usleep(1000);
+  while ((left = (pid_t)atol(read_file(d / "started").c_str())) <= 0 && monotonic_ms() < until)
+    usleep(1000);
   if (left > 0) kill(left, SIGKILL);
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
   kvreport::Trace t;
@@ -177,7 +206,8 @@ TEST(Recorder, SignalFinishesTheTraceAndStillEndsTheJudge) {
 // once and the verdict is the same.
 TEST(Recorder, KeptFromTheServerAndHarmlessWhenOffOrBroken) {
   TempDir d;
-  write_file(d / "srv", "#!/bin/sh\nls -l /proc/self/fd > fds\nenv > envs\nexec " KVSERVER " \"$@\"\n");
+  write_file(d / "srv",
+             "#!/bin/sh\nls -l /proc/self/fd > fds\nenv > envs\nexec " KVSERVER " \"$@\"\n");
   chmod((d / "srv").c_str(), 0755);
   Recorded r = judge_recorded(d, workload(20, 10), answers(20), {d / "srv"});
   ASSERT_EQ(r.judge.exit_code(), 0) << r.judge.out << r.judge.err;
@@ -198,7 +228,8 @@ TEST(Recorder, KeptFromTheServerAndHarmlessWhenOffOrBroken) {
   EXPECT_EQ(plain.out, verdict);
   EXPECT_EQ(broken.out, plain.out);
   EXPECT_EQ(broken.exit_code(), plain.exit_code());
-  EXPECT_NE(broken.err.find("KVPROOF_TRACE: cannot open " + off / "no/such/dir/trace"), std::string::npos)
+  EXPECT_NE(broken.err.find("KVPROOF_TRACE: cannot open " + off / "no/such/dir/trace"),
+            std::string::npos)
       << broken.err;
   EXPECT_EQ(plain.err, "");
   // Only the case files: no trace appears without the variable.

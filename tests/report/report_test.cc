@@ -38,7 +38,7 @@ Trace timed_trace(const std::vector<uint32_t> &latency_us) {
   return t;
 }
 
-}  // namespace
+} // namespace
 
 // Nearest-rank percentiles are exact: 1..1000 us in any order.
 TEST(Latency, PercentilesAreExactNearestRank) {
@@ -47,7 +47,8 @@ TEST(Latency, PercentilesAreExactNearestRank) {
   // Arrival order differs from seq order: the window holds at most 16 ahead,
   // so shuffle only inside blocks of 16.
   std::mt19937 rng(7);
-  for (size_t i = 0; i + 16 <= lat.size(); i += 16) std::shuffle(lat.begin() + i, lat.begin() + i + 16, rng);
+  for (size_t i = 0; i + 16 <= lat.size(); i += 16)
+    std::shuffle(lat.begin() + i, lat.begin() + i + 16, rng);
   Trace t = timed_trace(lat);
   kvreport::Framing f = kvreport::frame_responses(t);
   ASSERT_EQ(f.bad_record, -1);
@@ -59,7 +60,8 @@ TEST(Latency, PercentilesAreExactNearestRank) {
   EXPECT_DOUBLE_EQ(l.p999, 999);
   EXPECT_DOUBLE_EQ(l.max, 1000);
   // Three values: the median is the second, every high rank the third.
-  l = kvreport::latency_of(timed_trace({30, 10, 20}), kvreport::frame_responses(timed_trace({30, 10, 20})));
+  l = kvreport::latency_of(timed_trace({30, 10, 20}),
+                           kvreport::frame_responses(timed_trace({30, 10, 20})));
   EXPECT_DOUBLE_EQ(l.p50, 20);
   EXPECT_DOUBLE_EQ(l.p90, 30);
   EXPECT_DOUBLE_EQ(l.max, 30);
@@ -121,7 +123,8 @@ TEST(TraceFile, DamagedOrForeignFilesAreRefusedWithAReason) {
     write_file(d / "t", f.bytes);
     Trace t;
     std::string error;
-    EXPECT_EQ(kvreport::read_trace(d / "t", &t, &error), f.loads) << kvreport::escape_bytes(f.bytes) << ": " << error;
+    EXPECT_EQ(kvreport::read_trace(d / "t", &t, &error), f.loads)
+        << kvreport::escape_bytes(f.bytes) << ": " << error;
     EXPECT_NE(error.find(f.reason), std::string::npos) << error;
     if (f.loads) {
       EXPECT_EQ(t.send_ns.size(), 1u);
@@ -146,11 +149,11 @@ TEST(TraceFile, TicksBecomeNanosecondsBetweenClockRecords) {
   TempDir d;
   std::string file = std::string("KVTR\x01\0\0\0", 8) + u64(0);
   file += "T" + u64(0) + u64(0);
-  file += std::string("Q\0\0\0\0", 5) + u64(400);      // 200 ns at 2 ticks per ns
+  file += std::string("Q\0\0\0\0", 5) + u64(400); // 200 ns at 2 ticks per ns
   file += "T" + u64(1000) + u64(500);
-  file += std::string("Q\x01\0\0\0", 5) + u64(1500);   // then 4 ticks per ns: 625
+  file += std::string("Q\x01\0\0\0", 5) + u64(1500); // then 4 ticks per ns: 625
   file += "T" + u64(3000) + u64(1000);
-  file += std::string("Q\x02\0\0\0", 5) + u64(3400);   // past the last pair: 1100
+  file += std::string("Q\x02\0\0\0", 5) + u64(3400); // past the last pair: 1100
   write_file(d / "t", file);
   Trace t;
   std::string error;
@@ -159,7 +162,8 @@ TEST(TraceFile, TicksBecomeNanosecondsBetweenClockRecords) {
 }
 
 TEST(Escape, EveryByteIsVisible) {
-  EXPECT_EQ(kvreport::escape_bytes(std::string("a\r\n\t\0\\\x7f\xff", 8)), "a\\r\\n\\t\\0\\\\\\x7f\\xff");
+  EXPECT_EQ(kvreport::escape_bytes(std::string("a\r\n\t\0\\\x7f\xff", 8)),
+            "a\\r\\n\\t\\0\\\\\\x7f\\xff");
   EXPECT_EQ(kvreport::status_words(3 << 8), "exit status 3");
   EXPECT_EQ(kvreport::status_words(11).rfind("killed by SIGSEGV", 0), 0u);
 }

@@ -1,8 +1,8 @@
 // explain.cc -- turns a failed case's trace into a few lines that say what
 // went wrong in terms of the workload and the bytes on the wire.
 #include <algorithm>
-#include <cstdarg>
 #include <csignal>
+#include <cstdarg>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -101,11 +101,14 @@ const Step *step_of_seq(const Workload &w, long seq) {
 std::string describe(const Step &s) {
   if (s.op == 'K') return "K (restart)";
   if (s.op == 'C') return "C";
-  if (s.op == 'S') return fmt("S %s %s", escape_bytes(s.key).c_str(), escape_bytes(s.value).c_str());
+  if (s.op == 'S')
+    return fmt("S %s %s", escape_bytes(s.key).c_str(), escape_bytes(s.value).c_str());
   return fmt("%c %s", s.op, escape_bytes(s.key).c_str());
 }
 
-std::string plural(size_t n, const char *one, const char *many) { return fmt("%zu %s", n, n == 1 ? one : many); }
+std::string plural(size_t n, const char *one, const char *many) {
+  return fmt("%zu %s", n, n == 1 ? one : many);
+}
 
 // The seq field read as a decimal number, when it is eight decimal digits.
 bool decimal_seq(const std::string &record, unsigned long *value) {
@@ -151,7 +154,9 @@ bool received_record(const Trace &t, long seq, ResponseRecord *out, std::string 
   return false;
 }
 
-bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool is_hex(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 // ---------------------------------------------------------------- wrong answers
 
@@ -173,10 +178,12 @@ void explain_wrong(const CaseFacts &facts, const Trace &t, std::vector<std::stri
   bool have_got = received_record(t, seq, &got, &raw);
   if (have_want && have_got) {
     std::string got_value = token(got.value);
-    std::string got_words = got_value.empty() ? "no value (filler only)" : "value \"" + escape_bytes(got_value) + "\"";
+    std::string got_words =
+        got_value.empty() ? "no value (filler only)" : "value \"" + escape_bytes(got_value) + "\"";
     out->push_back(fmt("expected res %d%s%s%s, received res %d with %s", res,
-                       flag ? " with a value beginning \"" : "", flag ? escape_bytes(want).c_str() : "",
-                       flag ? "\"" : "", (int)got.res, got_words.c_str()));
+                       flag ? " with a value beginning \"" : "",
+                       flag ? escape_bytes(want).c_str() : "", flag ? "\"" : "", (int)got.res,
+                       got_words.c_str()));
   }
   // The key's history: every op on it, every clear and restart, the last few.
   std::vector<const Step *> history;
@@ -186,14 +193,18 @@ void explain_wrong(const CaseFacts &facts, const Trace &t, std::vector<std::stri
   }
   // Restarts and clears before the key was first touched tell nothing.
   size_t first = 0;
-  while (first < history.size() && (history[first]->op == 'K' || history[first]->op == 'C')) first++;
+  while (first < history.size() && (history[first]->op == 'K' || history[first]->op == 'C'))
+    first++;
   if (history.size() - first > 6) first = history.size() - 6;
-  while (first < history.size() && (history[first]->op == 'K' || history[first]->op == 'C')) first++;
+  while (first < history.size() && (history[first]->op == 'K' || history[first]->op == 'C'))
+    first++;
   if (now->op != 'C') {
     if (first == history.size()) {
-      out->push_back(fmt("key %s was not used before line %ld", escape_bytes(now->key).c_str(), now->line));
+      out->push_back(
+          fmt("key %s was not used before line %ld", escape_bytes(now->key).c_str(), now->line));
     } else {
-      out->push_back(fmt("last operations on key %s (%s):", escape_bytes(now->key).c_str(), mode_words(w.mode)));
+      out->push_back(fmt("last operations on key %s (%s):", escape_bytes(now->key).c_str(),
+                         mode_words(w.mode)));
       for (size_t i = first; i < history.size(); i++) {
         const Step &s = *history[i];
         if (s.op == 'K')
@@ -201,7 +212,8 @@ void explain_wrong(const CaseFacts &facts, const Trace &t, std::vector<std::stri
         else
           out->push_back(fmt("  line %-7ld seq %-7ld %s", s.line, s.seq, describe(s).c_str()));
       }
-      out->push_back(fmt("  line %-7ld seq %-7ld %s  <- this request", now->line, seq, describe(*now).c_str()));
+      out->push_back(fmt("  line %-7ld seq %-7ld %s  <- this request", now->line, seq,
+                         describe(*now).c_str()));
     }
   }
   // The last change of the key, and the restarts after it.
@@ -226,8 +238,9 @@ void explain_wrong(const CaseFacts &facts, const Trace &t, std::vector<std::stri
                          "line %ld found nothing",
                          change->line, restart->line, mode_words(w.mode), now->line));
     else
-      out->push_back(fmt("the value set at line %ld was lost without a restart: line %ld found nothing",
-                         change->line, now->line));
+      out->push_back(
+          fmt("the value set at line %ld was lost without a restart: line %ld found nothing",
+              change->line, now->line));
   } else if (!want_found && got_found && change && change->op != 'S') {
     const char *what = change->op == 'D' ? "deleted" : "cleared";
     if (restart)
@@ -236,7 +249,8 @@ void explain_wrong(const CaseFacts &facts, const Trace &t, std::vector<std::stri
                          what, change->line, restart->line, mode_words(w.mode),
                          change->op == 'D' ? "delete" : "clear"));
     else
-      out->push_back(fmt("the key %s at line %ld is still there at line %ld", what, change->line, now->line));
+      out->push_back(
+          fmt("the key %s at line %ld is still there at line %ld", what, change->line, now->line));
   } else if (!want_found && got_found && restart && w.mode == 0) {
     out->push_back(fmt("in plain mode the store starts empty after the restart at line %ld, "
                        "but the server still had the key",
@@ -252,13 +266,14 @@ void explain_wrong(const CaseFacts &facts, const Trace &t, std::vector<std::stri
       bool restart_between = false;
       for (const Step *k : history)
         if (k->op == 'K' && k->line > last_set->line) restart_between = true;
-      out->push_back(fmt("the value received is the older one set at line %ld (seq %ld), not the one set at line "
-                         "%ld%s",
-                         older->line, older->seq, last_set->line,
-                         restart_between ? ": the newer value did not survive the restart" : ""));
+      out->push_back(fmt(
+          "the value received is the older one set at line %ld (seq %ld), not the one set at line "
+          "%ld%s",
+          older->line, older->seq, last_set->line,
+          restart_between ? ": the newer value did not survive the restart" : ""));
     } else if (!older && !(last_set && last_set->value == got_value)) {
-      out->push_back(fmt("no S of key %s before line %ld stored the value received", escape_bytes(now->key).c_str(),
-                         now->line));
+      out->push_back(fmt("no S of key %s before line %ld stored the value received",
+                         escape_bytes(now->key).c_str(), now->line));
     }
   }
 }
@@ -270,12 +285,18 @@ void layout_lines(const std::string &bytes, std::vector<std::string> *out) {
   std::string shown, ruler;
   for (size_t i = 0; i < bytes.size(); i++) {
     std::string e = escape_bytes(bytes.substr(i, 1));
-    char mark = i < 8 ? 's' : i == 8 || i == 10 ? '_' : i == 9 ? 'r' : i < 43 ? 'v' : i == 43 ? 'n' : '+';
+    char mark = i < 8               ? 's'
+                : i == 8 || i == 10 ? '_'
+                : i == 9            ? 'r'
+                : i < 43            ? 'v'
+                : i == 43           ? 'n'
+                                    : '+';
     shown += e;
     ruler += std::string(e.size(), mark);
   }
   out->push_back("  received: \"" + shown + "\"");
-  out->push_back("  layout:    " + ruler + "   (s seq, r res, v value, n newline at byte 43, _ space, + past 44)");
+  out->push_back("  layout:    " + ruler +
+                 "   (s seq, r res, v value, n newline at byte 43, _ space, + past 44)");
 }
 
 // What is wrong with one line the server wrote, where a response was due.
@@ -287,7 +308,8 @@ std::string diagnose_line(const std::string &line) {
   if (cr) body.pop_back();
   size_t h = 0;
   while (h < body.size() && is_hex(body[h])) h++;
-  bool shaped = h > 0 && h < body.size() && body[h] == ' ' && h + 2 < body.size() + 1 && h + 1 < body.size() &&
+  bool shaped = h > 0 && h < body.size() && body[h] == ' ' && h + 2 < body.size() + 1 &&
+                h + 1 < body.size() &&
                 ((body[h + 1] >= '0' && body[h + 1] <= '9') || body[h + 1] == '-');
   if (shaped) {
     size_t r = h + 1;
@@ -295,9 +317,10 @@ std::string diagnose_line(const std::string &line) {
     shaped = r < body.size() && r + 1 < body.size() && body.find(' ', r + 1) == std::string::npos;
   }
   if (!shaped)
-    return fmt("this is not a response at all but text (%zu bytes%s): a debug print on standard output? "
-               "Write logs to standard error",
-               line.size(), has_nl ? " with its newline" : "");
+    return fmt(
+        "this is not a response at all but text (%zu bytes%s): a debug print on standard output? "
+        "Write logs to standard error",
+        line.size(), has_nl ? " with its newline" : "");
   std::vector<std::string> why;
   if (cr) why.push_back("CR before the newline: lines must end in \\n alone, not \\r\\n");
   if (h != 8) why.push_back(fmt("the seq has %zu digits, not 8: write it as %%08x", h));
@@ -306,7 +329,8 @@ std::string diagnose_line(const std::string &line) {
   size_t res_len = value_at - 1 - (h + 1);
   if (res_len != 1) why.push_back(fmt("the res has %zu characters, not 1", res_len));
   if (value_len < (size_t)KV_LEN)
-    why.push_back("the value is " + plural(value_len, "byte", "bytes") + ": it must be padded with '$' to 32 bytes");
+    why.push_back("the value is " + plural(value_len, "byte", "bytes") +
+                  ": it must be padded with '$' to 32 bytes");
   else if (value_len > (size_t)KV_LEN)
     why.push_back(fmt("the value is %zu bytes, over 32", value_len));
   if (!has_nl) why.push_back("no newline arrived after it");
@@ -335,8 +359,8 @@ void explain_invalid(const Trace &t, const Framing &f, std::vector<std::string> 
                      at + RESPONSE_LINE_LEN - 1, f.due_at_fault));
   layout_lines(record, out);
   if (f.fault == REC_INVALID) {
-    out->push_back("byte 43 is " + escape_bytes(record.substr(43, 1)) + ", not a newline: " +
-                   diagnose_line(line_at(t.stream, at)));
+    out->push_back("byte 43 is " + escape_bytes(record.substr(43, 1)) +
+                   ", not a newline: " + diagnose_line(line_at(t.stream, at)));
     return;
   }
   ResponseRecord r;
@@ -348,14 +372,17 @@ void explain_invalid(const Trace &t, const Framing &f, std::vector<std::string> 
   }
   // Written in decimal: the digits read as a decimal number name a seq in the window.
   unsigned long as_decimal = 0;
-  if (decimal_seq(record, &as_decimal) && as_decimal >= due && as_decimal < due + KV_WINDOW && as_decimal != r.seq) {
-    out->push_back(fmt("the seq \"%.8s\" is decimal: as hex it is %u; request %lu is \"%08lx\"; write the seq "
-                       "as %%08x",
-                       record.c_str(), r.seq, as_decimal, as_decimal));
+  if (decimal_seq(record, &as_decimal) && as_decimal >= due && as_decimal < due + KV_WINDOW &&
+      as_decimal != r.seq) {
+    out->push_back(
+        fmt("the seq \"%.8s\" is decimal: as hex it is %u; request %lu is \"%08lx\"; write the seq "
+            "as %%08x",
+            record.c_str(), r.seq, as_decimal, as_decimal));
     return;
   }
   if (r.seq < due) {
-    std::string s = fmt("seq %u is below the next seq due (%u): it was answered already", r.seq, due);
+    std::string s =
+        fmt("seq %u is below the next seq due (%u): it was answered already", r.seq, due);
     for (const Restart &k : t.restarts)
       if (k.next_seq <= due && r.seq == due - k.next_seq) {
         s += fmt("; the restart came at seq %u: the server counts seqs from 0 after it starts "
@@ -365,8 +392,9 @@ void explain_invalid(const Trace &t, const Framing &f, std::vector<std::string> 
       }
     out->push_back(s);
   } else {
-    out->push_back(fmt("seq %u is %u or more past the next seq due (%u): no such request is outstanding", r.seq,
-                       KV_WINDOW, due));
+    out->push_back(
+        fmt("seq %u is %u or more past the next seq due (%u): no such request is outstanding",
+            r.seq, KV_WINDOW, due));
   }
 }
 
@@ -374,19 +402,24 @@ void explain_invalid(const Trace &t, const Framing &f, std::vector<std::string> 
 
 std::string ms(uint64_t ns) { return fmt("%.1f ms", (double)ns / 1e6); }
 
-void explain_timeout(const CaseFacts &facts, const Trace &t, const Framing &f, std::vector<std::string> *out) {
+void explain_timeout(const CaseFacts &facts, const Trace &t, const Framing &f,
+                     std::vector<std::string> *out) {
   const TraceEndState &e = t.end;
   uint64_t last_read = t.reads.empty() ? 0 : t.reads.back().t_ns;
-  out->push_back(fmt("requests sent %u, answered %u; %zu bytes received, the last at %s; stopped at %s", e.sent,
-                     e.checked, t.stream.size(), t.reads.empty() ? "-" : ms(last_read).c_str(),
-                     ms(e.t_ns).c_str()));
+  out->push_back(
+      fmt("requests sent %u, answered %u; %zu bytes received, the last at %s; stopped at %s",
+          e.sent, e.checked, t.stream.size(), t.reads.empty() ? "-" : ms(last_read).c_str(),
+          ms(e.t_ns).c_str()));
   if (t.stream.empty()) {
-    out->push_back("no response at all: the output is not flushed after each response, or the server reads its "
-                   "input in a way that blocks (waiting for more than one request, or for the end of its input)");
+    out->push_back("no response at all: the output is not flushed after each response, or the "
+                   "server reads its "
+                   "input in a way that blocks (waiting for more than one request, or for the end "
+                   "of its input)");
     return;
   }
   if (!e.left.empty()) {
-    out->push_back(fmt("%zu bytes wait in the judge's buffer, less than a 44-byte response:", e.left.size()));
+    out->push_back(
+        fmt("%zu bytes wait in the judge's buffer, less than a 44-byte response:", e.left.size()));
     layout_lines(e.left, out);
     // Where the bad line began: the first line that was not 44 bytes.
     size_t at = f.records * RESPONSE_LINE_LEN;
@@ -410,11 +443,12 @@ void explain_timeout(const CaseFacts &facts, const Trace &t, const Framing &f, s
     std::string record = t.stream.substr(i * RESPONSE_LINE_LEN, RESPONSE_LINE_LEN);
     unsigned long as_decimal = 0;
     ResponseRecord r;
-    if (decimal_seq(record, &as_decimal) && as_decimal == e.checked && scan_response(record.data(), &r) &&
-        r.seq != e.checked) {
-      out->push_back(fmt("the response to request %u came as \"%.8s\": the seq is decimal, and as hex it is %u, "
-                         "so the judge holds it for request %u and still waits for %u; write the seq as %%08x",
-                         e.checked, record.c_str(), r.seq, r.seq, e.checked));
+    if (decimal_seq(record, &as_decimal) && as_decimal == e.checked &&
+        scan_response(record.data(), &r) && r.seq != e.checked) {
+      out->push_back(fmt(
+          "the response to request %u came as \"%.8s\": the seq is decimal, and as hex it is %u, "
+          "so the judge holds it for request %u and still waits for %u; write the seq as %%08x",
+          e.checked, record.c_str(), r.seq, r.seq, e.checked));
       layout_lines(record, out);
       return;
     }
@@ -424,15 +458,17 @@ void explain_timeout(const CaseFacts &facts, const Trace &t, const Framing &f, s
     if (f.arrival_ns[q] != UINT64_MAX) later++;
   std::string where = s ? fmt(" (workload line %ld: %s)", s->line, describe(*s).c_str()) : "";
   if (later > 0)
-    out->push_back(fmt("request %u%s was never answered, though %zu later ones were", e.checked, where.c_str(),
-                       later));
+    out->push_back(fmt("request %u%s was never answered, though %zu later ones were", e.checked,
+                       where.c_str(), later));
   else
-    out->push_back(fmt("responses stopped at seq %u%s: the server answered %u requests, then nothing more: a "
-                       "response held in an output buffer, or the server waits for input that does not come",
-                       e.checked, where.c_str(), e.checked));
+    out->push_back(
+        fmt("responses stopped at seq %u%s: the server answered %u requests, then nothing more: a "
+            "response held in an output buffer, or the server waits for input that does not come",
+            e.checked, where.c_str(), e.checked));
 }
 
-void explain_crash(const CaseFacts &facts, const Trace *t, MessageKind kind, std::vector<std::string> *out) {
+void explain_crash(const CaseFacts &facts, const Trace *t, MessageKind kind,
+                   std::vector<std::string> *out) {
   int status = 0, kb = 0;
   if (kind == KIND_CRASH && sscanf(facts.message.c_str(), MSG_CRASHED_STATUS, &status, &kb) == 2)
     out->push_back("the server ended: " + status_words(status));
@@ -454,8 +490,8 @@ void explain_crash(const CaseFacts &facts, const Trace *t, MessageKind kind, std
     const Step *s = step_of_seq(w, answered);
     std::string where = s ? fmt(", workload line %ld: %s", s->line, describe(*s).c_str()) : "";
     if (e.sent > answered)
-      out->push_back(fmt("it died at seq %u%s: %u requests answered, %u outstanding", answered, where.c_str(),
-                         answered, e.sent - answered));
+      out->push_back(fmt("it died at seq %u%s: %u requests answered, %u outstanding", answered,
+                         where.c_str(), answered, e.sent - answered));
     else
       out->push_back(fmt("it died after answering all %u requests sent", answered));
   }
@@ -465,19 +501,27 @@ void explain_crash(const CaseFacts &facts, const Trace *t, MessageKind kind, std
   }
 }
 
-}  // namespace
+} // namespace
 
 std::string escape_bytes(const std::string &bytes) {
   std::string s;
   for (unsigned char b : bytes) {
-    if (b == '\r') s += "\\r";
-    else if (b == '\n') s += "\\n";
-    else if (b == '\t') s += "\\t";
-    else if (b == 0) s += "\\0";
-    else if (b == '\\') s += "\\\\";
-    else if (b == '"') s += "\\\"";
-    else if (b >= 0x20 && b < 0x7f) s += (char)b;
-    else s += fmt("\\x%02x", b);
+    if (b == '\r')
+      s += "\\r";
+    else if (b == '\n')
+      s += "\\n";
+    else if (b == '\t')
+      s += "\\t";
+    else if (b == 0)
+      s += "\\0";
+    else if (b == '\\')
+      s += "\\\\";
+    else if (b == '"')
+      s += "\\\"";
+    else if (b >= 0x20 && b < 0x7f)
+      s += (char)b;
+    else
+      s += fmt("\\x%02x", b);
   }
   return s;
 }
@@ -487,14 +531,16 @@ std::string status_words(int status) {
   if (WIFSIGNALED(status)) {
     int sig = WTERMSIG(status);
     const char *abbrev = sigabbrev_np(sig);
-    std::string s = abbrev ? fmt("killed by SIG%s (%s)", abbrev, strsignal(sig)) : fmt("killed by signal %d", sig);
+    std::string s = abbrev ? fmt("killed by SIG%s (%s)", abbrev, strsignal(sig))
+                           : fmt("killed by signal %d", sig);
     if (WCOREDUMP(status)) s += ", core dumped";
     return s;
   }
   return fmt("wait status %d", status);
 }
 
-std::vector<std::string> explain(const CaseFacts &facts, const Trace *t, const std::string &trace_error) {
+std::vector<std::string> explain(const CaseFacts &facts, const Trace *t,
+                                 const std::string &trace_error) {
   std::vector<std::string> out;
   const MessageRule *rule = find_message_rule(facts.message.data(), facts.message.size());
   MessageKind kind = rule ? rule->kind : KIND_UNKNOWN;
@@ -514,10 +560,13 @@ std::vector<std::string> explain(const CaseFacts &facts, const Trace *t, const s
     return out;
   }
   Framing f = frame_responses(*t);
-  if (kind == KIND_TIMEOUT) explain_timeout(facts, *t, f, &out);
-  else if (kind == KIND_WRONG_RES || kind == KIND_WRONG_VALUE) explain_wrong(facts, *t, &out);
-  else explain_invalid(*t, f, &out);
+  if (kind == KIND_TIMEOUT)
+    explain_timeout(facts, *t, f, &out);
+  else if (kind == KIND_WRONG_RES || kind == KIND_WRONG_VALUE)
+    explain_wrong(facts, *t, &out);
+  else
+    explain_invalid(*t, f, &out);
   return out;
 }
 
-}  // namespace kvreport
+} // namespace kvreport

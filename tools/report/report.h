@@ -14,32 +14,32 @@ namespace kvreport {
 // ---------------------------------------------------------------- the trace
 
 struct ReadChunk {
-  uint64_t t_ns;      // when the judge's read returned
-  uint64_t offset;    // where its bytes start in the response stream
+  uint64_t t_ns;   // when the judge's read returned
+  uint64_t offset; // where its bytes start in the response stream
   uint32_t len;
 };
 
 struct Restart {
   uint64_t t_ns;
-  uint32_t next_seq;  // the first request the new server gets
+  uint32_t next_seq; // the first request the new server gets
 };
 
 struct TraceEndState {
-  bool present = false;   // the end record was found
+  bool present = false; // the end record was found
   uint64_t t_ns = 0;
-  int how = -1;           // TraceEnd of judge/trace.h
+  int how = -1; // TraceEnd of judge/trace.h
   uint32_t sent = 0, checked = 0, waiting = 0;
-  std::string left;       // bytes left in the judge's read buffer
-  std::string verdict;    // the judge's verdict lines
-  std::string note;       // the assertion's condition or the signal's name
-  std::string unread;     // what the server wrote that the judge never read
+  std::string left;    // bytes left in the judge's read buffer
+  std::string verdict; // the judge's verdict lines
+  std::string note;    // the assertion's condition or the signal's name
+  std::string unread;  // what the server wrote that the judge never read
 };
 
 struct Trace {
   uint32_t version = 0;
-  std::vector<uint64_t> send_ns;   // by seq
+  std::vector<uint64_t> send_ns; // by seq
   std::vector<ReadChunk> reads;
-  std::string stream;              // every byte read, in order
+  std::string stream; // every byte read, in order
   std::vector<Restart> restarts;
   TraceEndState end;
 };
@@ -49,17 +49,18 @@ struct Trace {
 // (end.present is false).
 bool read_trace(const std::string &path, Trace *out, std::string *error);
 
-// ---------------------------------------------------------------- the stream, as the judge framed it
+// ---------------------------------------------------------------- the stream, as the judge framed
+// it
 
 enum RecordFault { REC_OK, REC_INVALID, REC_BAD_SEQ, REC_DUPLICATE };
 
 struct Framing {
-  std::vector<uint64_t> arrival_ns;   // by seq; UINT64_MAX when no response came
-  size_t records = 0;                 // complete 44-byte records in the stream
-  long bad_record = -1;               // index of the first record the judge refused
+  std::vector<uint64_t> arrival_ns; // by seq; UINT64_MAX when no response came
+  size_t records = 0;               // complete 44-byte records in the stream
+  long bad_record = -1;             // index of the first record the judge refused
   RecordFault fault = REC_OK;
-  uint32_t due_at_fault = 0;          // the seq due when it was refused
-  std::vector<size_t> waiting;        // records taken but not yet due when the stream ended
+  uint32_t due_at_fault = 0;   // the seq due when it was refused
+  std::vector<size_t> waiting; // records taken but not yet due when the stream ended
 };
 
 // Replays the judge's framing: 44-byte records in stream order, the window
@@ -69,7 +70,7 @@ Framing frame_responses(const Trace &t);
 // ---------------------------------------------------------------- latency
 
 struct Latency {
-  size_t count = 0;                  // responses timed
+  size_t count = 0;                                    // responses timed
   double p50 = 0, p90 = 0, p99 = 0, p999 = 0, max = 0; // us, exact (nearest rank)
   double requests_per_s = 0;
 };
@@ -81,10 +82,10 @@ Latency latency_of(const Trace &t, const Framing &f);
 // of the run.
 struct PlotData {
   double end_ms = 0;
-  std::vector<double> bin_start_ms;  // latency over time: per bin of send times
+  std::vector<double> bin_start_ms; // latency over time: per bin of send times
   std::vector<double> bin_p50_us, bin_max_us;
   std::vector<double> restart_ms;
-  std::vector<double> cdf_us;        // latency at the quantiles cdf_q
+  std::vector<double> cdf_us; // latency at the quantiles cdf_q
   std::vector<double> cdf_q;
 };
 
@@ -94,13 +95,14 @@ PlotData plot_data_of(const Trace &t, const Framing &f, int bins = 240);
 
 // What kvsuite knows of a failed case besides its trace.
 struct CaseFacts {
-  std::string message;                 // the judge's failure line, without newline
-  std::string workload, answers;       // paths of NAME.w and NAME.a
+  std::string message;                  // the judge's failure line, without newline
+  std::string workload, answers;        // paths of NAME.w and NAME.a
   std::vector<std::string> stderr_tail; // the last lines on the judge's stderr
 };
 
 // A few lines a student can act on; empty when there is nothing to add.
-std::vector<std::string> explain(const CaseFacts &facts, const Trace *t, const std::string &trace_error);
+std::vector<std::string> explain(const CaseFacts &facts, const Trace *t,
+                                 const std::string &trace_error);
 
 // Bytes as C-like text: \r \n \t \0 \\ and \xNN for the rest.
 std::string escape_bytes(const std::string &bytes);
@@ -119,7 +121,7 @@ struct HtmlCase {
 };
 
 struct HtmlServer {
-  std::string title;       // the server command, say
+  std::string title; // the server command, say
   std::vector<HtmlCase> cases;
 };
 
@@ -132,4 +134,4 @@ void write_html_board(FILE *f, const std::string &title, const std::vector<HtmlS
 std::string latency_svg(const PlotData &p, const std::string &id);
 std::string cdf_svg(const PlotData &p, const std::string &id);
 
-}  // namespace kvreport
+} // namespace kvreport

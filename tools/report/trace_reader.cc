@@ -2,8 +2,8 @@
 // framing of the response stream, and measures latency.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <string_view>
 #include <sys/mman.h>
@@ -46,10 +46,11 @@ struct Cursor {
 // Converts the recorder's ticks to ns, piecewise linear between its clock
 // records; beyond the first or last pair the nearest segment's rate holds.
 struct TickClock {
-  std::vector<std::pair<uint64_t, uint64_t>> pairs;  // ticks, ns; ticks increasing
+  std::vector<std::pair<uint64_t, uint64_t>> pairs; // ticks, ns; ticks increasing
   uint64_t ns(uint64_t t) const {
-    if (pairs.size() < 2) return t;  // a counter that is the clock
-    size_t i = std::upper_bound(pairs.begin(), pairs.end(), std::make_pair(t, UINT64_MAX)) - pairs.begin();
+    if (pairs.size() < 2) return t; // a counter that is the clock
+    size_t i =
+        std::upper_bound(pairs.begin(), pairs.end(), std::make_pair(t, UINT64_MAX)) - pairs.begin();
     if (i == 0) i = 1;
     if (i >= pairs.size()) i = pairs.size() - 1;
     const auto &a = pairs[i - 1], &b = pairs[i];
@@ -59,7 +60,7 @@ struct TickClock {
   }
 };
 
-}  // namespace
+} // namespace
 
 bool read_trace(const std::string &path, Trace *out, std::string *error) {
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -71,7 +72,8 @@ bool read_trace(const std::string &path, Trace *out, std::string *error) {
   }
   // Mapped, not copied: a 1,000,000-request record is some 60 MB.
   size_t size = (size_t)st.st_size;
-  void *map = size > 0 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0) : nullptr;
+  void *map =
+      size > 0 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0) : nullptr;
   close(fd);
   if (size > 0 && map == MAP_FAILED) {
     *error = "cannot map the trace file " + path;
@@ -97,10 +99,11 @@ bool read_trace(const std::string &path, Trace *out, std::string *error) {
   c.p += 4;
   out->version = (uint32_t)c.uint(4);
   if (out->version != TRACE_VERSION) {
-    *error = "trace version " + std::to_string(out->version) + " is not " + std::to_string(TRACE_VERSION);
+    *error = "trace version " + std::to_string(out->version) + " is not " +
+             std::to_string(TRACE_VERSION);
     return false;
   }
-  c.uint(8);  // the clock at the start: informative only
+  c.uint(8); // the clock at the start: informative only
   TickClock clock;
   while (c.p < c.end) {
     char tag = (char)*c.p++;
@@ -168,9 +171,12 @@ static bool quick_seq(const char *record, uint32_t *seq) {
   uint32_t v = 0;
   for (int i = 0; i < 8; i++) {
     char c = record[i];
-    if (c >= '0' && c <= '9') v = v << 4 | (uint32_t)(c - '0');
-    else if (c >= 'a' && c <= 'f') v = v << 4 | (uint32_t)(c - 'a' + 10);
-    else return false;
+    if (c >= '0' && c <= '9')
+      v = v << 4 | (uint32_t)(c - '0');
+    else if (c >= 'a' && c <= 'f')
+      v = v << 4 | (uint32_t)(c - 'a' + 10);
+    else
+      return false;
   }
   *seq = v;
   return true;
@@ -187,13 +193,15 @@ Framing frame_responses(const Trace &t) {
   size_t chunk = 0;
   for (size_t i = 0; i < f.records; i++) {
     uint64_t last_byte = i * RESPONSE_LINE_LEN + RESPONSE_LINE_LEN - 1;
-    while (chunk + 1 < t.reads.size() && t.reads[chunk].offset + t.reads[chunk].len <= last_byte) chunk++;
+    while (chunk + 1 < t.reads.size() && t.reads[chunk].offset + t.reads[chunk].len <= last_byte)
+      chunk++;
     ResponseRecord r;
     RecordFault fault = REC_OK;
     if (!quick_seq(t.stream.data() + i * RESPONSE_LINE_LEN, &r.seq) &&
         !scan_response(t.stream.data() + i * RESPONSE_LINE_LEN, &r))
       fault = REC_INVALID;
-    else if (r.seq - due >= KV_WINDOW) fault = REC_BAD_SEQ;
+    else if (r.seq - due >= KV_WINDOW)
+      fault = REC_BAD_SEQ;
     unsigned slot = 0;
     if (fault == REC_OK) {
       slot = (r.seq - due + head) % KV_WINDOW;
@@ -227,7 +235,8 @@ static std::vector<uint64_t> latencies_ns(const Trace &t, const Framing &f) {
   std::vector<uint64_t> v;
   v.reserve(t.send_ns.size());
   for (size_t s = 0; s < t.send_ns.size(); s++)
-    if (f.arrival_ns[s] != UINT64_MAX && f.arrival_ns[s] >= t.send_ns[s]) v.push_back(f.arrival_ns[s] - t.send_ns[s]);
+    if (f.arrival_ns[s] != UINT64_MAX && f.arrival_ns[s] >= t.send_ns[s])
+      v.push_back(f.arrival_ns[s] - t.send_ns[s]);
   return v;
 }
 
@@ -242,7 +251,8 @@ static size_t rank_of(size_t n, double q) {
 
 // The values at ascending ranks, exact, in linear time: each selection
 // works on the part above the one before.
-static std::vector<uint64_t> select_ranks(std::vector<uint64_t> &v, const std::vector<size_t> &ranks) {
+static std::vector<uint64_t> select_ranks(std::vector<uint64_t> &v,
+                                          const std::vector<size_t> &ranks) {
   std::vector<uint64_t> out;
   size_t from = 0;
   for (size_t k : ranks) {
@@ -288,7 +298,8 @@ PlotData plot_data_of(const Trace &t, const Framing &f, int bins) {
   for (int b = 0; b < bins; b++) {
     in.clear();
     for (; s < t.send_ns.size() && (b == bins - 1 || (double)t.send_ns[s] < (b + 1) * width); s++)
-      if (f.arrival_ns[s] != UINT64_MAX && f.arrival_ns[s] >= t.send_ns[s]) in.push_back(f.arrival_ns[s] - t.send_ns[s]);
+      if (f.arrival_ns[s] != UINT64_MAX && f.arrival_ns[s] >= t.send_ns[s])
+        in.push_back(f.arrival_ns[s] - t.send_ns[s]);
     if (in.empty()) continue;
     std::vector<uint64_t> at = select_ranks(in, {rank_of(in.size(), 0.5), in.size()});
     p.bin_start_ms.push_back(b * width / 1e6);
@@ -302,7 +313,8 @@ PlotData plot_data_of(const Trace &t, const Framing &f, int bins) {
   std::vector<uint64_t> v = latencies_ns(t, f);
   if (!v.empty()) {
     uint64_t lo = *std::min_element(v.begin(), v.end()), hi = *std::max_element(v.begin(), v.end());
-    double llo = std::log((double)std::max<uint64_t>(lo, 1)), lhi = std::log((double)std::max<uint64_t>(hi, 1));
+    double llo = std::log((double)std::max<uint64_t>(lo, 1)),
+           lhi = std::log((double)std::max<uint64_t>(hi, 1));
     const int cells = 2000;
     double span = lhi > llo ? lhi - llo : 1;
     std::vector<uint32_t> count(cells, 0);
@@ -317,10 +329,11 @@ PlotData plot_data_of(const Trace &t, const Framing &f, int bins) {
       if (!count[c]) continue;
       below += count[c];
       p.cdf_q.push_back((double)below / (double)v.size());
-      p.cdf_us.push_back(c == cells - 1 ? (double)hi / 1000.0 : std::exp(llo + span * (c + 1) / cells) / 1000.0);
+      p.cdf_us.push_back(c == cells - 1 ? (double)hi / 1000.0
+                                        : std::exp(llo + span * (c + 1) / cells) / 1000.0);
     }
   }
   return p;
 }
 
-}  // namespace kvreport
+} // namespace kvreport
