@@ -103,6 +103,12 @@ static int time_limit_s = DEFAULT_TIME_LIMIT_S; // what the judge will use
 static char judge_path[PATH_MAX];      // absolute, or a bare name for PATH
 static const char *judge_name;         // its last component: the start of its assertion reports
 static std::vector<CaseFile> cases;    // sorted by name
+// --sandbox: every server runs inside kvbox (docs/sandbox.md).
+static int opt_sandbox;
+static const char *opt_memory;         // --memory MB, passed to kvbox
+static const char *opt_max_processes;  // --max-processes N, passed to kvbox
+static char kvbox_path[PATH_MAX];      // next to kvsuite
+static char case_dir[PATH_MAX];        // the folder of cases, made absolute
 static Board board;
 static std::vector<Item> items;        // the runs of this shard, in order
 static Run runs[MAX_JOBS];             // the judges in flight
@@ -161,6 +167,10 @@ static void usage(FILE *f) {
         "  --repeat N        run every case N times; a case whose verdict\n"
         "                    changes between runs is flagged flaky and fails\n"
         "  --shard I/N       run only the I-th of N slices of the work\n"
+        "  --sandbox         run every server inside kvbox: no access to the cases,\n"
+        "                    the judge or the network (docs/sandbox.md)\n"
+        "  --memory MB, --max-processes N\n"
+        "                    limits of the sandbox (with --sandbox)\n"
         "  --help            this text\n"
         "  --version         the version\n"
         "\n"
@@ -223,6 +233,12 @@ static void parse_options(int argc, char **argv) {
       opt_filter = v;
     } else if ((v = option_value(argc, argv, &i, "--servers"))) {
       opt_servers = v;
+    } else if (!strcmp(a, "--sandbox")) {
+      opt_sandbox = 1;
+    } else if ((v = option_value(argc, argv, &i, "--memory"))) {
+      opt_memory = v;
+    } else if ((v = option_value(argc, argv, &i, "--max-processes"))) {
+      opt_max_processes = v;
     } else if ((v = option_value(argc, argv, &i, "--jobs"))) {
       opt_jobs = parse_int("--jobs", v, 1, MAX_JOBS);
     } else if ((v = option_value(argc, argv, &i, "--time-limit"))) {
@@ -252,12 +268,14 @@ static void parse_options(int argc, char **argv) {
   if (opt_merge) {
     if (i < argc) usage_error("--merge takes boards, not a server command");
     if (opt_servers || opt_dir || opt_junit || opt_html || opt_filter || opt_time_limit || opt_jobs != 1 ||
-        board.repeat != 1 || board.shard_count != 1)
+        board.repeat != 1 || board.shard_count != 1 || opt_sandbox || opt_memory || opt_max_processes)
       usage_error("--merge takes only --json, --csv and boards");
     if (merge_files.empty()) usage_error("no board given to --merge");
     return;
   }
   if (!opt_dir) usage_error("no folder of cases given");
+  if ((opt_memory || opt_max_processes) && !opt_sandbox)
+    usage_error("--memory and --max-processes are limits of --sandbox");
   if (opt_servers) {
     if (i < argc) usage_error("give either --servers FILE or -- and a server command, not both");
     std::string why = read_servers_file(opt_servers, &board.servers);
@@ -328,6 +346,7 @@ static void close_report(FILE *f, const char *path) {
 static void find_cases() {
   char dir[PATH_MAX];
   if (!realpath(opt_dir, dir)) die("realpath", opt_dir);
+  strcpy(case_dir, dir);
   DIR *d = opendir(dir);
   if (!d) die("opendir", dir);
   struct dirent *e;
@@ -440,6 +459,14 @@ static void start_case(Run *r, int item) {
     argv[n++] = judge_path;
     argv[n++] = const_cast<char *>(c.w.c_str());
     argv[n++] = const_cast<char *>(c.a.c_str());
+    if (opt_sandbox) {
+      argv[n++] = kvbox_path;
+      if (opt_memory) { argv[n++] = (char *)"--memory"; argv[n++] = (char *)opt_memory; }
+      if (opt_max_processes) { argv[n++] = (char *)"--max-processes"; argv[n++] = (char *)opt_max_processes; }
+      argv[n++] = (char *)"--hide";
+      argv[n++] = case_dir;
+      argv[n++] = (char *)"--";
+    }
     for (const std::string &word : server.argv) argv[n++] = const_cast<char *>(word.c_str());
     argv[n] = nullptr;
     signal(SIGPIPE, SIG_DFL);
@@ -1118,9 +1145,47 @@ static void print_totals(uint64_t total_us) {
   fflush(stdout);
 }
 
+// The sandbox is tried once before any case: a machine that cannot build
+// it stops the suite at once with kvbox's reason, rather than running the
+// servers unsandboxed or failing every case alike.  kvbox also checks the
+// limits' values here.
+static void check_sandbox() {
+  char self[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n < 0) die("readlink", "/proc/self/exe");
+  self[n] = '\0';
+  *strrchr(self, '/') = '\0';
+  if ((size_t)snprintf(kvbox_path, sizeof kvbox_path, "%s/kvbox", self) >= sizeof kvbox_path)
+    usage_error("path too long");
+  pid_t pid = fork();
+  if (pid < 0) die("fork", "kvbox --check");
+  if (pid == 0) {
+    int devnull = open("/dev/null", O_WRONLY);
+    if (devnull >= 0) dup2(devnull, 1);
+    const char *args[8];
+    int k = 0;
+    args[k++] = kvbox_path;
+    args[k++] = "--check";
+    if (opt_memory) { args[k++] = "--memory"; args[k++] = opt_memory; }
+    if (opt_max_processes) { args[k++] = "--max-processes"; args[k++] = opt_max_processes; }
+    args[k] = nullptr;
+    execv(kvbox_path, (char **)args);
+    fprintf(stderr, "kvsuite: cannot run %s: %s\n", kvbox_path, strerror(errno));
+    _exit(127);
+  }
+  int status;
+  while (waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) die("waitpid", "kvbox --check");
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    fprintf(stderr, "kvsuite: --sandbox: the sandbox cannot be used here; no case was run\n");
+    exit(2);
+  }
+}
+
 int main(int argc, char **argv) {
   parse_options(argc, argv);
   if (opt_merge) return merge_main();
+  if (opt_sandbox) check_sandbox();
   find_cases();
   if (cases.empty()) {
     fprintf(stderr, "kvsuite: no cases (NAME.w with NAME.a) in %s%s%s\n", opt_dir,
