@@ -79,7 +79,7 @@ if [ -x "$kvsuite" ] && [ -x "$kvgen" ]; then
   jobs_n=${JOBS_N:-2}
   t1=() tn=()
   for ((i = 0; i < 3; i++)); do
-    s=$(date +%s%N); "$kvsuite" --jobs 1 cases -- "$build/kvserver" >/dev/null || true; t1+=($(( ($(date +%s%N) - s) / 1000 )))
+    s=$(date +%s%N); "$kvsuite" --jobs 1 cases -- "$build/kvserver" >/dev/null 2>&1 || true; t1+=($(( ($(date +%s%N) - s) / 1000 )))
     s=$(date +%s%N); "$kvsuite" --jobs "$jobs_n" cases -- "$build/kvserver" >/dev/null 2>&1 || true; tn+=($(( ($(date +%s%N) - s) / 1000 )))
   done
   T1=$(median "${t1[@]}") TN=$(median "${tn[@]}")
