@@ -35,12 +35,34 @@ static bool ranges_meet(const std::vector<SeqRange> &a, const std::vector<SeqRan
   return false;
 }
 
-Decision decide_durable(const std::vector<ChaosRequest> &history, int64_t settled, int64_t last_sent,
-                        const std::vector<Readback> &reads, KeyState *state) {
+// Whether the read-back values are the whole store at some prefix end below
+// settled, and the highest such; -2 when none.  *state moves from the store
+// after base to the store after settled.
+static int64_t earlier_fit(const std::vector<ChaosRequest> &history, int64_t base, int64_t settled,
+                           const std::vector<Readback> &reads, KeyState *state) {
+  int64_t best = -2;
+  for (int64_t p = base; p < settled; p++) {
+    if (p > base) apply_request(state, history[(size_t)p], p);
+    bool all = true;
+    for (const Readback &r : reads)
+      if ((*state)[r.key] != r.holds) {
+        all = false;
+        break;
+      }
+    if (all) best = p;
+  }
+  if (settled > base) apply_request(state, history[(size_t)settled], settled);
+  return best;
+}
+
+Decision decide_durable(const std::vector<ChaosRequest> &history, int64_t base, int64_t settled,
+                        int64_t last_sent, const std::vector<Readback> &reads, KeyState *state) {
   Decision d;
   const size_t n = reads.size();
   std::unordered_map<uint32_t, size_t> index;
   for (size_t i = 0; i < n; i++) index[reads[i].key] = i;
+  const KeyState at_base = *state;
+  for (int64_t p = base + 1; p <= settled; p++) apply_request(state, history[(size_t)p], p);
 
   // cur[i]: what key i holds at the prefix end p under the sweep; fits[i]:
   // the prefix ends at which it holds what was read back.
@@ -92,8 +114,32 @@ Decision decide_durable(const std::vector<ChaosRequest> &history, int64_t settle
     return d;
   }
 
-  // No prefix fits.  A key that fits none on its own is the plainest
-  // evidence; of those, the one whose missing request came first.
+  // No allowed prefix fits.  When the store read back is the whole store
+  // at an earlier prefix, the server kept requests up to there and lost the
+  // first one after it that the keys show.
+  KeyState scratch = at_base;
+  const int64_t kept = earlier_fit(history, base, settled, reads, &scratch);
+  if (kept != -2) {
+    KeyState at = at_base;
+    for (int64_t p = base + 1; p <= kept; p++) apply_request(&at, history[(size_t)p], p);
+    for (int64_t p = kept + 1; p <= settled; p++) {
+      KeyState before = at;
+      apply_request(&at, history[(size_t)p], p);
+      for (const Readback &r : reads)
+        if (before[r.key] != at[r.key]) {
+          d.kind = LOST_WRITE;
+          d.key = r.key;
+          d.holds = r.holds;
+          d.expected = (*state)[r.key];
+          d.lost_seq = p;
+          d.kept_through = kept;
+          return d;
+        }
+    }
+  }
+
+  // A key that fits no prefix on its own is the next plainest evidence; of
+  // those, the one whose missing request came first.
   bool found = false;
   for (size_t i = 0; i < n; i++) {
     if (!fits[i].empty()) continue;

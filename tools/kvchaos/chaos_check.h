@@ -64,6 +64,9 @@ struct Decision {
   int64_t holds = HOLDS_NOTHING;
   int64_t expected = HOLDS_NOTHING;
   int64_t lost_seq = -1;
+  // LOST_WRITE: the prefix end whose store is exactly what was read back,
+  // when there is one (the server kept up to there); -2 otherwise.
+  int64_t kept_through = -2;
   // NO_COMMON_PREFIX: a second key, and the prefixes each of the two fits.
   uint32_t other_key = 0;
   int64_t other_holds = HOLDS_NOTHING;
@@ -71,15 +74,16 @@ struct Decision {
 };
 
 // Durable mode.  history: every request of the run so far, by seq.  *state:
-// the store after seq `settled`, the last request that must have taken
-// effect (the highest answered one; everything up to it is settled).  The
-// requests after it up to `last_sent` are indeterminate.  reads: what the
-// restarted server holds for the keys it was asked about.  On DECIDED,
-// *state becomes the store at the shortest fitting prefix; it is the same at
-// every fitting prefix on every key that was read back, and the caller reads
-// back every key the indeterminate requests touch.
-Decision decide_durable(const std::vector<ChaosRequest> &history, int64_t settled, int64_t last_sent,
-                        const std::vector<Readback> &reads, KeyState *state);
+// the store after seq `base` (the start of the server that was killed).
+// `settled`: the last request that must have taken effect (the highest
+// answered one; everything up to it is settled).  The requests after it up
+// to `last_sent` are indeterminate.  reads: what the restarted server holds
+// for the keys it was asked about.  On DECIDED, *state becomes the store at
+// the shortest fitting prefix; it is the same at every fitting prefix on
+// every key that was read back, and the caller reads back every key the
+// indeterminate requests touch.
+Decision decide_durable(const std::vector<ChaosRequest> &history, int64_t base, int64_t settled,
+                        int64_t last_sent, const std::vector<Readback> &reads, KeyState *state);
 
 // Plain mode: a restarted server must hold nothing.  *state is emptied.
 Decision decide_plain(const std::vector<Readback> &reads, KeyState *state);
