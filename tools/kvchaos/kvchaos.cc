@@ -451,6 +451,7 @@ static long long last_progress = 0;
 static bool reading_back = false;           // the current server is reading back
 static std::vector<uint32_t> readback_keys;  // keys still to ask for
 static std::vector<Readback> reads;          // what it answered
+static int64_t readback_base = -1;  // the last seq before the killed server's first
 static int64_t readback_settled = -1, readback_last = -1;  // the kill's open stretch
 
 static std::string buffered;  // response bytes not yet a whole record
@@ -814,6 +815,7 @@ static void do_kill() {
   int64_t last_sent = (int64_t)history.size() - 1;
   for (bool &w : in_window) w = false;
   next_check = last_sent + 1;
+  readback_base = life_first - 1;
   readback_settled = settled;
   readback_last = last_sent;
   readback_keys = keys_to_read(life_start_state);
@@ -846,10 +848,11 @@ static void do_kill() {
 
 static void finish_readback() {
   reading_back = false;
-  Decision d = opt_durable ? decide_durable(history, readback_settled, readback_last, reads, &model)
+  if (opt_durable) model = life_start_state;  // the sweep replays the killed server's requests
+  Decision d = opt_durable ? decide_durable(history, readback_base, readback_settled, readback_last, reads, &model)
                            : decide_plain(reads, &model);
   std::string ev = pending_kill_event;
-  char b[1024];
+  char b[1536];
   if (d.kind == DECIDED) {
     std::string fits = opt_durable ? describe_ranges(d.prefixes) : std::string("empty");
     say(": %s%s\n", opt_durable ? "prefix through " : "", fits.c_str());
@@ -872,12 +875,16 @@ static void finish_readback() {
     bool answered = history[(size_t)d.lost_seq].answered;
     char op = history[(size_t)d.lost_seq].op;
     const char *effect = op == 'S' ? "stored its value" : op == 'D' ? "removed the key" : "emptied the store";
+    std::string kept;
+    if (d.kept_through != -2)
+      kept = "\n  the keys read back hold the store as it was after seq " + std::to_string(d.kept_through) +
+             ": the server kept the requests up to there and lost the rest";
     snprintf(b, sizeof b,
              "key %s holds %s after the restart, but the %s %s\n"
-             "  %s%s: the write was lost\n%s",
+             "  %s%s: the write was lost%s\n%s",
              key.c_str(), describe_holds(d.holds).c_str(), answered ? "acknowledged" : "settled",
              describe_request(d.lost_seq).c_str(), effect,
-             answered ? "" : " (it was not answered, but a later seq was)", seqs);
+             answered ? "" : " (it was not answered, but a later seq was)", kept.c_str(), seqs);
     fail("lost write", b);
     violation.lost_seq = d.lost_seq;
     break;
@@ -1020,7 +1027,9 @@ static void run() {
     }
     if (r > 0 && (p[0].revents & (POLLIN | POLLHUP))) {
       if (!read_responses() && !kill_now && !violated) {
-        pump_events(&srv, nullptr, nullptr);
+        // The output closes a moment before the exit can be collected.
+        for (long long until = now_us() + 1000000; !srv.ended && now_us() < until; usleep(200))
+          pump_events(&srv, nullptr, nullptr);
         char how[64];
         ended_text(how, sizeof how);
         server_gone(how);
