@@ -14,6 +14,7 @@
 #include <sys/ptrace.h>
 #include <sys/signalfd.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -110,6 +111,8 @@ bool tracing_works(std::string *why) {
   return ok;
 }
 
+static int child_events = -1;  // the signalfd that reports SIGCHLD
+
 int chaos_proc_init() {
   signal(SIGPIPE, SIG_IGN);
   signal(SIGCHLD, SIG_DFL);  // an inherited SIG_IGN would reap children behind our back
@@ -118,7 +121,8 @@ int chaos_proc_init() {
   sigemptyset(&set);
   sigaddset(&set, SIGCHLD);
   if (sigprocmask(SIG_BLOCK, &set, nullptr) < 0) return -1;
-  return signalfd(-1, &set, SFD_CLOEXEC | SFD_NONBLOCK);
+  child_events = signalfd(-1, &set, SFD_CLOEXEC | SFD_NONBLOCK);
+  return child_events;
 }
 
 static std::string errno_text(const char *what, int e) { return std::string(what) + ": " + strerror(e); }
@@ -206,10 +210,15 @@ bool start_server(const std::vector<std::string> &argv, const std::string &dir, 
   // errno of a failure.  A traced child needs its stops served meanwhile.
   std::string got;
   for (;;) {
-    struct pollfd p = {status[0], POLLIN, 0};
-    int r = poll(&p, 1, trace ? 5 : -1);
+    struct pollfd p[2] = {{status[0], POLLIN, 0}, {trace ? child_events : -1, POLLIN, 0}};
+    int r = poll(p, 2, trace && child_events < 0 ? 1 : -1);
     if (r < 0 && errno != EINTR) break;
-    if (r > 0) {
+    if (r > 0 && (p[1].revents & POLLIN)) {
+      struct signalfd_siginfo si;
+      while (read(child_events, &si, sizeof si) == (ssize_t)sizeof si) {
+      }
+    }
+    if (r > 0 && p[0].revents) {
       char buf[16];
       ssize_t n = read(status[0], buf, sizeof buf);
       if (n > 0) {
@@ -220,6 +229,8 @@ bool start_server(const std::vector<std::string> &argv, const std::string &dir, 
     }
     if (trace) pump_events(s, nullptr, nullptr);
   }
+  // Stops whose signal was read above must not wait for another one.
+  if (trace) pump_events(s, nullptr, nullptr);
   close(status[0]);
   if (!got.empty()) {
     int e = 0;
@@ -239,15 +250,47 @@ size_t read_tracee(pid_t tid, uint64_t addr, char *buf, size_t len) {
   return n > 0 ? (size_t)n : 0;
 }
 
-bool is_response_fd(const Server &s, pid_t tid, uint64_t fd) {
+bool is_response_fd(Server *s, pid_t tid, uint64_t fd) {
+  auto known = s->fd_is_response.find(fd);
+  if (known != s->fd_is_response.end()) return known->second;
   char path[64], target[64];
   snprintf(path, sizeof path, "/proc/%d/fd/%llu", (int)tid, (unsigned long long)fd);
   ssize_t n = readlink(path, target, sizeof target - 1);
   if (n <= 0) return false;
   target[n] = '\0';
   char want[64];
-  snprintf(want, sizeof want, "pipe:[%llu]", (unsigned long long)s.response_pipe);
-  return strcmp(target, want) == 0;
+  snprintf(want, sizeof want, "pipe:[%llu]", (unsigned long long)s->response_pipe);
+  return s->fd_is_response[fd] = strcmp(target, want) == 0;
+}
+
+// Calls after which a descriptor number may name another file, or a
+// thread may have a table of its own.
+static bool changes_descriptors(uint64_t nr) {
+  switch (nr) {
+  case SYS_close:
+  case SYS_dup:
+#ifdef SYS_dup2
+  case SYS_dup2:
+#endif
+  case SYS_dup3:
+  case SYS_fcntl:
+  case SYS_clone:
+#ifdef SYS_clone3
+  case SYS_clone3:
+#endif
+#ifdef SYS_fork
+  case SYS_fork:
+  case SYS_vfork:
+#endif
+  case SYS_execve:
+  case SYS_unshare:
+#ifdef SYS_close_range
+  case SYS_close_range:
+#endif
+    return true;
+  default:
+    return false;
+  }
 }
 
 static void resume(Server *s, pid_t tid, int sig) {
@@ -286,6 +329,7 @@ bool pump_events(Server *s, bool (*on_exit)(void *ctx, const SyscallExit &e), vo
           for (int i = 0; i < 3; i++) e.args[i] = info.entry.args[i];
         } else if (info.op == SYSCALL_INFO_EXIT) {
           e.rval = info.exit.rval;
+          if (changes_descriptors(e.nr)) s->fd_is_response.clear();
           if (on_exit && on_exit(ctx, e)) return true;  // left stopped: kill it there
         }
       }

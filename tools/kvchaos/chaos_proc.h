@@ -42,6 +42,9 @@ struct Server {
   bool held = false;      // traced pause: stopped threads are not resumed
   std::vector<pid_t> held_tids;
   std::unordered_map<pid_t, SyscallExit> entry;  // per thread: the call it is in
+  // Descriptor numbers known to be (1) or not to be (0) the response pipe;
+  // forgotten whenever a thread closes, duplicates or forks.
+  std::unordered_map<uint64_t, bool> fd_is_response;
 };
 
 // Starts argv (argv[0] looked up along PATH) in dir, with stdin and stdout on
@@ -55,7 +58,7 @@ bool start_server(const std::vector<std::string> &argv, const std::string &dir, 
 size_t read_tracee(pid_t tid, uint64_t addr, char *buf, size_t len);
 
 // Whether fd of thread tid is the server's response pipe.
-bool is_response_fd(const Server &s, pid_t tid, uint64_t fd);
+bool is_response_fd(Server *s, pid_t tid, uint64_t fd);
 
 // Handles every wait event that is pending.  For each system-call exit of a
 // traced thread calls on_exit(ctx, exit); when it returns true that thread

@@ -57,6 +57,7 @@ static const char *opt_json = nullptr;
 static bool opt_trace = true;
 static uint64_t opt_stall_ms = 3000;
 static bool opt_quiet = false;
+static uint64_t opt_kind_weight[4] = {3, 3, 3, 1};  // moment, ack, syscall-response, syscall-any
 static std::vector<std::string> server_argv;  // SERVER ARGS..., then the mode flag
 
 static void usage(FILE *f) {
@@ -80,6 +81,9 @@ static void usage(FILE *f) {
       "  --json FILE         write the history of kills and pauses and the verdict\n"
       "  --no-trace          no ptrace: system-call kill points become kills at the\n"
       "                      arrival of a write's response\n"
+      "  --kill-kinds LIST   the kinds of kill to draw from, with weights: default\n"
+      "                      moment=3,ack=3,syscall-response=3,syscall-any=1; a kind\n"
+      "                      left out is not drawn\n"
       "  --stall-ms MS       a server silent this long with requests outstanding\n"
       "                      fails (default 3000)\n"
       "  --quiet             print the verdict only\n"
@@ -136,6 +140,30 @@ static void parse_mix(const char *s) {
   }
   if (w[0] + w[1] + w[2] + w[3] == 0) usage_error("bad value '%s' for --mix: all weights are 0", s);
   memcpy(opt_weight, w, sizeof w);
+}
+
+static const char *const KIND_OPTION[4] = {"moment", "ack", "syscall-response", "syscall-any"};
+
+// NAME=WEIGHT,... or bare names (weight 1).
+static void parse_kinds(const char *s) {
+  uint64_t w[4] = {0, 0, 0, 0};
+  std::string list(s);
+  size_t at = 0;
+  while (at <= list.size()) {
+    size_t comma = list.find(',', at);
+    std::string item = list.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+    size_t eq = item.find('=');
+    std::string name = item.substr(0, eq);
+    int k = -1;
+    for (int i = 0; i < 4; i++)
+      if (name == KIND_OPTION[i]) k = i;
+    if (k < 0) usage_error("bad value '%s' for --kill-kinds: expected moment, ack, syscall-response, syscall-any", s);
+    w[k] = eq == std::string::npos ? 1 : parse_u64("--kill-kinds", item.c_str() + eq + 1, 0, MAX_WEIGHT);
+    if (comma == std::string::npos) break;
+    at = comma + 1;
+  }
+  if (w[0] + w[1] + w[2] + w[3] == 0) usage_error("bad value '%s' for --kill-kinds: all weights are 0", s);
+  memcpy(opt_kind_weight, w, sizeof w);
 }
 
 static double parse_double(const char *whole, const char *s) {
@@ -219,6 +247,8 @@ static void parse_options(int argc, char **argv) {
     } else if ((v = option_value(argc, argv, &i, "--json"))) {
       if (!*v) usage_error("--json needs a file name");
       opt_json = v;
+    } else if ((v = option_value(argc, argv, &i, "--kill-kinds"))) {
+      parse_kinds(v);
     } else if ((v = option_value(argc, argv, &i, "--stall-ms"))) {
       opt_stall_ms = parse_u64("--stall-ms", v, 1, 3600000);
     } else {
@@ -393,10 +423,10 @@ static std::vector<uint64_t> spread(Rng *r, uint64_t n) {
 
 static void make_plan(bool tracing) {
   Rng r{opt_seed ^ 0x6b696c6c73ULL};
-  // Weights of moment, ack, syscall-response, syscall-any.
-  static const uint64_t weight[KILL_KINDS] = {3, 3, 3, 1};
+  const uint64_t *weight = opt_kind_weight;
+  uint64_t total = weight[0] + weight[1] + weight[2] + weight[3];
   for (uint64_t op : spread(&r, opt_kills)) {
-    uint64_t x = r.below(10);
+    uint64_t x = r.below(total);
     int kind = 0;
     while (x >= weight[kind]) x -= weight[kind++];
     KillPlan k{op, kind, kind, 0};
@@ -681,7 +711,7 @@ static bool read_responses() {
 // The tracer's look at each system call that returns.
 static bool on_syscall_exit(void *, const SyscallExit &e) {
   bool write_call = e.nr == (uint64_t)SYS_write || e.nr == (uint64_t)SYS_writev;
-  bool response_write = write_call && e.rval > 0 && is_response_fd(srv, e.tid, e.args[0]);
+  bool response_write = write_call && e.rval > 0 && is_response_fd(&srv, e.tid, e.args[0]);
   bool armed = kill_armed && !kill_now;
   int kind = armed ? kills[kill_next].kind : -1;
   if (kind == KILL_SYSCALL_ANY && ++syscalls_seen >= kills[kill_next].param) {
