@@ -218,16 +218,15 @@ bool start_server(const std::vector<std::string> &argv, const std::string &dir, 
       while (read(child_events, &si, sizeof si) == (ssize_t)sizeof si) {
       }
     }
+    bool done = false;
     if (r > 0 && p[0].revents) {
       char buf[16];
       ssize_t n = read(status[0], buf, sizeof buf);
-      if (n > 0) {
-        got.append(buf, (size_t)n);
-        continue;
-      }
-      if (n == 0 || errno != EINTR) break;
+      if (n > 0) got.append(buf, (size_t)n);
+      else done = n == 0 || errno != EINTR;
     }
     if (trace) pump_events(s, nullptr, nullptr);
+    if (done) break;
   }
   // Stops whose signal was read above must not wait for another one.
   if (trace) pump_events(s, nullptr, nullptr);

@@ -646,8 +646,13 @@ static void fire_kill(const std::string &moment) {
   kill_moment = moment;
 }
 
-static bool is_write(int64_t s) {
-  return s >= 0 && (size_t)s < history.size() && op_of_seq[(size_t)s] >= 0 && history[(size_t)s].op != 'G';
+// Whether the workload request s, answered with res, changed the store: an
+// S always does (no value is stored twice), a D when the key was there.  A
+// kill that loses only a D of an absent key would show nothing.
+static bool is_write(int64_t s, int res) {
+  if (s < 0 || (size_t)s >= history.size() || op_of_seq[(size_t)s] < 0) return false;
+  char op = history[(size_t)s].op;
+  return op == 'S' || op == 'C' || (op == 'D' && res == 1);
 }
 
 // One 44-byte record from the server.
@@ -682,7 +687,7 @@ static void take_record(const char *rec) {
     check_response(next_check, window[next_check % KV_WINDOW]);
     next_check++;
   }
-  if (kill_armed && !kill_now && kills[kill_next].kind == KILL_ACK && s >= armed_seq && is_write(s)) {
+  if (kill_armed && !kill_now && kills[kill_next].kind == KILL_ACK && s >= armed_seq && is_write(s, r.res)) {
     char b[96];
     snprintf(b, sizeof b, "at the arrival of the response to the %c at seq %lld", history[(size_t)s].op,
              (long long)s);
@@ -745,7 +750,8 @@ static bool on_syscall_exit(void *, const SyscallExit &e) {
     hex[8] = '\0';
     char *end;
     long long s = strtoll(hex, &end, 16);
-    if (*end == '\0' && s >= armed_seq && is_write(s)) {
+    int res = at + RESPONSE_RES_OFFSET < got ? bytes[at + RESPONSE_RES_OFFSET] - '0' : 1;
+    if (*end == '\0' && s >= armed_seq && is_write(s, res)) {
       char b[128];
       snprintf(b, sizeof b, "right after the write of the response to the %c at seq %lld returned",
                history[(size_t)s].op, s);
