@@ -51,6 +51,21 @@ TEST(KvchaosCatches, AnsweringBeforeLoggingInNineteenOfTwentySeeds) {
   EXPECT_GE(caught, 19) << misses;
 }
 
+TEST(KvchaosCatches, OneSyscallKillAfterTheResponseAlwaysCatchesAnsweringBeforeLogging) {
+  // The kill lands after the response's write returns and before the log
+  // write is entered, whatever the timing: every seed must catch it.
+  TempDir tmp;
+  for (int seed = 1; seed <= 10; seed++) {
+    SCOPED_TRACE("seed " + seed_text(seed));
+    Proc p = chaos(tmp, {"--kills", "1", "--pauses", "0", "--kill-kinds", "syscall-response", "--seed", seed_text(seed)},
+                   {KVLAZY, "respond-then-log"});
+    if (p.err.find("tracing unavailable") != std::string::npos) GTEST_SKIP() << p.err;
+    EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
+    EXPECT_NE(p.out.find("kill 1 (syscall-response, armed at op "), std::string::npos) << p.out;
+    EXPECT_NE(p.out.find("VIOLATION (lost write)"), std::string::npos) << p.out;
+  }
+}
+
 TEST(KvchaosCatches, EveryBrokenServer) {
   const std::vector<Broken> table = {
       {"stdio log never flushed", {KVLAZY, "unflushed-log"}, {}, "VIOLATION (lost write)"},
