@@ -37,7 +37,7 @@
 
 // ---------------------------------------------------------------- limits and options
 
-static const uint64_t MAX_OPS = 100000000;  // the history keeps a few bytes per request
+static const uint64_t MAX_OPS = 10000000;  // the history keeps 24 bytes per request
 static const uint64_t MAX_KEYS = 1000000;
 static const uint64_t MAX_WEIGHT = 1000000;
 
@@ -481,6 +481,7 @@ static long long last_progress = 0;
 static bool reading_back = false;           // the current server is reading back
 static std::vector<uint32_t> readback_keys;  // keys still to ask for
 static std::vector<Readback> reads;          // what it answered
+static std::vector<std::string> reads_raw;   // the same, as the value fields it sent
 static int64_t readback_base = -1;  // the last seq before the killed server's first
 static int64_t readback_settled = -1, readback_last = -1;  // the kill's open stretch
 
@@ -618,6 +619,7 @@ static void check_response(int64_t s, const ResponseRecord &got) {
   const ChaosRequest &r = history[(size_t)s];
   if (op_of_seq[(size_t)s] < 0) {
     reads.push_back({r.key, decode_holds(got)});
+    reads_raw.push_back(std::to_string(got.res) + " \"" + field_text(got.value) + "\"");
     return;
   }
   int expect_res = 1;
@@ -703,8 +705,8 @@ static bool read_responses() {
   if (n == 0) return false;
   buffered.append(buf, (size_t)n);
   size_t at = 0;
-  // A kill that fires on a record stops the reading there: the records
-  // behind it arrived after the kill point and are read by the drain.
+  // Records behind the one an ack kill fires on were written before the
+  // kill too: they count as answered.
   while (buffered.size() - at >= RESPONSE_LINE_LEN && !violated) {
     take_record(buffered.data() + at);
     at += RESPONSE_LINE_LEN;
@@ -857,6 +859,7 @@ static void do_kill() {
   readback_keys = keys_to_read(life_start_state);
   std::reverse(readback_keys.begin(), readback_keys.end());  // popped from the back in key order
   reads.clear();
+  reads_raw.clear();
 
   char b[512];
   snprintf(b, sizeof b, "kill %llu (%s, armed at op %llu) %s: answered through seq %lld, %lld in flight",
@@ -925,13 +928,17 @@ static void finish_readback() {
     violation.lost_seq = d.lost_seq;
     break;
   }
-  case UNEXPLAINED_VALUE:
+  case UNEXPLAINED_VALUE: {
+    std::string raw;
+    for (size_t i = 0; i < reads.size(); i++)
+      if (reads[i].key == d.key) raw = reads_raw[i];
     snprintf(b, sizeof b,
-             "key %s holds %s after the restart, which no prefix of the requests explains;\n"
-             "  at the shortest allowed prefix it holds %s\n%s",
-             key.c_str(), describe_holds(d.holds).c_str(), describe_holds(d.expected).c_str(), seqs);
+             "key %s holds %s (the read-back answered res and value %s) after the restart,\n"
+             "  which no prefix of the requests explains; at the shortest allowed prefix it holds %s\n%s",
+             key.c_str(), describe_holds(d.holds).c_str(), raw.c_str(), describe_holds(d.expected).c_str(), seqs);
     fail("unexplained value", b);
     break;
+  }
   case NO_COMMON_PREFIX:
     snprintf(b, sizeof b,
              "no one prefix explains the keys read back: %s holds %s (fits the prefix through %s),\n"
