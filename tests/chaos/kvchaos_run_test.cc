@@ -18,14 +18,16 @@ namespace {
 const std::string KVMINI_PY = std::string(EXAMPLES_DIR) + "/servers/kvmini.py";
 
 Proc chaos(const TempDir &tmp, const std::vector<std::string> &options, const std::vector<std::string> &server,
-           const std::vector<std::string> &wrapper = {}) {
+           const std::vector<std::string> &wrapper = {}, const std::vector<std::string> &env = {}) {
   std::vector<std::string> argv = wrapper;
   argv.push_back(KVCHAOS);
   argv.insert(argv.end(), options.begin(), options.end());
   argv.push_back("--");
   argv.insert(argv.end(), server.begin(), server.end());
   // Directories kept as evidence land in the test's own folder.
-  return run(argv, "", 240, {"TMPDIR=" + tmp.path});
+  std::vector<std::string> environment = env;
+  environment.push_back("TMPDIR=" + tmp.path);
+  return run(argv, "", 240, environment);
 }
 
 std::string seed_text(int seed) { return std::to_string(seed); }
@@ -188,7 +190,9 @@ TEST(KvchaosJson, HistoryOfKillsAndTheVerdict) {
 
 TEST(KvchaosTracing, MachineThatForbidsPtraceGetsAckKillsInstead) {
   TempDir tmp;
-  Proc p = chaos(tmp, {"--json", tmp / "h.json"}, {KVSERVER}, {NO_PTRACE});
+  // The leak checker of a sanitizer build stops the process with ptrace at
+  // exit, which the filter forbids as well.
+  Proc p = chaos(tmp, {"--json", tmp / "h.json"}, {KVSERVER}, {NO_PTRACE}, {"ASAN_OPTIONS=detect_leaks=0"});
   ASSERT_EQ(p.exit_code(), 0) << p.out << p.err;
   EXPECT_NE(p.err.find("kvchaos: tracing unavailable (ptrace(PTRACE_TRACEME): Operation not permitted): "
                        "system-call kill points become ack kills"),
