@@ -985,10 +985,14 @@ static void arm_due() {
 }
 
 static void server_gone(const char *how) {
-  char b[256];
+  char b[1024];
   snprintf(b, sizeof b, "the server %s with %lld requests outstanding, %s", how,
            (long long)((int64_t)history.size() - next_check), last_kill_text().c_str());
-  fail("server ended", b);
+  std::string text = b;
+  if (lifetime == 1 && life_answered < 0)
+    text += "\n  it answered nothing: it runs in " + work_dir +
+            ", so a relative path among its arguments would name nothing there";
+  fail("server ended", text);
 }
 
 static void ended_text(char *b, size_t n) {
