@@ -3,6 +3,7 @@
 // line, the JSON history and a machine without ptrace behave as documented.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,6 +65,20 @@ TEST(KvchaosCatches, OneSyscallKillAfterTheResponseAlwaysCatchesAnsweringBeforeL
     if (p.err.find("tracing unavailable") != std::string::npos) GTEST_SKIP() << p.err;
     EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
     EXPECT_NE(p.out.find("kill 1 (syscall-response, armed at op "), std::string::npos) << p.out;
+    EXPECT_NE(p.out.find("VIOLATION (lost write)"), std::string::npos) << p.out;
+  }
+}
+
+TEST(KvchaosCatches, AServerThatAnswersFromAForkedChildIsTracedThere) {
+  // sh forks the server and waits for it: the response writes come from a
+  // child of the traced process.
+  TempDir tmp;
+  for (int seed = 1; seed <= 3; seed++) {
+    SCOPED_TRACE("seed " + seed_text(seed));
+    Proc p = chaos(tmp, {"--kills", "1", "--pauses", "0", "--kill-kinds", "syscall-response", "--seed", seed_text(seed)},
+                   {"sh", "-c", KVLAZY " respond-then-log \"$0\"; exit 0"});
+    if (p.err.find("tracing unavailable") != std::string::npos) GTEST_SKIP() << p.err;
+    EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
     EXPECT_NE(p.out.find("VIOLATION (lost write)"), std::string::npos) << p.out;
   }
 }
@@ -134,6 +149,34 @@ TEST(KvchaosPasses, ThousandKillsWithEveryKindOfKill) {
   for (const char *kind : {" moment,", " ack,", " syscall-response,", " syscall-any)"})
     EXPECT_EQ(p.out.find(std::string(" 0") + kind), std::string::npos) << kind << ": " << p.out;
   EXPECT_NE(p.out.find(", 20 pauses, "), std::string::npos) << p.out;
+}
+
+// Live processes whose command line holds marker.
+int processes_with(const std::string &marker) {
+  int n = 0;
+  DIR *d = opendir("/proc");
+  while (struct dirent *e = d ? readdir(d) : nullptr) {
+    if (e->d_name[0] < '1' || e->d_name[0] > '9') continue;
+    std::string cmd = read_file(std::string("/proc/") + e->d_name + "/cmdline");
+    std::string stat = read_file(std::string("/proc/") + e->d_name + "/stat");
+    size_t paren = stat.rfind(')');
+    bool zombie = paren != std::string::npos && paren + 2 < stat.size() && stat[paren + 2] == 'Z';
+    if (!zombie && cmd.find(marker) != std::string::npos) n++;
+  }
+  if (d) closedir(d);
+  return n;
+}
+
+TEST(KvchaosPasses, WhatEscapesTheProcessGroupIsKilledAtEveryKill) {
+  // A child in a session of its own keeps the response pipe open: the kill
+  // must reach it, or the drain would wait for an end that never comes.
+  TempDir tmp;
+  std::string marker = std::to_string(900000 + getpid() % 99999);
+  Proc p = chaos(tmp, {"--quiet", "--kills", "5"},
+                 {"sh", "-c", "setsid sleep " + marker + " & exec " KVSERVER " \"$0\""});
+  EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
+  EXPECT_NE(p.out.find("kvchaos: pass: 2000 ops, 5 kills"), std::string::npos) << p.out;
+  EXPECT_EQ(processes_with(std::string("sleep\0", 6) + marker), 0);
 }
 
 // ---------------------------------------------------------------- seeds, JSON, tracing
