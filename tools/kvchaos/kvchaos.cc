@@ -1126,12 +1126,12 @@ static void write_json(double seconds) {
           "{\n  \"version\": %s,\n  \"seed\": %llu,\n  \"mode\": %s,\n  \"ops\": %llu,\n  \"keys\": %llu,\n"
           "  \"kills_planned\": %llu,\n  \"pauses_planned\": %llu,\n  \"tracing\": %s,\n  \"server\": %s,\n"
           "  \"events\": [%s\n  ],\n  \"kills\": %llu,\n  \"pauses\": %llu,\n  \"requests\": %llu,\n"
-          "  \"seconds\": %.3f,\n",
+          "  \"torn_responses\": %llu,\n  \"seconds\": %.3f,\n",
           json_string("kvproof " KVPROOF_VERSION).c_str(), (unsigned long long)opt_seed,
           opt_durable ? "\"durable\"" : "\"plain\"", (unsigned long long)opt_ops, (unsigned long long)opt_keys,
           (unsigned long long)opt_kills, (unsigned long long)opt_pauses, tracing ? "true" : "false",
           server.c_str(), json_events.c_str(), (unsigned long long)kills_done, (unsigned long long)pauses_done,
-          (unsigned long long)requests_sent, seconds);
+          (unsigned long long)requests_sent, (unsigned long long)torn_responses, seconds);
   if (!violated) {
     fprintf(f, "  \"verdict\": \"pass\"\n}\n");
   } else {
