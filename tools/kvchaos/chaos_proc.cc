@@ -130,13 +130,11 @@ static std::string errno_text(const char *what, int e) { return std::string(what
 bool start_server(const std::vector<std::string> &argv, const std::string &dir, bool trace, Server *s,
                   std::string *err) {
   *s = Server();
-  int in[2], out[2], status[2];
-  if (pipe2(in, O_CLOEXEC) < 0) {
+  int in[2] = {-1, -1}, out[2] = {-1, -1}, status[2] = {-1, -1};
+  if (pipe2(in, O_CLOEXEC) < 0 || pipe2(out, O_CLOEXEC) < 0 || pipe2(status, O_CLOEXEC) < 0) {
     *err = errno_text("pipe", errno);
-    return false;
-  }
-  if (pipe2(out, O_CLOEXEC) < 0 || pipe2(status, O_CLOEXEC) < 0) {
-    *err = errno_text("pipe", errno);
+    for (int fd : {in[0], in[1], out[0], out[1], status[0], status[1]})
+      if (fd >= 0) close(fd);
     return false;
   }
   pid_t pid = fork();
