@@ -127,7 +127,8 @@ int main(int argc, char **argv) {
     snprintf(resp, sizeof resp, "%.8s %d %.32s\n", line, res, out);
     write_all(1, resp, 44);
     /* respond-then-log's fault: the log line follows the answer */
-    if (logged && !lazy_stdio && (fwrite(line, 1, REQUEST, log) != REQUEST || fflush(log) != 0)) return 1;
+    if (logged && !lazy_stdio && (fwrite(line, 1, REQUEST, log) != REQUEST || fflush(log) != 0))
+      return 1;
   }
   return 0;
 }

@@ -31,17 +31,18 @@ KeyState replay(const std::vector<ChaosRequest> &h, int64_t last, size_t keys) {
 struct DurableCase {
   const char *name;
   std::vector<std::string> history;
-  int64_t settled;                  // highest answered seq
+  int64_t settled; // highest answered seq
   std::vector<Readback> reads;
   DecisionKind kind;
-  std::vector<SeqRange> prefixes;   // DECIDED
-  int64_t lost_seq;                 // LOST_WRITE
-  uint32_t key;                     // the key named as evidence
+  std::vector<SeqRange> prefixes; // DECIDED
+  int64_t lost_seq;               // LOST_WRITE
+  uint32_t key;                   // the key named as evidence
 };
 
 const int64_t N = HOLDS_NOTHING;
 
-// seqs:                      0     1     2     3     4     5
+// One case a line reads as a table.
+// clang-format off
 const std::vector<DurableCase> DURABLE = {
     {"everything answered and kept", {"Sa!", "Sb!", "Sa!"}, 2, {{0, 2}, {1, 1}}, DECIDED, {{2, 2}}, -1, 0},
     {"in-flight write not carried out", {"Sa!", "Sa", "Sb"}, 0, {{0, 0}, {1, N}}, DECIDED, {{0, 0}}, -1, 0},
@@ -70,6 +71,7 @@ const std::vector<DurableCase> DURABLE = {
     {"nothing answered, nothing kept", {"Sa", "Sb"}, -1, {{0, N}, {1, N}}, DECIDED, {{-1, -1}}, -1, 0},
     {"nothing read back", {"Sa!", "Sa"}, 0, {}, DECIDED, {{0, 1}}, -1, 0},
 };
+// clang-format on
 
 TEST(DecideDurable, AcceptsExactlyThePrefixesThatHoldEveryAnsweredRequest) {
   for (const DurableCase &c : DURABLE) {
@@ -136,4 +138,4 @@ TEST(DescribeRanges, SingleSeqsAndStretches) {
   EXPECT_EQ(describe_ranges({}), "");
 }
 
-}  // namespace
+} // namespace

@@ -18,8 +18,9 @@ namespace {
 
 const std::string KVMINI_PY = std::string(EXAMPLES_DIR) + "/servers/kvmini.py";
 
-Proc chaos(const TempDir &tmp, const std::vector<std::string> &options, const std::vector<std::string> &server,
-           const std::vector<std::string> &wrapper = {}, const std::vector<std::string> &env = {}) {
+Proc chaos(const TempDir &tmp, const std::vector<std::string> &options,
+           const std::vector<std::string> &server, const std::vector<std::string> &wrapper = {},
+           const std::vector<std::string> &env = {}) {
   std::vector<std::string> argv = wrapper;
   argv.push_back(KVCHAOS);
   argv.insert(argv.end(), options.begin(), options.end());
@@ -39,7 +40,7 @@ struct Broken {
   const char *name;
   std::vector<std::string> server;
   std::vector<std::string> options;
-  const char *violation;  // the head of the verdict line
+  const char *violation; // the head of the verdict line
 };
 
 TEST(KvchaosCatches, AnsweringBeforeLoggingInNineteenOfTwentySeeds) {
@@ -48,8 +49,11 @@ TEST(KvchaosCatches, AnsweringBeforeLoggingInNineteenOfTwentySeeds) {
   std::string misses;
   for (int seed = 1; seed <= 20; seed++) {
     Proc p = chaos(tmp, {"--quiet", "--seed", seed_text(seed)}, {KVLAZY, "respond-then-log"});
-    if (p.exit_code() == 1 && p.out.find("kvchaos: VIOLATION (lost write): key ") != std::string::npos) caught++;
-    else misses += "seed " + seed_text(seed) + ": " + p.out + p.err;
+    if (p.exit_code() == 1 &&
+        p.out.find("kvchaos: VIOLATION (lost write): key ") != std::string::npos)
+      caught++;
+    else
+      misses += "seed " + seed_text(seed) + ": " + p.out + p.err;
   }
   EXPECT_GE(caught, 19) << misses;
 }
@@ -60,7 +64,9 @@ TEST(KvchaosCatches, OneSyscallKillAfterTheResponseAlwaysCatchesAnsweringBeforeL
   TempDir tmp;
   for (int seed = 1; seed <= 10; seed++) {
     SCOPED_TRACE("seed " + seed_text(seed));
-    Proc p = chaos(tmp, {"--kills", "1", "--pauses", "0", "--kill-kinds", "syscall-response", "--seed", seed_text(seed)},
+    Proc p = chaos(tmp,
+                   {"--kills", "1", "--pauses", "0", "--kill-kinds", "syscall-response", "--seed",
+                    seed_text(seed)},
                    {KVLAZY, "respond-then-log"});
     if (p.err.find("tracing unavailable") != std::string::npos) GTEST_SKIP() << p.err;
     EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
@@ -75,7 +81,9 @@ TEST(KvchaosCatches, AServerThatAnswersFromAForkedChildIsTracedThere) {
   TempDir tmp;
   for (int seed = 1; seed <= 3; seed++) {
     SCOPED_TRACE("seed " + seed_text(seed));
-    Proc p = chaos(tmp, {"--kills", "1", "--pauses", "0", "--kill-kinds", "syscall-response", "--seed", seed_text(seed)},
+    Proc p = chaos(tmp,
+                   {"--kills", "1", "--pauses", "0", "--kill-kinds", "syscall-response", "--seed",
+                    seed_text(seed)},
                    {"sh", "-c", KVLAZY " respond-then-log \"$0\"; exit 0"});
     if (p.err.find("tracing unavailable") != std::string::npos) GTEST_SKIP() << p.err;
     EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
@@ -86,17 +94,33 @@ TEST(KvchaosCatches, AServerThatAnswersFromAForkedChildIsTracedThere) {
 TEST(KvchaosCatches, EveryBrokenServer) {
   const std::vector<Broken> table = {
       {"stdio log never flushed", {KVLAZY, "unflushed-log"}, {}, "VIOLATION (lost write)"},
-      {"log written every 100th request", {KVBROKEN, "log-every-100"}, {}, "VIOLATION (lost write)"},
+      {"log written every 100th request",
+       {KVBROKEN, "log-every-100"},
+       {},
+       "VIOLATION (lost write)"},
       {"keeps nothing", {KVBROKEN, "not-durable"}, {}, "VIOLATION (lost write)"},
       {"forgets deletions", {KVBROKEN, "forget-delete"}, {}, "VIOLATION (lost write)"},
-      {"keeps its store in plain mode", {"sh", "-c", "exec " KVSERVER " 1"}, {"--plain"},
+      {"keeps its store in plain mode",
+       {"sh", "-c", "exec " KVSERVER " 1"},
+       {"--plain"},
        "VIOLATION (kept in plain mode)"},
-      {"numbers responses from 0 after a restart", {KVBROKEN, "seq-from-zero"}, {}, "VIOLATION (invalid seq)"},
+      {"numbers responses from 0 after a restart",
+       {KVBROKEN, "seq-from-zero"},
+       {},
+       "VIOLATION (invalid seq)"},
       // Without kills: a kill could take seq 50 with it while in flight.
-      {"a wrong res", {KVBROKEN, "flip-res", "50"}, {"--kills", "0"}, "VIOLATION (wrong response): the response to "},
-      {"ends by itself", {KVBROKEN, "crash-at", "50"}, {"--kills", "0"},
+      {"a wrong res",
+       {KVBROKEN, "flip-res", "50"},
+       {"--kills", "0"},
+       "VIOLATION (wrong response): the response to "},
+      {"ends by itself",
+       {KVBROKEN, "crash-at", "50"},
+       {"--kills", "0"},
        "VIOLATION (server ended): the server exited with status 3"},
-      {"never flushes its responses", {KVBROKEN, "no-flush"}, {"--stall-ms", "300"}, "VIOLATION (stall)"},
+      {"never flushes its responses",
+       {KVBROKEN, "no-flush"},
+       {"--stall-ms", "300"},
+       "VIOLATION (stall)"},
   };
   TempDir tmp;
   for (const Broken &b : table)
@@ -106,8 +130,11 @@ TEST(KvchaosCatches, EveryBrokenServer) {
       options.insert(options.end(), {"--quiet", "--seed", seed_text(seed)});
       Proc p = chaos(tmp, options, b.server);
       EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
-      EXPECT_NE(p.out.find(std::string("kvchaos: ") + b.violation), std::string::npos) << p.out << p.err;
-      EXPECT_NE(p.out.find("kvchaos: the server's directory is kept: " + tmp.path), std::string::npos) << p.out;
+      EXPECT_NE(p.out.find(std::string("kvchaos: ") + b.violation), std::string::npos)
+          << p.out << p.err;
+      EXPECT_NE(p.out.find("kvchaos: the server's directory is kept: " + tmp.path),
+                std::string::npos)
+          << p.out;
     }
 }
 
@@ -118,9 +145,10 @@ TEST(KvchaosCatches, LostWriteEvidenceNamesKeyValuesKillAndSeqs) {
   Proc p = chaos(tmp, {}, {KVLAZY, "respond-then-log"});
   ASSERT_EQ(p.exit_code(), 1) << p.out << p.err;
   std::string v = p.out.substr(p.out.find("VIOLATION"));
-  for (const char *part : {"after the restart, but the acknowledged S k", "stored its value: the write was lost",
-                           "after kill 2 (right after the write of the response to the S at seq ",
-                           "answered through seq ", " were in flight"})
+  for (const char *part :
+       {"after the restart, but the acknowledged S k", "stored its value: the write was lost",
+        "after kill 2 (right after the write of the response to the S at seq ",
+        "answered through seq ", " were in flight"})
     EXPECT_NE(v.find(part), std::string::npos) << part << "\n" << v;
 }
 
@@ -128,8 +156,11 @@ TEST(KvchaosCatches, LostWriteEvidenceNamesKeyValuesKillAndSeqs) {
 
 TEST(KvchaosPasses, ReferenceAndExampleServers) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> table = {
-      {{KVSERVER}, "--durable"},        {{KVSERVER}, "--plain"},       {{KVMINI}, "--durable"},
-      {{KVMINI}, "--plain"},            {{"python3", KVMINI_PY}, "--durable"},
+      {{KVSERVER}, "--durable"},
+      {{KVSERVER}, "--plain"},
+      {{KVMINI}, "--durable"},
+      {{KVMINI}, "--plain"},
+      {{"python3", KVMINI_PY}, "--durable"},
   };
   TempDir tmp;
   for (const auto &t : table)
@@ -143,7 +174,8 @@ TEST(KvchaosPasses, ReferenceAndExampleServers) {
 
 TEST(KvchaosPasses, ThousandKillsWithEveryKindOfKill) {
   TempDir tmp;
-  Proc p = chaos(tmp, {"--quiet", "--ops", "50000", "--kills", "500", "--pauses", "20"}, {KVSERVER});
+  Proc p =
+      chaos(tmp, {"--quiet", "--ops", "50000", "--kills", "500", "--pauses", "20"}, {KVSERVER});
   ASSERT_EQ(p.exit_code(), 0) << p.out << p.err;
   EXPECT_NE(p.out.find("kvchaos: pass: 50000 ops, 500 kills ("), std::string::npos) << p.out;
   for (const char *kind : {" moment,", " ack,", " syscall-response,", " syscall-any)"})
@@ -187,8 +219,10 @@ std::string plan_of(const std::string &out) {
   std::istringstream in(out);
   std::string line, plan;
   while (std::getline(in, line)) {
-    if (line.rfind("kill ", 0) == 0) plan += line.substr(0, line.find(')') + 1) + "\n";
-    else if (line.rfind("pause ", 0) == 0) plan += line + "\n";
+    if (line.rfind("kill ", 0) == 0)
+      plan += line.substr(0, line.find(')') + 1) + "\n";
+    else if (line.rfind("pause ", 0) == 0)
+      plan += line + "\n";
   }
   return plan;
 }
@@ -209,14 +243,16 @@ TEST(KvchaosSeeds, TheSameSeedReplaysTheSamePlan) {
 // Reads a JSON history through python3: verdict, kills, kinds of the events,
 // the violation's kind and whether its key is set.
 std::string json_summary(const std::string &path) {
-  Proc p = run({"python3", "-c",
-                "import json,sys\n"
-                "h=json.load(open(sys.argv[1]))\n"
-                "ev=[e['event'] for e in h['events']]\n"
-                "print(h['verdict'], h['kills'], h['tracing'], ev.count('kill'), ev.count('pause'))\n"
-                "v=h.get('violation')\n"
-                "if v: print(v['kind'], v['key'] is not None, v['lost_seq'] >= 0, h['events'][-1]['decided'])\n",
-                path});
+  Proc p =
+      run({"python3", "-c",
+           "import json,sys\n"
+           "h=json.load(open(sys.argv[1]))\n"
+           "ev=[e['event'] for e in h['events']]\n"
+           "print(h['verdict'], h['kills'], h['tracing'], ev.count('kill'), ev.count('pause'))\n"
+           "v=h.get('violation')\n"
+           "if v: print(v['kind'], v['key'] is not None, v['lost_seq'] >= 0, "
+           "h['events'][-1]['decided'])\n",
+           path});
   EXPECT_EQ(p.exit_code(), 0) << p.err;
   return p.out;
 }
@@ -235,21 +271,25 @@ TEST(KvchaosTracing, MachineThatForbidsPtraceGetsAckKillsInstead) {
   TempDir tmp;
   // The leak checker of a sanitizer build stops the process with ptrace at
   // exit, which the filter forbids as well.
-  Proc p = chaos(tmp, {"--json", tmp / "h.json"}, {KVSERVER}, {NO_PTRACE}, {"ASAN_OPTIONS=detect_leaks=0"});
+  Proc p = chaos(tmp, {"--json", tmp / "h.json"}, {KVSERVER}, {NO_PTRACE},
+                 {"ASAN_OPTIONS=detect_leaks=0"});
   ASSERT_EQ(p.exit_code(), 0) << p.out << p.err;
-  EXPECT_NE(p.err.find("kvchaos: tracing unavailable (ptrace(PTRACE_TRACEME): Operation not permitted): "
-                       "system-call kill points become ack kills"),
-            std::string::npos)
+  EXPECT_NE(
+      p.err.find("kvchaos: tracing unavailable (ptrace(PTRACE_TRACEME): Operation not permitted): "
+                 "system-call kill points become ack kills"),
+      std::string::npos)
       << p.err;
   EXPECT_NE(p.out.find("tracing off"), std::string::npos) << p.out;
   EXPECT_NE(p.out.find(" 0 syscall-response, 0 syscall-any), "), std::string::npos) << p.out;
   EXPECT_EQ(json_summary(tmp / "h.json"), "pass 20 False 20 4\n");
 }
 
-// ---------------------------------------------------------------- the example servers' torn last line
+// ---------------------------------------------------------------- the example servers' torn last
+// line
 
 // Runs argv in cwd with input on its standard input; its standard output.
-std::string run_with_input(const std::vector<std::string> &argv, const std::string &cwd, const std::string &input) {
+std::string run_with_input(const std::vector<std::string> &argv, const std::string &cwd,
+                           const std::string &input) {
   int in[2], out[2];
   if (pipe2(in, O_CLOEXEC) < 0 || pipe2(out, O_CLOEXEC) < 0) abort();
   pid_t pid = fork();
@@ -297,8 +337,10 @@ TEST(ExampleServers, TornLastLogLineIsCutOffBeforeAppending) {
     write_file(dir / "kv-ox.dat", a + torn);
     std::string stored = run_with_input(server, dir.path, b);
     ASSERT_EQ(stored.size(), 44u) << stored;
-    std::string got = run_with_input(server, dir.path, request(3, 'G', "a", "") + request(4, 'G', "b", ""));
-    EXPECT_EQ(got, "00000003 1 va" + std::string(30, '$') + "\n00000004 1 vb" + std::string(30, '$') + "\n");
+    std::string got =
+        run_with_input(server, dir.path, request(3, 'G', "a", "") + request(4, 'G', "b", ""));
+    EXPECT_EQ(got, "00000003 1 va" + std::string(30, '$') + "\n00000004 1 vb" +
+                       std::string(30, '$') + "\n");
     EXPECT_EQ(read_file(dir / "kv-ox.dat"), a + b);
   }
 }
@@ -339,4 +381,4 @@ TEST(KvchaosCommandLine, HelpAndVersion) {
   EXPECT_EQ(h.out.rfind("Usage: kvchaos [options] -- SERVER [ARGS...]\n", 0), 0u) << h.out;
 }
 
-}  // namespace
+} // namespace

@@ -29,8 +29,10 @@ static bool ranges_meet(const std::vector<SeqRange> &a, const std::vector<SeqRan
   size_t i = 0, j = 0;
   while (i < a.size() && j < b.size()) {
     if (std::max(a[i].first, b[j].first) <= std::min(a[i].last, b[j].last)) return true;
-    if (a[i].last < b[j].last) i++;
-    else j++;
+    if (a[i].last < b[j].last)
+      i++;
+    else
+      j++;
   }
   return false;
 }
@@ -72,8 +74,10 @@ Decision decide_durable(const std::vector<ChaosRequest> &history, int64_t base, 
   size_t mismatched = 0;
   for (size_t i = 0; i < n; i++) {
     cur[i] = (*state)[reads[i].key];
-    if (cur[i] == reads[i].holds) open[i] = settled;
-    else mismatched++;
+    if (cur[i] == reads[i].holds)
+      open[i] = settled;
+    else
+      mismatched++;
   }
   int64_t all_open = mismatched == 0 ? settled : -2;
 
@@ -152,7 +156,7 @@ Decision decide_durable(const std::vector<ChaosRequest> &history, int64_t base, 
     if (kind == LOST_WRITE)
       for (int64_t s = settled; s >= 0 && lost < 0; s--)
         if (touches(history[(size_t)s], key)) lost = s;
-    if (kind == LOST_WRITE && lost < 0) kind = UNEXPLAINED_VALUE;  // nothing ever changed it
+    if (kind == LOST_WRITE && lost < 0) kind = UNEXPLAINED_VALUE; // nothing ever changed it
     bool better = !found || (kind == LOST_WRITE && (d.kind != LOST_WRITE || lost < d.lost_seq));
     if (!better) continue;
     found = true;
@@ -203,8 +207,10 @@ std::string describe_ranges(const std::vector<SeqRange> &ranges) {
   char buf[64];
   for (const SeqRange &r : ranges) {
     if (!s.empty()) s += ", ";
-    if (r.first == r.last) snprintf(buf, sizeof buf, "seq %lld", (long long)r.first);
-    else snprintf(buf, sizeof buf, "seqs %lld..%lld", (long long)r.first, (long long)r.last);
+    if (r.first == r.last)
+      snprintf(buf, sizeof buf, "seq %lld", (long long)r.first);
+    else
+      snprintf(buf, sizeof buf, "seqs %lld..%lld", (long long)r.first, (long long)r.last);
     s += buf;
   }
   return s;

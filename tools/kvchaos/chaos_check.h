@@ -18,14 +18,14 @@
 #include <vector>
 
 // What a key holds: the seq of the S whose value it is, or one of these.
-constexpr int64_t HOLDS_NOTHING = -1;  // the key is absent
-constexpr int64_t HOLDS_UNKNOWN = -2;  // a value that no S of this run stored
+constexpr int64_t HOLDS_NOTHING = -1; // the key is absent
+constexpr int64_t HOLDS_UNKNOWN = -2; // a value that no S of this run stored
 
 // One request as the checker sees it; its seq is its index in the history.
 struct ChaosRequest {
-  char op;          // 'S', 'G', 'D' or 'C'
-  uint32_t key;     // key index (any for C)
-  bool answered;    // its response arrived
+  char op;       // 'S', 'G', 'D' or 'C'
+  uint32_t key;  // key index (any for C)
+  bool answered; // its response arrived
 };
 
 // The state of every key, indexed by key.
@@ -37,7 +37,7 @@ void apply_request(KeyState *state, const ChaosRequest &r, int64_t seq);
 // One key read back after a restart, and what the server said it holds.
 struct Readback {
   uint32_t key;
-  int64_t holds;  // a seq, HOLDS_NOTHING or HOLDS_UNKNOWN
+  int64_t holds; // a seq, HOLDS_NOTHING or HOLDS_UNKNOWN
 };
 
 // Prefix ends p, inclusive intervals: the server carried out every request
@@ -47,16 +47,16 @@ struct SeqRange {
 };
 
 enum DecisionKind {
-  DECIDED,            // some prefix explains every value read back
-  LOST_WRITE,         // a key lacks the effect of a request that must have taken effect
-  UNEXPLAINED_VALUE,  // a key holds a value that no S of it ever stored
-  NO_COMMON_PREFIX,   // each key fits some prefix, but no one prefix fits all
-  KEPT_IN_PLAIN,      // plain mode: a key survived the restart
+  DECIDED,           // some prefix explains every value read back
+  LOST_WRITE,        // a key lacks the effect of a request that must have taken effect
+  UNEXPLAINED_VALUE, // a key holds a value that no S of it ever stored
+  NO_COMMON_PREFIX,  // each key fits some prefix, but no one prefix fits all
+  KEPT_IN_PLAIN,     // plain mode: a key survived the restart
 };
 
 struct Decision {
   DecisionKind kind = DECIDED;
-  std::vector<SeqRange> prefixes;  // DECIDED: every prefix end that fits
+  std::vector<SeqRange> prefixes; // DECIDED: every prefix end that fits
   // The evidence of a violation: the key, what it holds, what it should hold
   // at the shortest allowed prefix, and the request whose effect is missing
   // (LOST_WRITE; -1 otherwise).

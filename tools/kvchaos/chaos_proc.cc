@@ -22,7 +22,7 @@
 // The kernel's layout for PTRACE_GET_SYSCALL_INFO (Linux 5.3 on), declared
 // here because the C library's and the kernel's headers clash.
 struct KernelSyscallInfo {
-  uint8_t op;  // 1 entry, 2 exit, 3 seccomp
+  uint8_t op; // 1 entry, 2 exit, 3 seccomp
   uint8_t pad[3];
   uint32_t arch;
   uint64_t instruction_pointer;
@@ -76,7 +76,7 @@ bool tracing_works(std::string *why) {
       _exit(1);
     }
     raise(SIGSTOP);
-    (void)!getppid();  // one system call to stop at
+    (void)!getppid(); // one system call to stop at
     _exit(0);
   }
   close(fds[1]);
@@ -89,7 +89,8 @@ bool tracing_works(std::string *why) {
       *why = std::string("ptrace(PTRACE_SETOPTIONS): ") + strerror(errno);
     } else if (ptrace(PTRACE_SYSCALL, pid, nullptr, nullptr) < 0) {
       *why = std::string("ptrace(PTRACE_SYSCALL): ") + strerror(errno);
-    } else if (waitpid(pid, &st, __WALL) == pid && WIFSTOPPED(st) && WSTOPSIG(st) == (SIGTRAP | 0x80)) {
+    } else if (waitpid(pid, &st, __WALL) == pid && WIFSTOPPED(st) &&
+               WSTOPSIG(st) == (SIGTRAP | 0x80)) {
       KernelSyscallInfo info;
       memset(&info, 0, sizeof info);
       if (ptrace((__ptrace_request)PTRACE_GET_SYSCALL_INFO, pid, (void *)sizeof info, &info) <= 0)
@@ -102,20 +103,21 @@ bool tracing_works(std::string *why) {
     kill(pid, SIGKILL);
   } else {
     int e = 0;
-    if (read(fds[0], &e, sizeof e) == (ssize_t)sizeof e) *why = std::string("ptrace(PTRACE_TRACEME): ") + strerror(e);
-    else *why = "the probe child did not stop";
+    if (read(fds[0], &e, sizeof e) == (ssize_t)sizeof e)
+      *why = std::string("ptrace(PTRACE_TRACEME): ") + strerror(e);
+    else
+      *why = "the probe child did not stop";
   }
   close(fds[0]);
-  while (waitpid(pid, &st, __WALL) < 0 && errno == EINTR) {
-  }
+  while (waitpid(pid, &st, __WALL) < 0 && errno == EINTR) {}
   return ok;
 }
 
-static int child_events = -1;  // the signalfd that reports SIGCHLD
+static int child_events = -1; // the signalfd that reports SIGCHLD
 
 int chaos_proc_init() {
   signal(SIGPIPE, SIG_IGN);
-  signal(SIGCHLD, SIG_DFL);  // an inherited SIG_IGN would reap children behind our back
+  signal(SIGCHLD, SIG_DFL); // an inherited SIG_IGN would reap children behind our back
   prctl(PR_SET_CHILD_SUBREAPER, 1);
   sigset_t set;
   sigemptyset(&set);
@@ -125,10 +127,12 @@ int chaos_proc_init() {
   return child_events;
 }
 
-static std::string errno_text(const char *what, int e) { return std::string(what) + ": " + strerror(e); }
+static std::string errno_text(const char *what, int e) {
+  return std::string(what) + ": " + strerror(e);
+}
 
-bool start_server(const std::vector<std::string> &argv, const std::string &dir, bool trace, Server *s,
-                  std::string *err) {
+bool start_server(const std::vector<std::string> &argv, const std::string &dir, bool trace,
+                  Server *s, std::string *err) {
   *s = Server();
   int in[2] = {-1, -1}, out[2] = {-1, -1}, status[2] = {-1, -1};
   if (pipe2(in, O_CLOEXEC) < 0 || pipe2(out, O_CLOEXEC) < 0 || pipe2(status, O_CLOEXEC) < 0) {
@@ -160,8 +164,10 @@ bool start_server(const std::vector<std::string> &argv, const std::string &dir, 
       e = errno;
     } else if (trace) {
       tag = 'T';
-      if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) < 0) e = errno;
-      else raise(SIGSTOP);
+      if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) < 0)
+        e = errno;
+      else
+        raise(SIGSTOP);
     }
     if (e == 0) {
       std::vector<char *> args;
@@ -177,7 +183,7 @@ bool start_server(const std::vector<std::string> &argv, const std::string &dir, 
     if (write(status[1], msg, sizeof msg) < 0) _exit(126);
     _exit(127);
   }
-  setpgid(pid, pid);  // both sides, so that a kill of the group never misses
+  setpgid(pid, pid); // both sides, so that a kill of the group never misses
   close(in[0]);
   close(out[1]);
   close(status[1]);
@@ -213,15 +219,16 @@ bool start_server(const std::vector<std::string> &argv, const std::string &dir, 
     if (r < 0 && errno != EINTR) break;
     if (r > 0 && (p[1].revents & POLLIN)) {
       struct signalfd_siginfo si;
-      while (read(child_events, &si, sizeof si) == (ssize_t)sizeof si) {
-      }
+      while (read(child_events, &si, sizeof si) == (ssize_t)sizeof si) {}
     }
     bool done = false;
     if (r > 0 && p[0].revents) {
       char buf[16];
       ssize_t n = read(status[0], buf, sizeof buf);
-      if (n > 0) got.append(buf, (size_t)n);
-      else done = n == 0 || errno != EINTR;
+      if (n > 0)
+        got.append(buf, (size_t)n);
+      else
+        done = n == 0 || errno != EINTR;
     }
     if (trace) pump_events(s, nullptr, nullptr);
     if (done) break;
@@ -232,7 +239,10 @@ bool start_server(const std::vector<std::string> &argv, const std::string &dir, 
   if (!got.empty()) {
     int e = 0;
     if (got.size() >= 1 + sizeof e) memcpy(&e, got.data() + 1, sizeof e);
-    *err = errno_text(got[0] == 'E' ? "exec" : got[0] == 'T' ? "ptrace(PTRACE_TRACEME)" : "chdir", e);
+    *err = errno_text(got[0] == 'E'   ? "exec"
+                      : got[0] == 'T' ? "ptrace(PTRACE_TRACEME)"
+                                      : "chdir",
+                      e);
     kill_server(s);
     close_server(s);
     return false;
@@ -327,25 +337,29 @@ bool pump_events(Server *s, bool (*on_exit)(void *ctx, const SyscallExit &e), vo
         } else if (info.op == SYSCALL_INFO_EXIT) {
           e.rval = info.exit.rval;
           if (changes_descriptors(e.nr)) s->fd_is_response.clear();
-          if (on_exit && on_exit(ctx, e)) return true;  // left stopped: kill it there
+          if (on_exit && on_exit(ctx, e)) return true; // left stopped: kill it there
         }
       }
       resume(s, t, 0);
     } else if (sig == SIGTRAP && event != 0) {
-      resume(s, t, 0);  // fork, clone, exec: the new thread reports its own stop
+      resume(s, t, 0); // fork, clone, exec: the new thread reports its own stop
     } else if (!known && sig == SIGSTOP) {
-      resume(s, t, 0);  // a new thread's first stop under the trace
+      resume(s, t, 0); // a new thread's first stop under the trace
     } else {
       siginfo_t si;
-      if (ptrace(PTRACE_GETSIGINFO, t, nullptr, &si) < 0) resume(s, t, 0);  // group-stop
-      else ptrace(PTRACE_SYSCALL, t, nullptr, (void *)(long)sig);        // deliver it
+      if (ptrace(PTRACE_GETSIGINFO, t, nullptr, &si) < 0)
+        resume(s, t, 0); // group-stop
+      else
+        ptrace(PTRACE_SYSCALL, t, nullptr, (void *)(long)sig); // deliver it
     }
   }
 }
 
 void pause_server(Server *s) {
-  if (s->traced) s->held = true;
-  else kill(-s->pid, SIGSTOP);
+  if (s->traced)
+    s->held = true;
+  else
+    kill(-s->pid, SIGSTOP);
 }
 
 void resume_server(Server *s) {

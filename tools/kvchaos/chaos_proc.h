@@ -32,16 +32,16 @@ struct SyscallExit {
 };
 
 struct Server {
-  pid_t pid = -1;         // leads its own process group
-  int to_server = -1;     // requests: the server's standard input
-  int from_server = -1;   // responses: the server's standard output
-  ino_t response_pipe = 0;  // the inode of that pipe, to tell its writes apart
+  pid_t pid = -1;          // leads its own process group
+  int to_server = -1;      // requests: the server's standard input
+  int from_server = -1;    // responses: the server's standard output
+  ino_t response_pipe = 0; // the inode of that pipe, to tell its writes apart
   bool traced = false;
-  bool ended = false;     // reaped
-  int status = 0;         // its wait status once ended
-  bool held = false;      // traced pause: stopped threads are not resumed
+  bool ended = false; // reaped
+  int status = 0;     // its wait status once ended
+  bool held = false;  // traced pause: stopped threads are not resumed
   std::vector<pid_t> held_tids;
-  std::unordered_map<pid_t, SyscallExit> entry;  // per thread: the call it is in
+  std::unordered_map<pid_t, SyscallExit> entry; // per thread: the call it is in
   // Descriptor numbers known to be (1) or not to be (0) the response pipe;
   // forgotten whenever a thread closes, duplicates or forks.
   std::unordered_map<uint64_t, bool> fd_is_response;
@@ -51,8 +51,8 @@ struct Server {
 // fresh pipes and stderr inherited.  trace: under ptrace, following every
 // fork, vfork and clone.  false with *err set when it cannot be started;
 // an exec failure shows as *err too.
-bool start_server(const std::vector<std::string> &argv, const std::string &dir, bool trace, Server *s,
-                  std::string *err);
+bool start_server(const std::vector<std::string> &argv, const std::string &dir, bool trace,
+                  Server *s, std::string *err);
 
 // Reads tracee memory; the number of bytes read.
 size_t read_tracee(pid_t tid, uint64_t addr, char *buf, size_t len);

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cinttypes>
-#include <cstdarg>
 #include <cmath>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -37,7 +37,7 @@
 
 // ---------------------------------------------------------------- limits and options
 
-static const uint64_t MAX_OPS = 10000000;  // the history keeps 24 bytes per request
+static const uint64_t MAX_OPS = 10000000; // the history keeps 24 bytes per request
 static const uint64_t MAX_KEYS = 1000000;
 static const uint64_t MAX_WEIGHT = 1000000;
 
@@ -45,7 +45,7 @@ enum Dist { DIST_UNIFORM, DIST_ZIPF, DIST_LATEST, DIST_HOTSPOT, DIST_SEQUENTIAL 
 
 static uint64_t opt_ops = 2000;
 static uint64_t opt_keys = 32;
-static uint64_t opt_weight[4] = {50, 40, 9, 1};  // S, G, D, C
+static uint64_t opt_weight[4] = {50, 40, 9, 1}; // S, G, D, C
 static int opt_dist = DIST_UNIFORM;
 static double opt_theta = 0.99;
 static double opt_hot = 0.2;
@@ -57,41 +57,40 @@ static const char *opt_json = nullptr;
 static bool opt_trace = true;
 static uint64_t opt_stall_ms = 3000;
 static bool opt_quiet = false;
-static uint64_t opt_kind_weight[4] = {3, 3, 3, 1};  // moment, ack, syscall-response, syscall-any
-static std::vector<std::string> server_argv;  // SERVER ARGS..., then the mode flag
+static uint64_t opt_kind_weight[4] = {3, 3, 3, 1}; // moment, ack, syscall-response, syscall-any
+static std::vector<std::string> server_argv;       // SERVER ARGS..., then the mode flag
 
 static void usage(FILE *f) {
-  fputs(
-      "Usage: kvchaos [options] -- SERVER [ARGS...]\n"
-      "Drives SERVER over the judge's protocol, kills it at random moments with\n"
-      "requests in flight, starts it again in the same directory, and checks that\n"
-      "it kept everything it acknowledged.\n"
-      "\n"
-      "  --ops N             workload requests (default 2000)\n"
-      "  --keys K            size of the key space (default 32)\n"
-      "  --mix S=50,G=40,D=9,C=1  relative weights of the ops (that is the default)\n"
-      "  --dist D            uniform (default), zipf[:THETA], latest,\n"
-      "                      hotspot[:FRACTION], sequential\n"
-      "  --kills N           kills spread over the run (default 20)\n"
-      "  --pauses N          SIGSTOP/SIGCONT pauses of 1-40 ms (default 4)\n"
-      "  --seed S            seed of the workload, the kill points and the pauses\n"
-      "                      (default 1)\n"
-      "  --durable | --plain mode flag 1 (default): acknowledged requests must\n"
-      "                      survive a kill; 0: the store must be empty after one\n"
-      "  --json FILE         write the history of kills and pauses and the verdict\n"
-      "  --no-trace          no ptrace: system-call kill points become kills at the\n"
-      "                      arrival of a write's response\n"
-      "  --kill-kinds LIST   the kinds of kill to draw from, with weights: default\n"
-      "                      moment=3,ack=3,syscall-response=3,syscall-any=1; a kind\n"
-      "                      left out is not drawn\n"
-      "  --stall-ms MS       a server silent this long with requests outstanding\n"
-      "                      fails (default 3000)\n"
-      "  --quiet             print the verdict only\n"
-      "  --help, --version\n"
-      "\n"
-      "Exit status: 0 pass, 1 violation, 2 usage error or a server that cannot\n"
-      "be started.\n",
-      f);
+  fputs("Usage: kvchaos [options] -- SERVER [ARGS...]\n"
+        "Drives SERVER over the judge's protocol, kills it at random moments with\n"
+        "requests in flight, starts it again in the same directory, and checks that\n"
+        "it kept everything it acknowledged.\n"
+        "\n"
+        "  --ops N             workload requests (default 2000)\n"
+        "  --keys K            size of the key space (default 32)\n"
+        "  --mix S=50,G=40,D=9,C=1  relative weights of the ops (that is the default)\n"
+        "  --dist D            uniform (default), zipf[:THETA], latest,\n"
+        "                      hotspot[:FRACTION], sequential\n"
+        "  --kills N           kills spread over the run (default 20)\n"
+        "  --pauses N          SIGSTOP/SIGCONT pauses of 1-40 ms (default 4)\n"
+        "  --seed S            seed of the workload, the kill points and the pauses\n"
+        "                      (default 1)\n"
+        "  --durable | --plain mode flag 1 (default): acknowledged requests must\n"
+        "                      survive a kill; 0: the store must be empty after one\n"
+        "  --json FILE         write the history of kills and pauses and the verdict\n"
+        "  --no-trace          no ptrace: system-call kill points become kills at the\n"
+        "                      arrival of a write's response\n"
+        "  --kill-kinds LIST   the kinds of kill to draw from, with weights: default\n"
+        "                      moment=3,ack=3,syscall-response=3,syscall-any=1; a kind\n"
+        "                      left out is not drawn\n"
+        "  --stall-ms MS       a server silent this long with requests outstanding\n"
+        "                      fails (default 3000)\n"
+        "  --quiet             print the verdict only\n"
+        "  --help, --version\n"
+        "\n"
+        "Exit status: 0 pass, 1 violation, 2 usage error or a server that cannot\n"
+        "be started.\n",
+        f);
 }
 
 [[noreturn]] static void usage_error(const char *fmt, const char *a = "", const char *b = "") {
@@ -110,7 +109,8 @@ static uint64_t parse_u64(const char *opt, const char *s, uint64_t lo, uint64_t 
   if (errno == ERANGE || v < lo || v > hi) {
     char range[64];
     snprintf(range, sizeof range, "%llu..%llu", (unsigned long long)lo, (unsigned long long)hi);
-    fprintf(stderr, "kvchaos: bad value '%s' for %s: must be within %s\nTry 'kvchaos --help'.\n", s, opt, range);
+    fprintf(stderr, "kvchaos: bad value '%s' for %s: must be within %s\nTry 'kvchaos --help'.\n", s,
+            opt, range);
     exit(2);
   }
   return v;
@@ -123,7 +123,8 @@ static void parse_mix(const char *s) {
   const char *p = s;
   while (*p) {
     const char *l = strchr(letters, *p);
-    if (!l || p[1] != '=') usage_error("bad value '%s' for --mix: expected LETTER=WEIGHT,... with S, G, D, C", s);
+    if (!l || p[1] != '=')
+      usage_error("bad value '%s' for --mix: expected LETTER=WEIGHT,... with S, G, D, C", s);
     int i = (int)(l - letters);
     if (seen[i]) usage_error("bad value '%s' for --mix: a letter is given twice", s);
     seen[i] = true;
@@ -157,12 +158,18 @@ static void parse_kinds(const char *s) {
     int k = -1;
     for (int i = 0; i < 4; i++)
       if (name == KIND_OPTION[i]) k = i;
-    if (k < 0) usage_error("bad value '%s' for --kill-kinds: expected moment, ack, syscall-response, syscall-any", s);
-    w[k] = eq == std::string::npos ? 1 : parse_u64("--kill-kinds", item.c_str() + eq + 1, 0, MAX_WEIGHT);
+    if (k < 0)
+      usage_error(
+          "bad value '%s' for --kill-kinds: expected moment, ack, syscall-response, syscall-any",
+          s);
+    w[k] = eq == std::string::npos
+               ? 1
+               : parse_u64("--kill-kinds", item.c_str() + eq + 1, 0, MAX_WEIGHT);
     if (comma == std::string::npos) break;
     at = comma + 1;
   }
-  if (w[0] + w[1] + w[2] + w[3] == 0) usage_error("bad value '%s' for --kill-kinds: all weights are 0", s);
+  if (w[0] + w[1] + w[2] + w[3] == 0)
+    usage_error("bad value '%s' for --kill-kinds: all weights are 0", s);
   memcpy(opt_kind_weight, w, sizeof w);
 }
 
@@ -179,19 +186,25 @@ static void parse_dist(const char *s) {
   const char *colon = strchr(s, ':');
   std::string name = colon ? std::string(s, (size_t)(colon - s)) : std::string(s);
   const char *arg = colon ? colon + 1 : nullptr;
-  if (name == "uniform" && !arg) opt_dist = DIST_UNIFORM;
-  else if (name == "latest" && !arg) opt_dist = DIST_LATEST;
-  else if (name == "sequential" && !arg) opt_dist = DIST_SEQUENTIAL;
+  if (name == "uniform" && !arg)
+    opt_dist = DIST_UNIFORM;
+  else if (name == "latest" && !arg)
+    opt_dist = DIST_LATEST;
+  else if (name == "sequential" && !arg)
+    opt_dist = DIST_SEQUENTIAL;
   else if (name == "zipf") {
     opt_dist = DIST_ZIPF;
     opt_theta = arg ? parse_double(s, arg) : 0.99;
-    if (!(opt_theta > 0) || opt_theta > 100) usage_error("bad value '%s' for --dist: THETA must be within (0, 100]", s);
+    if (!(opt_theta > 0) || opt_theta > 100)
+      usage_error("bad value '%s' for --dist: THETA must be within (0, 100]", s);
   } else if (name == "hotspot") {
     opt_dist = DIST_HOTSPOT;
     opt_hot = arg ? parse_double(s, arg) : 0.2;
-    if (!(opt_hot > 0) || !(opt_hot < 1)) usage_error("bad value '%s' for --dist: FRACTION must be within (0, 1)", s);
+    if (!(opt_hot > 0) || !(opt_hot < 1))
+      usage_error("bad value '%s' for --dist: FRACTION must be within (0, 1)", s);
   } else {
-    usage_error("bad value '%s' for --dist: expected uniform, zipf[:THETA], latest, hotspot[:FRACTION] or sequential",
+    usage_error("bad value '%s' for --dist: expected uniform, zipf[:THETA], latest, "
+                "hotspot[:FRACTION] or sequential",
                 s);
   }
 }
@@ -290,7 +303,8 @@ static uint64_t hash2(uint64_t a, uint64_t b) {
   return r.next();
 }
 
-static const char TOKEN_BYTES[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.";
+static const char TOKEN_BYTES[] =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.";
 
 // Key index k as a token of 4..32 bytes: "k" and its index, then bytes
 // that depend on the seed.  The index part keeps distinct keys apart.
@@ -350,8 +364,10 @@ static void make_workload() {
     size_t lo = 0, hi = cdf.size() - 1;
     while (lo < hi) {
       size_t mid = (lo + hi) / 2;
-      if (cdf[mid] < u) lo = mid + 1;
-      else hi = mid;
+      if (cdf[mid] < u)
+        lo = mid + 1;
+      else
+        hi = mid;
     }
     return lo;
   };
@@ -370,15 +386,20 @@ static void make_workload() {
         k = zipf_rank();
         break;
       case DIST_LATEST:
-        if (w.op == 'S') k = latest = (latest + 1) % opt_keys;
-        else k = (latest + opt_keys - zipf_rank()) % opt_keys;
+        if (w.op == 'S')
+          k = latest = (latest + 1) % opt_keys;
+        else
+          k = (latest + opt_keys - zipf_rank()) % opt_keys;
         break;
       case DIST_HOTSPOT: {
         uint64_t hot = (uint64_t)(opt_hot * (double)opt_keys);
         if (hot < 1) hot = 1;
-        if (hot >= opt_keys) k = r.below(opt_keys);
-        else if (r.unit() < 1.0 - opt_hot) k = r.below(hot);
-        else k = hot + r.below(opt_keys - hot);
+        if (hot >= opt_keys)
+          k = r.below(opt_keys);
+        else if (r.unit() < 1.0 - opt_hot)
+          k = r.below(hot);
+        else
+          k = hot + r.below(opt_keys - hot);
         break;
       }
       case DIST_SEQUENTIAL:
@@ -395,13 +416,14 @@ static void make_workload() {
 }
 
 enum KillKind { KILL_MOMENT, KILL_ACK, KILL_SYSCALL_RESPONSE, KILL_SYSCALL_ANY, KILL_KINDS };
-static const char *const KILL_NAME[KILL_KINDS] = {"moment", "ack", "syscall-response", "syscall-any"};
+static const char *const KILL_NAME[KILL_KINDS] = {"moment", "ack", "syscall-response",
+                                                  "syscall-any"};
 
 struct KillPlan {
-  uint64_t op;    // armed when this workload op is sent
+  uint64_t op; // armed when this workload op is sent
   int kind;
-  int planned_kind;  // before a missing tracer turned a syscall kill into an ack kill
-  uint64_t param;    // moment: microseconds after arming; syscall-any: the n-th call returning
+  int planned_kind; // before a missing tracer turned a syscall kill into an ack kill
+  uint64_t param;   // moment: microseconds after arming; syscall-any: the n-th call returning
 };
 struct PausePlan {
   uint64_t op;
@@ -447,11 +469,11 @@ static long long now_us() {
   return ts.tv_sec * 1000000LL + ts.tv_nsec / 1000;
 }
 
-static std::vector<ChaosRequest> history;  // every request sent, by seq
-static std::vector<int64_t> op_of_seq;     // its workload op, -1 for a read-back
-static KeyState model;                     // the store after seq next_check - 1
-static int64_t next_check = 0;             // the next response to check, in seq order
-static ResponseRecord window[KV_WINDOW];   // responses held until their turn
+static std::vector<ChaosRequest> history; // every request sent, by seq
+static std::vector<int64_t> op_of_seq;    // its workload op, -1 for a read-back
+static KeyState model;                    // the store after seq next_check - 1
+static int64_t next_check = 0;            // the next response to check, in seq order
+static ResponseRecord window[KV_WINDOW];  // responses held until their turn
 static bool in_window[KV_WINDOW];
 static Server srv;
 static int sigfd = -1;
@@ -459,33 +481,33 @@ static std::string work_dir;
 static bool tracing = false;
 static std::string trace_note;
 
-static uint64_t next_op = 0;    // the next workload op to send
-static size_t kill_next = 0;     // the next kill to arm
+static uint64_t next_op = 0; // the next workload op to send
+static size_t kill_next = 0; // the next kill to arm
 static size_t pause_next = 0;
-static int lifetime = 0;         // servers started so far
-static int64_t life_first = 0;   // the first seq sent to the current server
-static int64_t life_answered = -1;  // the highest seq it answered
-static uint64_t life_response_bytes = 0;  // bytes it wrote down the response pipe (traced)
+static int lifetime = 0;                 // servers started so far
+static int64_t life_first = 0;           // the first seq sent to the current server
+static int64_t life_answered = -1;       // the highest seq it answered
+static uint64_t life_response_bytes = 0; // bytes it wrote down the response pipe (traced)
 
 static bool kill_armed = false;
 static int64_t armed_seq = 0;       // ack and syscall kills: the first seq they may fire on
-static long long kill_deadline = 0;  // moment kills
-static uint64_t syscalls_seen = 0;   // syscall-any: calls returned since arming
+static long long kill_deadline = 0; // moment kills
+static uint64_t syscalls_seen = 0;  // syscall-any: calls returned since arming
 static bool kill_now = false;
-static std::string kill_moment;      // what the kill landed on, for the report
+static std::string kill_moment; // what the kill landed on, for the report
 
 static bool paused = false;
 static long long pause_end = 0;
 static long long last_progress = 0;
 
 static bool reading_back = false;           // the current server is reading back
-static std::vector<uint32_t> readback_keys;  // keys still to ask for
-static std::vector<Readback> reads;          // what it answered
-static std::vector<std::string> reads_raw;   // the same, as the value fields it sent
-static int64_t readback_base = -1;  // the last seq before the killed server's first
-static int64_t readback_settled = -1, readback_last = -1;  // the kill's open stretch
+static std::vector<uint32_t> readback_keys; // keys still to ask for
+static std::vector<Readback> reads;         // what it answered
+static std::vector<std::string> reads_raw;  // the same, as the value fields it sent
+static int64_t readback_base = -1;          // the last seq before the killed server's first
+static int64_t readback_settled = -1, readback_last = -1; // the kill's open stretch
 
-static std::string buffered;  // response bytes not yet a whole record
+static std::string buffered; // response bytes not yet a whole record
 
 // ---------------------------------------------------------------- report
 
@@ -495,8 +517,8 @@ static uint64_t kills_done = 0, pauses_done = 0, requests_sent = 0, torn_respons
 static uint64_t kills_by_kind[KILL_KINDS];
 
 struct Violation {
-  std::string kind;     // short name
-  std::string message;  // what is printed
+  std::string kind;    // short name
+  std::string message; // what is printed
   int64_t key = -1;
   int64_t seq = -1, lost_seq = -1, settled = -1, last_sent = -1;
 };
@@ -539,25 +561,29 @@ static std::string describe_holds(int64_t holds) {
   if (holds == HOLDS_NOTHING) return "nothing";
   if (holds == HOLDS_UNKNOWN) return "a value that no write of this run stored";
   char b[96];
-  snprintf(b, sizeof b, "\"%s\" (stored by seq %lld)", value_token((uint64_t)holds).c_str(), (long long)holds);
+  snprintf(b, sizeof b, "\"%s\" (stored by seq %lld)", value_token((uint64_t)holds).c_str(),
+           (long long)holds);
   return b;
 }
 
 static std::string describe_request(int64_t s) {
   const ChaosRequest &r = history[(size_t)s];
   char b[160];
-  if (r.op == 'C') snprintf(b, sizeof b, "C at seq %lld", (long long)s);
+  if (r.op == 'C')
+    snprintf(b, sizeof b, "C at seq %lld", (long long)s);
   else if (r.op == 'S')
-    snprintf(b, sizeof b, "S %s \"%s\" at seq %lld", key_token(r.key).c_str(), value_token((uint64_t)s).c_str(),
-             (long long)s);
-  else snprintf(b, sizeof b, "%c %s at seq %lld", r.op, key_token(r.key).c_str(), (long long)s);
+    snprintf(b, sizeof b, "S %s \"%s\" at seq %lld", key_token(r.key).c_str(),
+             value_token((uint64_t)s).c_str(), (long long)s);
+  else
+    snprintf(b, sizeof b, "%c %s at seq %lld", r.op, key_token(r.key).c_str(), (long long)s);
   return b;
 }
 
 static std::string last_kill_text() {
   if (kills_done == 0) return "before the first kill";
   char b[96];
-  snprintf(b, sizeof b, "after kill %llu (%s)", (unsigned long long)kills_done, kill_moment.c_str());
+  snprintf(b, sizeof b, "after kill %llu (%s)", (unsigned long long)kills_done,
+           kill_moment.c_str());
   return b;
 }
 
@@ -575,10 +601,14 @@ static void send_request(char op, uint32_t key, int64_t work_op) {
   history.push_back({op, key, false});
   op_of_seq.push_back(work_op);
   char keyf[KV_LEN + 1], valf[KV_LEN + 1];
-  if (op == 'C') memset(keyf, KV_FILLER, KV_LEN);
-  else to_field(key_token(key), keyf);
-  if (op == 'S') to_field(value_token((uint64_t)seq), valf);
-  else memset(valf, KV_FILLER, KV_LEN);
+  if (op == 'C')
+    memset(keyf, KV_FILLER, KV_LEN);
+  else
+    to_field(key_token(key), keyf);
+  if (op == 'S')
+    to_field(value_token((uint64_t)seq), valf);
+  else
+    memset(valf, KV_FILLER, KV_LEN);
   char line[REQUEST_LINE_LEN];
   format_request(line, (uint32_t)seq, op, keyf, valf);
   requests_sent++;
@@ -668,8 +698,11 @@ static void take_record(const char *rec) {
   int64_t s = r.seq;
   if (s < next_check || s >= next_check + (int64_t)KV_WINDOW || s >= (int64_t)history.size()) {
     char b[160];
-    snprintf(b, sizeof b, "the server answered seq %lld, which is not outstanding (the window is seqs %lld..%lld)",
-             (long long)s, (long long)next_check, (long long)std::min<int64_t>(next_check + 15, history.size() - 1));
+    snprintf(
+        b, sizeof b,
+        "the server answered seq %lld, which is not outstanding (the window is seqs %lld..%lld)",
+        (long long)s, (long long)next_check,
+        (long long)std::min<int64_t>(next_check + 15, history.size() - 1));
     fail("invalid seq", b);
     return;
   }
@@ -689,10 +722,11 @@ static void take_record(const char *rec) {
     check_response(next_check, window[next_check % KV_WINDOW]);
     next_check++;
   }
-  if (kill_armed && !kill_now && kills[kill_next].kind == KILL_ACK && s >= armed_seq && is_write(s, r.res)) {
+  if (kill_armed && !kill_now && kills[kill_next].kind == KILL_ACK && s >= armed_seq &&
+      is_write(s, r.res)) {
     char b[96];
-    snprintf(b, sizeof b, "at the arrival of the response to the %c at seq %lld", history[(size_t)s].op,
-             (long long)s);
+    snprintf(b, sizeof b, "at the arrival of the response to the %c at seq %lld",
+             history[(size_t)s].op, (long long)s);
     fire_kill(b);
   }
 }
@@ -723,9 +757,11 @@ static bool on_syscall_exit(void *, const SyscallExit &e) {
   int kind = armed ? kills[kill_next].kind : -1;
   if (kind == KILL_SYSCALL_ANY && ++syscalls_seen >= kills[kill_next].param) {
     char b[96];
-    const char *name = e.nr == (uint64_t)SYS_read ? " (read)" : e.nr == (uint64_t)SYS_write ? " (write)" : "";
-    snprintf(b, sizeof b, "right after system call %llu%s returned %lld in thread %d", (unsigned long long)e.nr,
-             name, (long long)e.rval, (int)e.tid);
+    const char *name = e.nr == (uint64_t)SYS_read    ? " (read)"
+                       : e.nr == (uint64_t)SYS_write ? " (write)"
+                                                     : "";
+    snprintf(b, sizeof b, "right after system call %llu%s returned %lld in thread %d",
+             (unsigned long long)e.nr, name, (long long)e.rval, (int)e.tid);
     fire_kill(b);
     return true;
   }
@@ -741,12 +777,14 @@ static bool on_syscall_exit(void *, const SyscallExit &e) {
     size_t count = std::min<uint64_t>(e.args[2], 16);
     size_t n = read_tracee(e.tid, e.args[1], (char *)iov, count * sizeof iov[0]) / sizeof iov[0];
     for (size_t i = 0; i < n && got < want; i++)
-      got += read_tracee(e.tid, (uint64_t)iov[i].iov_base, bytes + got, std::min(iov[i].iov_len, want - got));
+      got += read_tracee(e.tid, (uint64_t)iov[i].iov_base, bytes + got,
+                         std::min(iov[i].iov_len, want - got));
   }
   uint64_t offset = life_response_bytes % RESPONSE_LINE_LEN;
   life_response_bytes += (uint64_t)e.rval;
   if (kind != KILL_SYSCALL_RESPONSE) return false;
-  for (size_t at = offset ? RESPONSE_LINE_LEN - offset : 0; at + 8 <= got; at += RESPONSE_LINE_LEN) {
+  for (size_t at = offset ? RESPONSE_LINE_LEN - offset : 0; at + 8 <= got;
+       at += RESPONSE_LINE_LEN) {
     char hex[9];
     memcpy(hex, bytes + at, 8);
     hex[8] = '\0';
@@ -813,8 +851,10 @@ static std::vector<uint32_t> keys_to_read(const KeyState &at_start) {
   bool clear = false;
   for (int64_t s = life_first; s < (int64_t)history.size(); s++) {
     const ChaosRequest &r = history[(size_t)s];
-    if (r.op == 'C') clear = true;
-    else if (opt_durable || r.op == 'S') want[r.key] = 1;
+    if (r.op == 'C')
+      clear = true;
+    else if (opt_durable || r.op == 'S')
+      want[r.key] = 1;
   }
   if (clear || !opt_durable)
     for (uint64_t k = 0; k < opt_keys; k++)
@@ -825,8 +865,8 @@ static std::vector<uint32_t> keys_to_read(const KeyState &at_start) {
   return keys;
 }
 
-static KeyState life_start_state;  // the store when the current server started
-static std::string pending_kill_event;  // the JSON of the last kill, until its read-back decides
+static KeyState life_start_state;      // the store when the current server started
+static std::string pending_kill_event; // the JSON of the last kill, until its read-back decides
 
 static void do_kill() {
   const KillPlan &plan = kills[kill_next];
@@ -847,8 +887,10 @@ static void do_kill() {
   for (int64_t s = next_check; s <= settled && !violated; s++) {
     bool has = in_window[s % KV_WINDOW];
     in_window[s % KV_WINDOW] = false;
-    if (has) check_response(s, window[s % KV_WINDOW]);
-    else apply_request(&model, history[(size_t)s], s);
+    if (has)
+      check_response(s, window[s % KV_WINDOW]);
+    else
+      apply_request(&model, history[(size_t)s], s);
   }
   int64_t last_sent = (int64_t)history.size() - 1;
   for (bool &w : in_window) w = false;
@@ -857,22 +899,25 @@ static void do_kill() {
   readback_settled = settled;
   readback_last = last_sent;
   readback_keys = keys_to_read(life_start_state);
-  std::reverse(readback_keys.begin(), readback_keys.end());  // popped from the back in key order
+  std::reverse(readback_keys.begin(), readback_keys.end()); // popped from the back in key order
   reads.clear();
   reads_raw.clear();
 
   char b[512];
-  snprintf(b, sizeof b, "kill %llu (%s, armed at op %llu) %s: answered through seq %lld, %lld in flight",
-           (unsigned long long)kills_done, KILL_NAME[plan.kind], (unsigned long long)plan.op, kill_moment.c_str(),
-           (long long)settled, (long long)(last_sent - settled));
+  snprintf(b, sizeof b,
+           "kill %llu (%s, armed at op %llu) %s: answered through seq %lld, %lld in flight",
+           (unsigned long long)kills_done, KILL_NAME[plan.kind], (unsigned long long)plan.op,
+           kill_moment.c_str(), (long long)settled, (long long)(last_sent - settled));
   say("%s", b);
   char ev[512];
   snprintf(ev, sizeof ev,
-           "\"event\": \"kill\", \"n\": %llu, \"kind\": %s, \"planned_kind\": %s, \"op\": %llu, \"param\": %llu, "
+           "\"event\": \"kill\", \"n\": %llu, \"kind\": %s, \"planned_kind\": %s, \"op\": %llu, "
+           "\"param\": %llu, "
            "\"moment\": %s, \"answered_through\": %lld, \"last_sent\": %lld",
            (unsigned long long)kills_done, json_string(KILL_NAME[plan.kind]).c_str(),
            json_string(KILL_NAME[plan.planned_kind]).c_str(), (unsigned long long)plan.op,
-           (unsigned long long)plan.param, json_string(kill_moment).c_str(), (long long)settled, (long long)last_sent);
+           (unsigned long long)plan.param, json_string(kill_moment).c_str(), (long long)settled,
+           (long long)last_sent);
   kill_next++;
   if (violated) {
     say("\n");
@@ -882,20 +927,22 @@ static void do_kill() {
   start_life();
   reading_back = true;
   say(", read back %zu keys", readback_keys.size());
-  pending_kill_event = ev;  // finish_readback completes it with the decision
+  pending_kill_event = ev; // finish_readback completes it with the decision
 }
 
 static void finish_readback() {
   reading_back = false;
-  if (opt_durable) model = life_start_state;  // the sweep replays the killed server's requests
-  Decision d = opt_durable ? decide_durable(history, readback_base, readback_settled, readback_last, reads, &model)
+  if (opt_durable) model = life_start_state; // the sweep replays the killed server's requests
+  Decision d = opt_durable ? decide_durable(history, readback_base, readback_settled, readback_last,
+                                            reads, &model)
                            : decide_plain(reads, &model);
   std::string ev = pending_kill_event;
   char b[1536];
   if (d.kind == DECIDED) {
     std::string fits = opt_durable ? describe_ranges(d.prefixes) : std::string("empty");
     say(": %s%s\n", opt_durable ? "prefix through " : "", fits.c_str());
-    ev += ", \"read_back\": " + std::to_string(reads.size()) + ", \"decided\": " + json_string(fits);
+    ev +=
+        ", \"read_back\": " + std::to_string(reads.size()) + ", \"decided\": " + json_string(fits);
     add_event(ev);
     life_start_state = model;
     return;
@@ -904,8 +951,10 @@ static void finish_readback() {
   std::string key = key_token(d.key);
   std::string open;
   if (readback_last > readback_settled)
-    open = "seqs " + std::to_string(readback_settled + 1) + ".." + std::to_string(readback_last) + " were in flight";
-  else open = "nothing was in flight";
+    open = "seqs " + std::to_string(readback_settled + 1) + ".." + std::to_string(readback_last) +
+           " were in flight";
+  else
+    open = "nothing was in flight";
   char seqs[256];
   snprintf(seqs, sizeof seqs, "  %s; answered through seq %lld, %s", last_kill_text().c_str(),
            (long long)readback_settled, open.c_str());
@@ -913,10 +962,13 @@ static void finish_readback() {
   case LOST_WRITE: {
     bool answered = history[(size_t)d.lost_seq].answered;
     char op = history[(size_t)d.lost_seq].op;
-    const char *effect = op == 'S' ? "stored its value" : op == 'D' ? "removed the key" : "emptied the store";
+    const char *effect = op == 'S'   ? "stored its value"
+                         : op == 'D' ? "removed the key"
+                                     : "emptied the store";
     std::string kept;
     if (d.kept_through != -2)
-      kept = "\n  the keys read back hold the store as it was after seq " + std::to_string(d.kept_through) +
+      kept = "\n  the keys read back hold the store as it was after seq " +
+             std::to_string(d.kept_through) +
              ": the server kept the requests up to there and lost the rest";
     snprintf(b, sizeof b,
              "key %s holds %s after the restart, but the %s %s\n"
@@ -934,22 +986,26 @@ static void finish_readback() {
       if (reads[i].key == d.key) raw = reads_raw[i];
     snprintf(b, sizeof b,
              "key %s holds %s (the read-back answered res and value %s) after the restart,\n"
-             "  which no prefix of the requests explains; at the shortest allowed prefix it holds %s\n%s",
-             key.c_str(), describe_holds(d.holds).c_str(), raw.c_str(), describe_holds(d.expected).c_str(), seqs);
+             "  which no prefix of the requests explains; at the shortest allowed prefix it holds "
+             "%s\n%s",
+             key.c_str(), describe_holds(d.holds).c_str(), raw.c_str(),
+             describe_holds(d.expected).c_str(), seqs);
     fail("unexplained value", b);
     break;
   }
   case NO_COMMON_PREFIX:
-    snprintf(b, sizeof b,
-             "no one prefix explains the keys read back: %s holds %s (fits the prefix through %s),\n"
-             "  %s holds %s (fits the prefix through %s)\n%s",
-             key.c_str(), describe_holds(d.holds).c_str(), describe_ranges(d.key_fits).c_str(),
-             key_token(d.other_key).c_str(), describe_holds(d.other_holds).c_str(),
-             describe_ranges(d.other_fits).c_str(), seqs);
+    snprintf(
+        b, sizeof b,
+        "no one prefix explains the keys read back: %s holds %s (fits the prefix through %s),\n"
+        "  %s holds %s (fits the prefix through %s)\n%s",
+        key.c_str(), describe_holds(d.holds).c_str(), describe_ranges(d.key_fits).c_str(),
+        key_token(d.other_key).c_str(), describe_holds(d.other_holds).c_str(),
+        describe_ranges(d.other_fits).c_str(), seqs);
     fail("no common prefix", b);
     break;
   case KEPT_IN_PLAIN:
-    snprintf(b, sizeof b, "key %s holds %s after a restart in plain mode, where the store must start empty\n%s",
+    snprintf(b, sizeof b,
+             "key %s holds %s after a restart in plain mode, where the store must start empty\n%s",
              key.c_str(), describe_holds(d.holds).c_str(), seqs);
     fail("kept in plain mode", b);
     break;
@@ -976,10 +1032,11 @@ static void arm_due() {
     paused = true;
     pause_end = now_us() + (long long)p.ms * 1000;
     pause_server(&srv);
-    say("pause %zu: %llu ms after op %llu\n", pause_next, (unsigned long long)p.ms, (unsigned long long)p.op);
+    say("pause %zu: %llu ms after op %llu\n", pause_next, (unsigned long long)p.ms,
+        (unsigned long long)p.op);
     char ev[128];
-    snprintf(ev, sizeof ev, "\"event\": \"pause\", \"n\": %zu, \"op\": %llu, \"ms\": %llu", pause_next,
-             (unsigned long long)p.op, (unsigned long long)p.ms);
+    snprintf(ev, sizeof ev, "\"event\": \"pause\", \"n\": %zu, \"op\": %llu, \"ms\": %llu",
+             pause_next, (unsigned long long)p.op, (unsigned long long)p.ms);
     add_event(ev);
   }
 }
@@ -996,9 +1053,12 @@ static void server_gone(const char *how) {
 }
 
 static void ended_text(char *b, size_t n) {
-  if (!srv.ended) snprintf(b, n, "closed its output");
-  else if (WIFEXITED(srv.status)) snprintf(b, n, "exited with status %d", WEXITSTATUS(srv.status));
-  else snprintf(b, n, "was killed by signal %d", WTERMSIG(srv.status));
+  if (!srv.ended)
+    snprintf(b, n, "closed its output");
+  else if (WIFEXITED(srv.status))
+    snprintf(b, n, "exited with status %d", WEXITSTATUS(srv.status));
+  else
+    snprintf(b, n, "was killed by signal %d", WTERMSIG(srv.status));
 }
 
 // ---------------------------------------------------------------- the run
@@ -1027,7 +1087,8 @@ static void run() {
         if (kill_armed && kills[kill_next].kind == KILL_MOMENT && kill_next + 1 < kills.size() &&
             next_op > kills[kill_next + 1].op) {
           char b[96];
-          snprintf(b, sizeof b, "at the send of op %llu, before its delay ran out", (unsigned long long)next_op);
+          snprintf(b, sizeof b, "at the send of op %llu, before its delay ran out",
+                   (unsigned long long)next_op);
           fire_kill(b);
           break;
         }
@@ -1045,7 +1106,8 @@ static void run() {
           armed_seq = (int64_t)history.size() - 1;
         }
         char b[96];
-        snprintf(b, sizeof b, "at the end of the workload, after the send of seq %lld", (long long)armed_seq);
+        snprintf(b, sizeof b, "at the end of the workload, after the send of seq %lld",
+                 (long long)armed_seq);
         fire_kill(b);
       }
       if (next_op >= opt_ops && outstanding == 0 && !kill_now) break;
@@ -1068,9 +1130,8 @@ static void run() {
     }
     if (r > 0 && (p[1].revents & POLLIN)) {
       struct signalfd_siginfo si;
-      while (read(sigfd, &si, sizeof si) == (ssize_t)sizeof si) {
-      }
-      if (pump_events(&srv, on_syscall_exit, nullptr)) continue;  // kill_now is set
+      while (read(sigfd, &si, sizeof si) == (ssize_t)sizeof si) {}
+      if (pump_events(&srv, on_syscall_exit, nullptr)) continue; // kill_now is set
     }
     if (r > 0 && (p[0].revents & (POLLIN | POLLHUP))) {
       if (!read_responses() && !kill_now && !violated) {
@@ -1093,15 +1154,17 @@ static void run() {
     }
     if (kill_armed && kills[kill_next].kind == KILL_MOMENT && now >= kill_deadline) {
       char b[96];
-      snprintf(b, sizeof b, "%llu us after the send of seq %lld", (unsigned long long)kills[kill_next].param,
-               (long long)armed_seq);
+      snprintf(b, sizeof b, "%llu us after the send of seq %lld",
+               (unsigned long long)kills[kill_next].param, (long long)armed_seq);
       fire_kill(b);
       continue;
     }
-    if (!paused && (int64_t)history.size() > next_check && now - last_progress >= (long long)opt_stall_ms * 1000) {
+    if (!paused && (int64_t)history.size() > next_check &&
+        now - last_progress >= (long long)opt_stall_ms * 1000) {
       char b[256];
       snprintf(b, sizeof b,
-               "the server sent nothing for %llu ms with %lld requests outstanding (seqs %lld..%lld), %s; "
+               "the server sent nothing for %llu ms with %lld requests outstanding (seqs "
+               "%lld..%lld), %s; "
                "does it flush each response?",
                (unsigned long long)opt_stall_ms, (long long)((int64_t)history.size() - next_check),
                (long long)next_check, (long long)history.size() - 1, last_kill_text().c_str());
@@ -1120,24 +1183,31 @@ static void write_json(double seconds) {
     exit(2);
   }
   std::string server = "[";
-  for (size_t i = 0; i + 1 < server_argv.size(); i++) server += (i ? ", " : "") + json_string(server_argv[i]);
+  for (size_t i = 0; i + 1 < server_argv.size(); i++)
+    server += (i ? ", " : "") + json_string(server_argv[i]);
   server += "]";
-  fprintf(f,
-          "{\n  \"version\": %s,\n  \"seed\": %llu,\n  \"mode\": %s,\n  \"ops\": %llu,\n  \"keys\": %llu,\n"
-          "  \"kills_planned\": %llu,\n  \"pauses_planned\": %llu,\n  \"tracing\": %s,\n  \"server\": %s,\n"
-          "  \"events\": [%s\n  ],\n  \"kills\": %llu,\n  \"pauses\": %llu,\n  \"requests\": %llu,\n"
-          "  \"torn_responses\": %llu,\n  \"seconds\": %.3f,\n",
-          json_string("kvproof " KVPROOF_VERSION).c_str(), (unsigned long long)opt_seed,
-          opt_durable ? "\"durable\"" : "\"plain\"", (unsigned long long)opt_ops, (unsigned long long)opt_keys,
-          (unsigned long long)opt_kills, (unsigned long long)opt_pauses, tracing ? "true" : "false",
-          server.c_str(), json_events.c_str(), (unsigned long long)kills_done, (unsigned long long)pauses_done,
-          (unsigned long long)requests_sent, (unsigned long long)torn_responses, seconds);
+  fprintf(
+      f,
+      "{\n  \"version\": %s,\n  \"seed\": %llu,\n  \"mode\": %s,\n  \"ops\": %llu,\n  \"keys\": "
+      "%llu,\n"
+      "  \"kills_planned\": %llu,\n  \"pauses_planned\": %llu,\n  \"tracing\": %s,\n  \"server\": "
+      "%s,\n"
+      "  \"events\": [%s\n  ],\n  \"kills\": %llu,\n  \"pauses\": %llu,\n  \"requests\": %llu,\n"
+      "  \"torn_responses\": %llu,\n  \"seconds\": %.3f,\n",
+      json_string("kvproof " KVPROOF_VERSION).c_str(), (unsigned long long)opt_seed,
+      opt_durable ? "\"durable\"" : "\"plain\"", (unsigned long long)opt_ops,
+      (unsigned long long)opt_keys, (unsigned long long)opt_kills, (unsigned long long)opt_pauses,
+      tracing ? "true" : "false", server.c_str(), json_events.c_str(),
+      (unsigned long long)kills_done, (unsigned long long)pauses_done,
+      (unsigned long long)requests_sent, (unsigned long long)torn_responses, seconds);
   if (!violated) {
     fprintf(f, "  \"verdict\": \"pass\"\n}\n");
   } else {
     fprintf(f,
-            "  \"verdict\": \"violation\",\n  \"violation\": {\"kind\": %s, \"message\": %s, \"key\": %s, "
-            "\"kill\": %llu, \"seq\": %lld, \"lost_seq\": %lld, \"answered_through\": %lld, \"last_sent\": %lld}\n}\n",
+            "  \"verdict\": \"violation\",\n  \"violation\": {\"kind\": %s, \"message\": %s, "
+            "\"key\": %s, "
+            "\"kill\": %llu, \"seq\": %lld, \"lost_seq\": %lld, \"answered_through\": %lld, "
+            "\"last_sent\": %lld}\n}\n",
             json_string(violation.kind).c_str(), json_string(violation.message).c_str(),
             violation.key >= 0 ? json_string(key_token((uint64_t)violation.key)).c_str() : "null",
             (unsigned long long)kills_done, (long long)violation.seq, (long long)violation.lost_seq,
@@ -1159,7 +1229,8 @@ int main(int argc, char **argv) {
   if (opt_trace) {
     tracing = tracing_works(&trace_note);
     if (!tracing)
-      fprintf(stderr, "kvchaos: tracing unavailable (%s): system-call kill points become ack kills\n",
+      fprintf(stderr,
+              "kvchaos: tracing unavailable (%s): system-call kill points become ack kills\n",
               trace_note.c_str());
   }
   make_workload();
@@ -1195,8 +1266,10 @@ int main(int argc, char **argv) {
         while (struct dirent *e = readdir(dp)) {
           if (!strcmp(e->d_name, ".") || !strcmp(e->d_name, "..")) continue;
           std::string p = d + "/" + e->d_name;
-          if (e->d_type == DT_DIR) stack.push_back(p);
-          else unlink(p.c_str());
+          if (e->d_type == DT_DIR)
+            stack.push_back(p);
+          else
+            unlink(p.c_str());
         }
         closedir(dp);
       }
@@ -1210,11 +1283,12 @@ int main(int argc, char **argv) {
     printf("kvchaos: the server's directory is kept: %s\n", work_dir.c_str());
     return 1;
   }
-  printf("kvchaos: pass: %llu ops, %llu kills (%llu moment, %llu ack, %llu syscall-response, %llu syscall-any), "
+  printf("kvchaos: pass: %llu ops, %llu kills (%llu moment, %llu ack, %llu syscall-response, %llu "
+         "syscall-any), "
          "%llu pauses, %llu requests in %.2f s\n",
-         (unsigned long long)opt_ops, (unsigned long long)kills_done, (unsigned long long)kills_by_kind[0],
-         (unsigned long long)kills_by_kind[1], (unsigned long long)kills_by_kind[2],
-         (unsigned long long)kills_by_kind[3], (unsigned long long)pauses_done, (unsigned long long)requests_sent,
-         seconds);
+         (unsigned long long)opt_ops, (unsigned long long)kills_done,
+         (unsigned long long)kills_by_kind[0], (unsigned long long)kills_by_kind[1],
+         (unsigned long long)kills_by_kind[2], (unsigned long long)kills_by_kind[3],
+         (unsigned long long)pauses_done, (unsigned long long)requests_sent, seconds);
   return 0;
 }
