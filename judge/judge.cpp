@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include "judge_lib.h"
+#include "trace.h"
 
 // ---------------------------------------------------------------- state
 
@@ -366,6 +367,8 @@ static void kill_server()
 // Ends the run with status 1 once the verdict lines are made.
 [[noreturn]] static void finish_failed()
 {
+    if (server_pid != 0)
+        trace_end(TRACE_END_FAILED); // a launch child records nothing
     out_flush(&stdout_buf);
     if (server_pid == 0)
         _exit(1); // a launch child: nothing of the judge's may run at its exit
@@ -417,6 +420,7 @@ static void begin_failure()
     for (const char *part : parts)
         if (n < 0 || !write_all(STDERR_FILENO, part, strlen(part)))
             break; // nothing is left to report a failed report to
+    trace_end(TRACE_END_ASSERTION, condition);
     abort();
 }
 
@@ -425,6 +429,7 @@ static void on_timeout(int)
     print_score(0);
     out_str(message_out, "Timeout\n");
     kill_server();
+    trace_end(TRACE_END_TIMEOUT);
     out_flush(&stdout_buf);
     _exit(1);
 }
@@ -607,6 +612,7 @@ static void collect_responses()
     while (read_len < sizeof read_buf) {
         ssize_t n = read(response_fd, read_buf + read_len, sizeof read_buf - read_len);
         if (n > 0) {
+            trace_read(read_buf + read_len, (size_t)n);
             read_len += (uint64_t)n;
             continue;
         }
@@ -630,6 +636,7 @@ static void collect_responses()
 
 static void send_request(const char *line)
 {
+    trace_request(sent_count);
     if (!write_all(request_fd, line, REQUEST_LINE_LEN))
         fail_syscall("Failed to write to pipe");
 }
@@ -656,6 +663,8 @@ int main(int argc, char **argv)
         out_flush(&stdout_buf);
         return 1;
     }
+    trace_open_from_env();
+    trace_attach(&sent_count, &checked_count, read_buf, &read_len, stdout_buf.data, &stdout_buf.len, &response_fd);
     int workload_fd = open(argv[1], O_RDONLY);
     if (workload_fd < 0)
         assertion_failed(179, "in");
@@ -747,10 +756,12 @@ int main(int argc, char **argv)
             out_format(&stdout_buf, "Performance: %.2lf us/op\n", (double)elapsed / (double)sent_count);
             kill_server();
             free(server_argv);
+            trace_end(TRACE_END_PASS);
             out_flush(&stdout_buf);
             return 0;
         }
         if (restart_pending && sent_count == checked_count) {
+            trace_restart(sent_count);
             restart_server(server_argv);
             restart_pending = false;
         }
