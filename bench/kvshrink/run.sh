@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# kvshrink against each broken example server, from a 20,000-op durable case
+# kvshrink against each broken example server (kvbroken's behaviours and the
+# kvfault-* servers that write their responses wrongly), from a 20,000-op durable case
 # with 5 restart points: the requests and restart points left, the runs of
 # the judge it made, and its time, side by side with the floor of one judge
 # run of the whole case against kvserver.  Times are medians of 3 runs that
@@ -10,7 +11,7 @@
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 jobs=${2:-4}
-for p in kvgen kvshrink judge kvserver examples/servers/kvbroken; do
+for p in kvgen kvshrink judge kvserver examples/servers/kvbroken examples/servers/kvfault-nopad; do
   [ -x "$build/$p" ] || { echo "bench/kvshrink: $build/$p not built" >&2; exit 2; }
 done
 work=$(mktemp -d)
@@ -33,7 +34,10 @@ printf '%-22s %5s %5s %6s %9s %9s %7s  %s\n' "server" "ops" "K" "runs" "shrink m
 while read -r label extra; do
   [ -n "$label" ] || continue
   # shellcheck disable=SC2206
-  server=($build/examples/servers/kvbroken $label $extra)
+  case $label in
+    kvfault-*) server=($build/examples/servers/$label) ;;
+    *) server=($build/examples/servers/kvbroken $label $extra) ;;
+  esac
   shrink_t=() floor_t=()
   for _ in 1 2 3; do
     floor_t+=($(floor_once))
@@ -60,4 +64,9 @@ flip-res 3
 flip-value 4
 crash-at 3
 no-flush
+kvfault-nopad
+kvfault-seq7
+kvfault-crlf
+kvfault-debugprint
+kvfault-decseq
 LIST

@@ -66,6 +66,9 @@ TEST(Kvshrink, ShrinksEachBrokenServerToAFewRequestsThatStillFail) {
       // A plain case: the model empties the store at each restart point.
       {{"seq-from-zero"}, "Server response has invalid seq", "plain"},
       {{"flip-res", "5"}, "Wrong res at seq 5", "plain"},
+      // Servers that write their responses wrongly (examples/servers/faults).
+      {{"kvfault-nopad"}, "Server response is invalid", "durable"},
+      {{"kvfault-seq7"}, "Server response is invalid", "durable"},
   };
   TempDir dir;
   kvgen(dir / "durable", "3000");
@@ -74,6 +77,10 @@ TEST(Kvshrink, ShrinksEachBrokenServerToAFewRequestsThatStillFail) {
     const std::string big = dir / b.start;
     std::vector<std::string> server = {KVBROKEN};
     server.insert(server.end(), b.args.begin(), b.args.end());
+    if (b.args[0].compare(0, 8, "kvfault-") == 0) {
+      std::string broken = KVBROKEN;
+      server = {broken.substr(0, broken.rfind('/') + 1) + b.args[0]};
+    }
     ASSERT_EQ(verdict(big, server).compare(0, b.failure.size(), b.failure), 0) << b.args[0];
     std::vector<std::string> argv = {KVSHRINK, "--quiet", "--jobs",      "2",
                                      big,      "-o",      dir / "small", "--"};

@@ -44,6 +44,7 @@
 static const size_t CAPTURE_MAX = 64 * 1024;   // bytes kept of the judge's stdout
 static const size_t ERR_KEEP = 4096;           // bytes kept of one stderr line
 static const uint64_t RUN_LIMIT_US = 30000000; // backstop: the judge has a limit of its own
+static const uint64_t CANDIDATE_FLOOR_US = 300000; // a candidate's limit is never below this
 static const int MAX_JOBS = 64;
 static const size_t SHOW_LINES = 20; // the summary shows a workload this short
 
@@ -239,7 +240,7 @@ static Verdict classify(int status, const std::string &out, const std::string &a
                         bool backstop) {
   Verdict v = {CLASS_ERROR, KIND_UNKNOWN, ""};
   if (backstop) {
-    v.message = "the judge did not finish within 30 s";
+    v.message = "the judge did not finish in time";
     return v;
   }
   bool passed = false;
@@ -302,6 +303,12 @@ static bool same_way(const Verdict &v) {
 static char root_dir[] = "/tmp/kvshrink.XXXXXX"; // holds every candidate's files
 static std::string original_w, original_a;       // absolute paths of CASE.w and CASE.a
 static long runs_made;
+// How long a judge may run before kvshrink ends it.  While shrinking a
+// failure that is no timeout, a candidate that runs far longer than the
+// whole original is heading for a timeout, which is not the failure kept:
+// ending it early costs nothing but saves the judge's 4 s.  The original
+// and the final case always get the judge's own limit.
+static uint64_t run_limit_us = RUN_LIMIT_US;
 static uint64_t longest_run_us; // of the runs so far, for the final check's reserve
 
 struct Run {
@@ -533,7 +540,7 @@ static std::vector<Verdict> judge_all(const std::vector<Case> &cands, bool *cut)
       Run &r = runs[active[j]];
       pid_t w = waitpid(r.pid, &r.status, WNOHANG);
       uint64_t took = now_us() - r.start_us;
-      if (w == 0 && took > RUN_LIMIT_US) {
+      if (w == 0 && took > run_limit_us) {
         r.backstop = true;
         kill_session(r.pid);
         w = waitpid(r.pid, &r.status, 0);
@@ -1055,6 +1062,7 @@ int main(int argc, char **argv) {
   uint64_t budget = (uint64_t)(opt_max_seconds * 1e6);
   deadline_us = start_time_us + (budget > reserve ? budget - reserve : 0);
 
+  if (target.cls != CLASS_TIMEOUT) run_limit_us = std::max(CANDIDATE_FLOOR_US, 4 * longest_run_us);
   progress("start");
   cut_prefix();
   progress("prefix");
@@ -1072,6 +1080,7 @@ int main(int argc, char **argv) {
     summary(orig, "interrupted: the best case so far is written, not checked again", nullptr);
     return 130;
   }
+  run_limit_us = RUN_LIMIT_US;
   std::vector<Verdict> last;
   int same = repeat(best, 3, &last);
   if (same < 0) {
