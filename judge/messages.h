@@ -35,8 +35,14 @@
 // pipe(): Broken pipe".  Graders match that line as it is, so the odd name
 // stays; it almost always means the server went away.
 #define MSG_WRITE_PIPE_CALL "Failed to write to pipe"
+// A read error on an input file, with "workload" or "answer", the path as
+// given and the error: "Client failed with read() of the workload file w:
+// Is a directory".  It is one of the judge's own failed calls.
+#define MSG_INPUT_READ "Client failed with read() of the %s file %s: %s\n"
 // On standard error, when exec of the server fails in the launch child.
 #define MSG_FAILED_TO_RUN "Failed to run server\n"
+// On standard error, after the program's name, with exit status 2.
+#define MSG_BAD_TIME_LIMIT ": KVPROOF_TIME_LIMIT must be whole seconds from 1 to 86400\n"
 
 // ---------------------------------------------------------------- assertion reports
 

@@ -89,13 +89,14 @@ int epoll_ctl(int epfd, int op, int fd, struct epoll_event *event)
     return next_fn<int (*)(int, int, int, struct epoll_event *)>("epoll_ctl")(epfd, op, fd, event);
 }
 
-int epoll_wait(int epfd, struct epoll_event *events, int max, int timeout)
+int epoll_pwait(int epfd, struct epoll_event *events, int max, int timeout, const sigset_t *mask)
 {
-    if (should_fail("epoll_wait")) {
+    if (should_fail("epoll_pwait")) {
         errno = EBADF;
         return -1;
     }
-    return next_fn<int (*)(int, struct epoll_event *, int, int)>("epoll_wait")(epfd, events, max, timeout);
+    return next_fn<int (*)(int, struct epoll_event *, int, int, const sigset_t *)>("epoll_pwait")(epfd, events, max,
+                                                                                                  timeout, mask);
 }
 
 int dup2(int from, int to)
