@@ -1,6 +1,8 @@
 // test_util.cpp -- temp directories, whole files, child pipes and process checks shared by the tests.
 #include "test_util.h"
 
+#include <dirent.h>
+
 #include <fcntl.h>
 #include <ftw.h>
 #include <poll.h>
@@ -127,16 +129,38 @@ long long monotonic_ms() {
   return (long long)ts.tv_sec * 1000 + ts.tv_nsec / 1000000;
 }
 
-bool process_alive(pid_t pid) {
-  char path[64], buf[512];
-  snprintf(path, sizeof path, "/proc/%d/stat", (int)pid);
+// The state letter of one /proc stat file; 0 when it cannot be read.
+static char stat_state(const char *path) {
+  char buf[512];
   int fd = open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return 0;
   ssize_t n = read(fd, buf, sizeof buf - 1);
   close(fd);
-  if (n <= 0) return false;
+  if (n <= 0) return 0;
   buf[n] = '\0';
   // The command name may hold spaces and parentheses: it ends at the last ')'.
   const char *paren = strrchr(buf, ')');
-  return paren && paren[1] == ' ' && paren[2] != 'Z' && paren[2] != 'X';
+  return paren && paren[1] == ' ' ? paren[2] : 0;
+}
+
+bool process_alive(pid_t pid) {
+  char path[64];
+  snprintf(path, sizeof path, "/proc/%d/stat", (int)pid);
+  char state = stat_state(path);
+  if (state == 0) return false;
+  if (state != 'Z' && state != 'X') return true;
+  // A main thread that has exited shows Z while other threads run on.
+  snprintf(path, sizeof path, "/proc/%d/task", (int)pid);
+  DIR *dir = opendir(path);
+  if (!dir) return false;
+  bool alive = false;
+  while (struct dirent *e = readdir(dir)) {
+    if (e->d_name[0] == '.') continue;
+    char task[384];
+    snprintf(task, sizeof task, "/proc/%d/task/%s/stat", (int)pid, e->d_name);
+    char s = stat_state(task);
+    if (s != 0 && s != 'Z' && s != 'X') alive = true;
+  }
+  closedir(dir);
+  return alive;
 }

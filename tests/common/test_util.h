@@ -40,5 +40,6 @@ int pump_pipes(int *in_fd, const std::string &input, int *out_fd, int *err_fd,
 // Milliseconds on the monotonic clock, for deadlines.
 long long monotonic_ms();
 
-// True while pid names a process that has not ended (a zombie has ended).
+// True while pid names a process that has not ended: one with a task that is
+// not a zombie (a main thread that has exited while others run is no end).
 bool process_alive(pid_t pid);

@@ -12,9 +12,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#include <string>
 
 #include "kv_protocol.h"
 #include "test_util.h"  // write_all, process_alive
@@ -120,15 +125,21 @@ static void record_launch(int argc, char **argv, const char *first_line)
         n += (size_t)snprintf(text + n, sizeof text - n, "%s%d", first ? "" : ",", fds[i]);
         first = false;
     }
-    struct sigaction quit, pipe_action;
+    struct sigaction quit, pipe_action, child_action;
     sigaction(SIGQUIT, nullptr, &quit);
     sigaction(SIGPIPE, nullptr, &pipe_action);
+    sigaction(SIGCHLD, nullptr, &child_action);
     sigset_t mask;
     sigprocmask(SIG_SETMASK, nullptr, &mask);
-    n += (size_t)snprintf(text + n, sizeof text - n, " sigquit=%s sigpipe=%s sigalrm=%s first_seq=%.8s\n",
+    // The judge's own settings must not reach the server.
+    bool judge_env = getenv("KVPROOF_TIME_LIMIT") != nullptr || getenv("KVPROOF_TRACE") != nullptr;
+    n += (size_t)snprintf(text + n, sizeof text - n,
+                          " sigquit=%s sigpipe=%s sigchld=%s sigalrm=%s judge_env=%s first_seq=%.8s\n",
                           quit.sa_handler == SIG_IGN ? "ignored" : "default",
                           pipe_action.sa_handler == SIG_IGN ? "ignored" : "default",
-                          sigismember(&mask, SIGALRM) ? "blocked" : "unblocked", first_line);
+                          child_action.sa_handler == SIG_IGN ? "ignored" : "default",
+                          sigismember(&mask, SIGALRM) ? "blocked" : "unblocked", judge_env ? "present" : "absent",
+                          first_line);
     append_file("launches.txt", text);
 }
 
@@ -155,12 +166,48 @@ static int count_alive(const char *name)
     return alive;
 }
 
+// How many children of `parent` are zombies now.
+static int count_zombie_children(pid_t parent)
+{
+    char path[96];
+    snprintf(path, sizeof path, "/proc/%d/task/%d/children", (int)parent, (int)parent);
+    FILE *f = fopen(path, "r");
+    if (f == nullptr)
+        return -1;
+    int zombies = 0;
+    int pid;
+    while (fscanf(f, "%d", &pid) == 1) {
+        char stat_path[64];
+        snprintf(stat_path, sizeof stat_path, "/proc/%d/stat", pid);
+        FILE *s = fopen(stat_path, "r");
+        if (s == nullptr)
+            continue;
+        char buf[512];
+        size_t n = fread(buf, 1, sizeof buf - 1, s);
+        fclose(s);
+        buf[n] = '\0';
+        const char *paren = strrchr(buf, ')');
+        if (pid != getpid() && paren != nullptr && paren[1] == ' ' && paren[2] == 'Z')
+            zombies++;
+    }
+    fclose(f);
+    return zombies;
+}
+
 // How a sleeper gets out of a group kill's reach.
 enum Escape {
     STAY_IN_GROUP,  // stays in the server's process group
     DOUBLE_FORK,    // a session of its own, orphaned at once
     OWN_SESSION,    // a session of its own, still the server's child
+    THREAD_ONLY,    // as OWN_SESSION, but its main thread exits and a second thread sleeps on
 };
+
+static void *sleep_on(void *)
+{
+    for (int i = 0; i < 30; i++)
+        sleep(1);
+    _exit(0);
+}
 
 // A process that outlives its parent, asleep until killed (bounded, so a
 // broken judge leaves nothing behind for long).  Returns once the sleeper
@@ -195,9 +242,15 @@ static void spawn_sleeper(Escape escape)
     // An OWN_SESSION sleeper comes back to the judge only when the server
     // dies of the judge's kill, in the middle of the judge's sweep.
     write_pid_file(escape == STAY_IN_GROUP ? "child.pid" : "escaped.pid");
+    pthread_t thread;
+    if (escape == THREAD_ONLY && pthread_create(&thread, nullptr, sleep_on, nullptr) != 0)
+        _exit(5);
     ssize_t w = write(ready[1], "r", 1);
     (void)w;
     close(ready[1]);
+    // Its state shows Z from here, yet the process lives on in its thread.
+    if (escape == THREAD_ONLY)
+        syscall(SYS_exit, 0);
     for (int i = 0; i < 30; i++)
         sleep(1);
     _exit(0);
@@ -226,6 +279,8 @@ int main(int argc, char **argv)
             spawn_sleeper(DOUBLE_FORK);
         if (strcmp(behaviour, "spawn-session") == 0)
             spawn_sleeper(OWN_SESSION);
+        if (strcmp(behaviour, "spawn-threaded") == 0)
+            spawn_sleeper(THREAD_ONLY);
         bool first = true;
         while (next_request(line, -1)) {
             if (first && strcmp(behaviour, "record") == 0)
@@ -361,9 +416,63 @@ int main(int argc, char **argv)
         return 0;
     }
     if (strcmp(behaviour, "answer-exit") == 0) {
-        // Answers the first request, then exits.
-        if (next_request(line, -1))
+        // Answers the first ARG requests (default 1) in one write, then exits
+        // at once: the last response and the hang-up reach the judge together.
+        int n = arg[0] != '\0' ? atoi(arg) : 1;
+        size_t len = 0;
+        for (int i = 0; i < n && i < 64 && next_request(line, -1); i++) {
+            make_response(out + len, line, 0);
+            len += RESPONSE_LINE_LEN;
+        }
+        write_out(out, len);
+        return 0;
+    }
+    if (strcmp(behaviour, "count-zombies") == 0) {
+        // At each launch: how many zombie children the judge holds, then serves.
+        append_file("zombies.txt", (std::to_string(count_zombie_children(getppid())) + "\n").c_str());
+        while (next_request(line, -1))
             answer(line);
+        return 0;
+    }
+    if (strcmp(behaviour, "lock-threads") == 0) {
+        // A lock on LOCK, as a store that guards its directory does, four
+        // idle threads and 16 MiB of touched memory, which a killed process
+        // takes a while to give back before its files close.  A lock still
+        // held by the previous server fails the run: every response then
+        // has res 1.
+        int fd = open("LOCK", O_RDWR | O_CREAT, 0600);
+        struct flock lock;
+        memset(&lock, 0, sizeof lock);
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        bool held = fd < 0 || fcntl(fd, F_SETLK, &lock) < 0;
+        if (held)
+            append_file("lock.txt", "held\n");
+        static const size_t touched = 16u << 20;
+        char *memory = (char *)malloc(touched);
+        if (memory == nullptr)
+            return 7;
+        memset(memory, 1, touched);
+        pthread_t thread;
+        for (int i = 0; i < 4; i++)
+            if (pthread_create(&thread, nullptr, sleep_on, nullptr) != 0)
+                return 7;
+        while (next_request(line, -1)) {
+            make_response(out, line, 0);
+            if (held)
+                out[RESPONSE_RES_OFFSET] = '1';
+            write_out(out, RESPONSE_LINE_LEN);
+        }
+        return 0;
+    }
+    if (strcmp(behaviour, "silent-escape") == 0) {
+        // Leaves an orphaned sleeper, names its parent and itself, and never answers.
+        spawn_sleeper(DOUBLE_FORK);
+        write_pid_file("server.pid");
+        append_file("judge.pid.tmp", (std::to_string(getppid()) + "\n").c_str());
+        rename("judge.pid.tmp", "judge.pid");
+        while (next_request(line, -1)) {
+        }
         return 0;
     }
     if (strcmp(behaviour, "partial") == 0) {
