@@ -11,9 +11,11 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -140,6 +142,36 @@ static void spawn_escapee(bool release_pipes) {
     if (errno != EINTR) die("waitpid");
 }
 
+static void *park_thread(void *) {
+  park();
+  return nullptr;
+}
+
+// A child in a session of its own (the server's child until the server
+// dies) that starts a second thread and then ends only its main thread: it
+// shows state Z, yet it lives on in that thread.
+static void spawn_thread_only_child(void) {
+  int ready[2];
+  if (pipe(ready) != 0) die("pipe");
+  if (fork_checked() == 0) {
+    close(ready[0]);
+    if (setsid() < 0) die("setsid");
+    if (close(0) != 0 || close(1) != 0) die("close");
+    pthread_t thread;
+    if (pthread_create(&thread, nullptr, park_thread, nullptr) != 0) die("pthread_create");
+    char text[32];
+    snprintf(text, sizeof text, "%d\n", (int)getpid());
+    append_line("escapees.txt", text);
+    if (!write_all(ready[1], "r", 1)) die("write");
+    syscall(SYS_exit, 0);
+  }
+  close(ready[1]);
+  char byte;
+  while (read(ready[0], &byte, 1) < 0 && errno == EINTR) {
+  }
+  close(ready[0]);
+}
+
 // Writes without end; only a kill or a closed pipe stops it.
 static int flood(int fd, const char *chunk, size_t len) {
   for (;;)
@@ -250,6 +282,10 @@ int main(int argc, char **argv) {
     // A hundred double-forked escapees at once: the judge's sweep must get
     // every one of them, however many are handed over together.
     for (int i = 0; i < 100; i++) spawn_escapee(false);
+    return serve();
+  }
+  if (strcmp(b, "thread-only-child") == 0) {
+    spawn_thread_only_child();
     return serve();
   }
   if (strcmp(b, "ignore-sigterm") == 0) {
