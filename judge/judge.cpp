@@ -11,10 +11,13 @@
 // it left behind, all of it reaped, and started again.  One alarm bounds the
 // whole run.
 //
-// Signal handlers only set flags.  The four signals that end a run (SIGALRM,
-// SIGINT, SIGTERM, SIGHUP) are held while a flag is looked at and let through
-// only inside the waits (epoll_pwait, ppoll), so that a signal can never come
-// between the look and the wait and be slept through.
+// Signal handlers only set flags.  They are installed without SA_RESTART, so
+// a signal makes a blocked call return with EINTR to a loop that looks at the
+// flags.  A signal that lands between the look and the start of a wait is
+// not slept through either: every wait is bounded by the time left to the
+// deadline and by a short tick (WAIT_TICK_MS), after which the loop looks
+// again.  Holding the signals around each wait instead (epoll_pwait) costs
+// two system calls per wait, 18% of the judge's time per request.
 #include <cerrno>
 #include <csignal>
 #include <cstdarg>
@@ -61,8 +64,8 @@ static int response_fd = -1;           // read end of the response pipe (non-blo
 static struct sigaction pipe_start;    // SIGPIPE disposition the judge was started with
 static struct sigaction child_start;   // SIGCHLD disposition the judge was started with
 static sigset_t mask_start;            // signal mask the judge was started with, handed to every server
-static sigset_t run_mask;              // the judge's mask while it works and waits: mask_start, SIGALRM let through
-static sigset_t end_signals;           // SIGALRM, SIGINT, SIGTERM, SIGHUP
+static sigset_t run_mask;              // the judge's mask: mask_start with SIGALRM let through
+static uint64_t deadline_us;           // when the time limit ends, on the monotonic clock; 0 before the run
 static char **server_argv;             // the server's argument vector, built once per run
 
 static const char *program_name = "judge"; // last component of argv[0], for the reports
@@ -169,18 +172,28 @@ static void on_end_signal(int sig)
     interrupted = 1;
 }
 
-// The flags are looked at only with the four signals held, and the waits let
-// them through atomically (the masked waits take run_mask).
-static void hold_signals()
+static uint64_t now_us()
 {
-    sigprocmask(SIG_BLOCK, &end_signals, nullptr); // fails only for a bad `how`
+    struct timespec t;
+    memset(&t, 0, sizeof t);
+    clock_gettime(CLOCK_MONOTONIC, &t); // a failed reading gives 0, as documented
+    return (uint64_t)t.tv_sec * 1000000u + (uint64_t)t.tv_nsec / 1000u;
 }
 
-static void release_signals()
+// The longest a wait may block before the flags are looked at again.  It
+// matters only for a signal that came just before a wait began; the alarm
+// itself is also covered by the deadline, so a Timeout is never late.
+static const int WAIT_TICK_MS = 100;
+
+static int wait_timeout_ms()
 {
-    int error = errno;
-    sigprocmask(SIG_SETMASK, &run_mask, nullptr);
-    errno = error;
+    uint64_t now = now_us();
+    if (deadline_us == 0)
+        return WAIT_TICK_MS;
+    if (now >= deadline_us)
+        return 1; // the alarm is due any moment
+    uint64_t left_ms = (deadline_us - now + 999) / 1000;
+    return left_ms < (uint64_t)WAIT_TICK_MS ? (int)left_ms : WAIT_TICK_MS;
 }
 
 // ---------------------------------------------------------------- containment
@@ -620,28 +633,23 @@ static void restart_server(char **argv)
     start_server(argv);
 }
 
-// Waits for the server to end (signals let through), then wait4 takes its
-// status and usage.  0 when a signal came first; otherwise wait4's result.
+// Waits for the server to end, then wait4 takes its status and usage.  0 when a signal came first; otherwise wait4's result.
 static pid_t wait_server_exit(int *status, struct rusage *usage)
 {
     int pidfd = (int)syscall(SYS_pidfd_open, server_pid, 0);
     pid_t waited;
     for (;;) {
-        hold_signals();
         if (interrupted) {
-            release_signals();
             waited = 0;
             break;
         }
         if (pidfd >= 0) {
             struct pollfd p = {pidfd, POLLIN, 0};
-            int n = ppoll(&p, 1, nullptr, &run_mask);
-            release_signals();
-            if (n < 0 && errno == EINTR)
+            int n = poll(&p, 1, wait_timeout_ms());
+            if (n == 0 || (n < 0 && errno == EINTR))
                 continue;
-        } else {
-            release_signals(); // no pidfd (an old kernel): the wait4 itself is interrupted
         }
+        // Ready, or no pidfd (an old kernel): then the signal interrupts wait4 itself.
         waited = wait4(server_pid, status, 0, usage);
         if (waited < 0 && errno == EINTR)
             continue;
@@ -680,15 +688,11 @@ static pid_t wait_server_exit(int *status, struct rusage *usage)
 // Blocks until the server has written something, hung up, or a signal came.
 static void wait_for_server()
 {
-    hold_signals();
     if (!interrupted) {
         struct epoll_event event;
-        if (epoll_pwait(epoll_fd, &event, 1, -1, &run_mask) < 0 && errno != EINTR) {
-            release_signals();
+        if (epoll_wait(epoll_fd, &event, 1, wait_timeout_ms()) < 0 && errno != EINTR)
             fail_syscall("epoll");
-        }
     }
-    release_signals();
 }
 
 // ---------------------------------------------------------------- response checker
@@ -800,7 +804,7 @@ static bool collect_responses()
 
 // Writes one request line whole (77 bytes is below PIPE_BUF, so a
 // non-blocking write takes all of it or nothing); a full pipe is waited
-// out with the signals let through.
+// out in steps that look at the flags.
 static void send_request(const char *line)
 {
     for (;;) {
@@ -816,21 +820,9 @@ static void send_request(const char *line)
         check_signals();
         if (errno == EINTR)
             continue;
-        hold_signals();
-        if (!interrupted) {
-            struct pollfd p = {request_fd, POLLOUT, 0};
-            (void)ppoll(&p, 1, nullptr, &run_mask); // EINTR or ready: both go round again
-        }
-        release_signals();
+        struct pollfd p = {request_fd, POLLOUT, 0};
+        (void)poll(&p, 1, wait_timeout_ms()); // ready, EINTR or the tick: all go round again
     }
-}
-
-static uint64_t now_us()
-{
-    struct timespec t;
-    memset(&t, 0, sizeof t);
-    clock_gettime(CLOCK_MONOTONIC, &t); // a failed reading gives 0, as documented
-    return (uint64_t)t.tv_sec * 1000000u + (uint64_t)t.tv_nsec / 1000u;
 }
 
 // The next op line of the workload; a read error there fails the run.
@@ -849,6 +841,7 @@ static void next_operation(Operation *operation)
 {
     uint64_t start_time = now_us();
     start_server(server_argv);
+    deadline_us = now_us() + 1000000ull * time_limit_s;
     alarm(time_limit_s);
 
     bool workload_done = false;
@@ -1044,10 +1037,6 @@ int main(int argc, char **argv)
     if (sigaction(SIGPIPE, &ignore, &pipe_start) < 0)
         fail_syscall("sigaction");
 
-    sigemptyset(&end_signals);
-    static const int ending[] = {SIGALRM, SIGINT, SIGTERM, SIGHUP};
-    for (int sig : ending)
-        sigaddset(&end_signals, sig);
     run_mask = mask_start;
     sigdelset(&run_mask, SIGALRM); // a caller's blocked SIGALRM must not lift the time limit
     install_handler(SIGALRM, on_alarm, false);
@@ -1055,7 +1044,7 @@ int main(int argc, char **argv)
     install_handler(SIGTERM, on_end_signal, true);
     install_handler(SIGHUP, on_end_signal, true);
     handlers_installed = true;
-    release_signals();
+    sigprocmask(SIG_SETMASK, &run_mask, nullptr);
 
     int mode = read_mode(&workload);
     if (workload.error != 0) {

@@ -89,14 +89,13 @@ int epoll_ctl(int epfd, int op, int fd, struct epoll_event *event)
     return next_fn<int (*)(int, int, int, struct epoll_event *)>("epoll_ctl")(epfd, op, fd, event);
 }
 
-int epoll_pwait(int epfd, struct epoll_event *events, int max, int timeout, const sigset_t *mask)
+int epoll_wait(int epfd, struct epoll_event *events, int max, int timeout)
 {
-    if (should_fail("epoll_pwait")) {
+    if (should_fail("epoll_wait")) {
         errno = EBADF;
         return -1;
     }
-    return next_fn<int (*)(int, struct epoll_event *, int, int, const sigset_t *)>("epoll_pwait")(epfd, events, max,
-                                                                                                  timeout, mask);
+    return next_fn<int (*)(int, struct epoll_event *, int, int)>("epoll_wait")(epfd, events, max, timeout);
 }
 
 int dup2(int from, int to)

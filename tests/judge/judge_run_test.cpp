@@ -815,7 +815,7 @@ TEST_F(JudgeRun, FailedSystemCallsAreReportedWithTheirNames)
         // non-blocking flag of the response pipe.
         {"fcntl", "1", "Score: 0.000000\nClient failed with fcntl(): Bad file descriptor\n"},
         {"fcntl", "5", "Score: 0.000000\nClient failed with fcntl(): Bad file descriptor\n"},
-        {"epoll_pwait", "1", "Score: 0.000000\nClient failed with epoll(): Bad file descriptor\n"},
+        {"epoll_wait", "1", "Score: 0.000000\nClient failed with epoll(): Bad file descriptor\n"},
         {"read", "1", "Score: 0.000000\nClient failed with read(): Input/output error\n"},
         // In the launch child: it ends with status 1 and the judge sees the hang-up.
         {"dup2", "1", crash_pattern(256)},
