@@ -99,6 +99,8 @@ static ChildId *inherited;
 static size_t inherited_count;
 static size_t inherited_cap;
 
+[[noreturn]] static void fail_syscall(const char *name);
+
 // ---------------------------------------------------------------- output
 
 // Writes all n bytes, taking up short writes and EINTR; false on an error.
@@ -264,16 +266,16 @@ static bool process_state(long pid, long *parent, unsigned long long *start)
 
 static bool is_inherited(long pid)
 {
-    if (inherited_count == 0)
+    size_t i = 0;
+    while (i < inherited_count && inherited[i].pid != pid)
+        i++;
+    if (i == inherited_count)
         return false;
+    // The pid is one of the caller's children's; the start time tells
+    // whether it still names that child.
     long parent;
     unsigned long long start;
-    if (!process_state(pid, &parent, &start))
-        return false;
-    for (size_t i = 0; i < inherited_count; i++)
-        if (inherited[i].pid == pid && inherited[i].start == start)
-            return true;
-    return false;
+    return process_state(pid, &parent, &start) && inherited[i].start == start;
 }
 
 // Set once a reap has been cut short by the alarm: from then on the sweeps
@@ -388,7 +390,7 @@ static bool note_inherited(long pid, long)
         size_t cap = inherited_cap == 0 ? 64 : 2 * inherited_cap;
         ChildId *grown = (ChildId *)realloc(inherited, cap * sizeof *grown);
         if (grown == nullptr)
-            return false; // cannot happen before the first launch in practice; the child is then not spared
+            fail_syscall("realloc"); // before the first launch: no server to end
         inherited = grown;
         inherited_cap = cap;
     }
@@ -417,12 +419,14 @@ static void kill_descendants(long except)
 // process group is left alone: it holds whoever started the judge.
 static void kill_server()
 {
-    if (server_pid <= 0)
-        return;
-    killpg(server_pid, SIGKILL);
-    if (!server_reaped)
-        kill(server_pid, SIGKILL); // once reaped, the pid may be someone else's
-    signal(SIGQUIT, SIG_IGN); // every later server starts with SIGQUIT ignored too
+    if (server_pid > 0) {
+        killpg(server_pid, SIGKILL);
+        if (!server_reaped)
+            kill(server_pid, SIGKILL); // once reaped, the pid may be someone else's
+        signal(SIGQUIT, SIG_IGN); // every later server starts with SIGQUIT ignored too
+    }
+    // Also with no server (a launch that failed at fork): whatever an
+    // earlier one left is swept all the same.
     kill_descendants(-1);
 }
 
@@ -579,10 +583,6 @@ static void set_nonblocking(int fd)
     // none of the judge's own settings.
     sigaction(SIGPIPE, &pipe_start, nullptr);
     sigaction(SIGCHLD, &child_start, nullptr);
-    struct sigaction deflt;
-    memset(&deflt, 0, sizeof deflt);
-    deflt.sa_handler = SIG_DFL;
-    sigaction(SIGALRM, &deflt, nullptr);
     sigprocmask(SIG_SETMASK, &mask_start, nullptr);
     unsetenv("KVPROOF_TIME_LIMIT");
     unsetenv("KVPROOF_TRACE");
