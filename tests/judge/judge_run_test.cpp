@@ -1,4 +1,4 @@
-// judge_run_test.cpp -- end-to-end runs of the judge binary against scripted servers and kvserver.
+// judge_run_test.cpp -- end-to-end runs of the judge binary against the misbehaving test_server and kvserver.
 //
 // Every judge runs in a fresh temporary directory (its working directory, so
 // also the server's) and in its own session, so that a faulty kill cannot
@@ -162,13 +162,13 @@ public:
         return r;
     }
 
-    // The judge on workload `w` and answers `a` against a scripted server.
+    // The judge on workload `w` and answers `a` against test_server.
     Outcome judge(const std::string &w, const std::string &a, const std::vector<std::string> &server_args,
               const std::vector<std::string> &env = {})
     {
         write("w", w);
         write("a", a);
-        std::vector<std::string> argv = {JUDGE_BIN, path("w"), path("a"), SCRIPT_SERVER};
+        std::vector<std::string> argv = {JUDGE_BIN, path("w"), path("a"), TEST_SERVER};
         argv.insert(argv.end(), server_args.begin(), server_args.end());
         return run(argv, env);
     }
@@ -229,7 +229,7 @@ std::string crash_pattern(int code)
            ", memory usage is # KB\n";
 }
 
-// n S requests with keys k0, k1, ... and the scripted server's answers.
+// n S requests with keys k0, k1, ... and test_server's usual answers.
 std::string s_requests(int n, const std::string &mode = "0")
 {
     std::string w = mode + "\n";
@@ -416,14 +416,14 @@ TEST_F(JudgeRun, MalformedOrMissingInputStopsWithTheAssertionReport)
 TEST_F(JudgeRun, UnopenableFilesAssertWithTheProgramsOwnName)
 {
     write("w", s_requests(1));
-    Outcome no_workload = run({JUDGE_BIN, path("missing"), path("w"), SCRIPT_SERVER, "inorder"}, {}, 20, "/x/y/renamed");
+    Outcome no_workload = run({JUDGE_BIN, path("missing"), path("w"), TEST_SERVER, "inorder"}, {}, 20, "/x/y/renamed");
     EXPECT_EQ(no_workload.err, "renamed: judge.cpp:179: int main(int, char**): Assertion `in' failed.\n");
     EXPECT_TRUE(aborted(no_workload));
     // A name that ends in a slash is empty: the report then starts at the source file.
-    Outcome no_name = run({JUDGE_BIN, path("missing"), path("w"), SCRIPT_SERVER, "inorder"}, {}, 20, "/x/y/");
+    Outcome no_name = run({JUDGE_BIN, path("missing"), path("w"), TEST_SERVER, "inorder"}, {}, 20, "/x/y/");
     EXPECT_EQ(no_name.err, "judge.cpp:179: int main(int, char**): Assertion `in' failed.\n");
     EXPECT_TRUE(aborted(no_name));
-    Outcome no_answers = run({JUDGE_BIN, path("w"), path("missing"), SCRIPT_SERVER, "inorder"});
+    Outcome no_answers = run({JUDGE_BIN, path("w"), path("missing"), TEST_SERVER, "inorder"});
     EXPECT_EQ(no_answers.err, "judge: judge.cpp:191: int main(int, char**): Assertion `ans' failed.\n");
     EXPECT_TRUE(aborted(no_answers));
     EXPECT_EQ(no_answers.out, "");
@@ -516,7 +516,7 @@ TEST_F(JudgeRun, InputReadErrorFailsTheRunNamingTheFile)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        Outcome r = run({JUDGE_BIN, c.workload, c.answers, SCRIPT_SERVER, "inorder"});
+        Outcome r = run({JUDGE_BIN, c.workload, c.answers, TEST_SERVER, "inorder"});
         EXPECT_EQ(r.out, c.expected_out);
         EXPECT_TRUE(exited_with(r, 1)) << r.status;
         EXPECT_EQ(r.err, "");
@@ -546,7 +546,7 @@ TEST_F(JudgeRun, StopAndContinueDuringTheWaitIsNoFailure)
         _exit(0);
     }
     Outcome r = run({"/bin/sh", "-c", "echo $$ > judge.pgid; exec \"$0\" \"$@\"", JUDGE_BIN, path("w"), path("a"),
-                 SCRIPT_SERVER, "slow", "400"});
+                 TEST_SERVER, "slow", "400"});
     waitpid(pid, nullptr, 0);
     EXPECT_TRUE(matches(passed, r.out)) << r.out;
 }
@@ -683,7 +683,7 @@ TEST_F(JudgeRun, CallerInTheJudgesProcessGroupSurvivesRestarts)
     write("w", "1\nS a x\nK\nG a\nK\nG a\n");
     write("a", "0 1 a\n0 1 a\n0 1 a\n");
     Outcome r = run({"/bin/sh", "-c", "\"$@\"; echo caller-alive $?", "sh", JUDGE_BIN, path("w"), path("a"),
-                 SCRIPT_SERVER, "inorder"});
+                 TEST_SERVER, "inorder"});
     EXPECT_TRUE(matches("Score: 100.000000\nDone in # us\nPerformance: #.# us/op\ncaller-alive 0\n", r.out))
         << r.out;
     EXPECT_TRUE(exited_with(r, 0)) << r.status;
@@ -739,7 +739,7 @@ TEST_F(JudgeRun, EndSignalsKillTheServerTreeThenEndTheJudgeBySignal)
             }
             _exit(1);
         }
-        Outcome r = d.run({JUDGE_BIN, d.path("w"), d.path("a"), SCRIPT_SERVER, "silent-escape"});
+        Outcome r = d.run({JUDGE_BIN, d.path("w"), d.path("a"), TEST_SERVER, "silent-escape"});
         int killer_status = -1;
         waitpid(killer, &killer_status, 0);
         EXPECT_TRUE(WIFSIGNALED(r.status) && WTERMSIG(r.status) == sig) << r.status;
@@ -760,7 +760,7 @@ TEST_F(JudgeRun, EveryChildOfTheCallerSurvivesHoweverMany)
     caller_children = 1100;
     write("w", "1\nS a x\nK\nG a\n");
     write("a", "0 1 a\n0 1 a\n");
-    Outcome r = run({JUDGE_BIN, path("w"), path("a"), SCRIPT_SERVER, "inorder"});
+    Outcome r = run({JUDGE_BIN, path("w"), path("a"), TEST_SERVER, "inorder"});
     EXPECT_TRUE(matches(passed, r.out)) << r.out;
     std::vector<int> pids = read_pids(path("caller.pid"));
     ASSERT_EQ(pids.size(), 1100u);
@@ -777,7 +777,7 @@ TEST_F(JudgeRun, ChildrenTheJudgeWasStartedWithSurviveItsSweeps)
     write("w", "1\nS a x\nK\nG a\nK\nG a\n");
     write("a", "0 1 a\n0 1 a\n0 1 a\n");
     Outcome r = run({"/bin/sh", "-c", "sleep 20 & echo $! > child.pid; exec \"$@\"", "sh", JUDGE_BIN, path("w"),
-                     path("a"), SCRIPT_SERVER, "inorder"});
+                     path("a"), TEST_SERVER, "inorder"});
     EXPECT_TRUE(matches(passed, r.out)) << r.out;
     std::vector<int> pids = read_pids(path("child.pid"));
     ASSERT_EQ(pids.size(), 1u);

@@ -69,7 +69,7 @@ Outcome run_case(const Case &c, const std::vector<std::string> &wrapper = {}) {
   write_file(dir + "/a", c.answers);
   std::vector<std::string> argv = {CONTAIN_RUN_PATH, kHangLimitMs, dir + "/judge.out"};
   argv.insert(argv.end(), wrapper.begin(), wrapper.end());
-  for (const std::string &a : {std::string(JUDGE_PATH), dir + "/w", dir + "/a", std::string(HOSTILE_SERVER_PATH),
+  for (const std::string &a : {std::string(JUDGE_PATH), dir + "/w", dir + "/a", std::string(TEST_SERVER_PATH),
                                std::string(c.behaviour)})
     argv.push_back(a);
   int st = run_program(argv, dir, dir + "/report", dir + "/report.err");
