@@ -7,10 +7,12 @@
 #include <ftw.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -163,4 +165,51 @@ bool process_alive(pid_t pid) {
   }
   closedir(dir);
   return alive;
+}
+
+pid_t spawn_program(const std::string &path, const std::vector<std::string> &argv, const SpawnOptions &options) {
+  std::vector<char *> args;
+  for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
+  args.push_back(nullptr);
+  pid_t pid = fork();
+  if (pid != 0) return pid;
+  // Close-on-exec, so that the program gets only its copies on 0, 1 and 2.
+  auto redirect = [](const std::string &file, int flags, int target) {
+    if (file.empty()) return;
+    int fd = open(file.c_str(), flags | O_CLOEXEC, 0600);
+    if (fd < 0 || dup2(fd, target) < 0) _exit(126);
+  };
+  if (!options.cwd.empty() && chdir(options.cwd.c_str()) != 0) _exit(126);
+  if (options.new_session && setsid() < 0) _exit(126);
+  redirect(options.in_path, O_RDONLY, 0);
+  redirect(options.out_path, O_WRONLY | O_CREAT | O_TRUNC, 1);
+  redirect(options.err_path, O_WRONLY | O_CREAT | O_TRUNC, 2);
+  if (options.before_exec) options.before_exec();
+  execv(path.c_str(), args.data());
+  _exit(127);
+}
+
+int wait_program(pid_t pid, long long limit_ms, bool *timed_out) {
+  int status = -1;
+  if (timed_out) *timed_out = false;
+  if (limit_ms < 0) {
+    while (waitpid(pid, &status, 0) < 0)
+      if (errno != EINTR) return -1;
+    return status;
+  }
+  long long deadline = monotonic_ms() + limit_ms;
+  for (;;) {
+    pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) return status;
+    if (done < 0 && errno != EINTR) return -1;
+    if (monotonic_ms() >= deadline) {
+      killpg(pid, SIGKILL);
+      kill(pid, SIGKILL);
+      while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return -1;
+      if (timed_out) *timed_out = true;
+      return status;
+    }
+    usleep(5000);
+  }
 }

@@ -92,19 +92,15 @@ public:
     // Runs argv (argv[0] is the program) in dir, in a new session, with extra
     // environment entries; kills the session after `limit_s` seconds.
     Outcome run(const std::vector<std::string> &argv, const std::vector<std::string> &env = {}, int limit_s = 20,
-            const std::string &argv0 = "")
+                const std::string &argv0 = "")
     {
         Outcome r;
-        std::string out_path = path(".stdout");
-        std::string err_path = path(".stderr");
-        pid_t pid = fork();
-        if (pid == 0) {
-            if (chdir(dir.c_str()) < 0 || setsid() < 0)
-                _exit(120);
-            int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
-                _exit(121);
+        SpawnOptions options;
+        options.cwd = dir;
+        options.out_path = path(".stdout");
+        options.err_path = path(".stderr");
+        options.new_session = true;
+        options.before_exec = [&]() {
             // The judge starts with nothing but the three standard descriptors.
             for (int fd = 3; fd < 1024; fd++)
                 close(fd);
@@ -134,31 +130,19 @@ public:
             sigprocmask(SIG_SETMASK, &mask, nullptr);
             for (const std::string &e : env)
                 putenv(strdup(e.c_str()));
-            std::vector<char *> args;
-            for (const std::string &a : argv)
-                args.push_back(const_cast<char *>(a.c_str()));
-            std::string zero = argv0.empty() ? argv[0] : argv0;
-            args[0] = const_cast<char *>(zero.c_str());
-            args.push_back(nullptr);
             if (closed_fd >= 0)
                 close(closed_fd);
-            execv(argv[0].c_str(), args.data());
-            _exit(122);
-        }
-        for (int waited = 0;; waited++) {
-            pid_t done = waitpid(pid, &r.status, WNOHANG);
-            if (done == pid)
-                break;
-            if (waited >= limit_s * 200) {
-                killpg(pid, SIGKILL);
-                waitpid(pid, &r.status, 0);
-                ADD_FAILURE() << "judge still running after " << limit_s << " s";
-                break;
-            }
-            usleep(5000);
-        }
-        r.out = read_file(out_path);
-        r.err = read_file(err_path);
+        };
+        std::vector<std::string> args = argv;
+        if (!argv0.empty())
+            args[0] = argv0;
+        pid_t pid = spawn_program(argv[0], args, options);
+        bool timed_out = false;
+        r.status = pid < 0 ? -1 : wait_program(pid, 1000LL * limit_s, &timed_out);
+        if (timed_out)
+            ADD_FAILURE() << "judge still running after " << limit_s << " s";
+        r.out = read_file(options.out_path);
+        r.err = read_file(options.err_path);
         return r;
     }
 
