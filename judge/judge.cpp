@@ -734,12 +734,12 @@ static void check_head()
     char line[128 + 2 * KV_LEN];
     int head = snprintf(line, sizeof line, MSG_WRONG_VALUE, (int)r->seq);
     size_t n = head < 0 ? 0 : (size_t)head;
-    memcpy(line + n, "expected ", 9);
-    n += 9;
+    memcpy(line + n, MSG_WRONG_VALUE_EXPECTED, strlen(MSG_WRONG_VALUE_EXPECTED));
+    n += strlen(MSG_WRONG_VALUE_EXPECTED);
     memcpy(line + n, expected, KV_LEN);
     n += KV_LEN;
-    memcpy(line + n, ", but got ", 10);
-    n += 10;
+    memcpy(line + n, MSG_WRONG_VALUE_GOT, strlen(MSG_WRONG_VALUE_GOT));
+    n += strlen(MSG_WRONG_VALUE_GOT);
     memcpy(line + n, r->value, KV_LEN);
     n += KV_LEN;
     line[n++] = '\n';
@@ -971,44 +971,15 @@ static void install_handler(int sig, void (*handler)(int), bool unless_ignored)
         fail_syscall("sigaction");
 }
 
-int main(int argc, char **argv)
+// Opens both input files, which no server may inherit.
+static void open_inputs(const char *workload_name, const char *answer_name)
 {
-    fill_standard_descriptors();
-    sigprocmask(SIG_SETMASK, nullptr, &mask_start); // only reads the mask: cannot fail
-    if (argc > 0 && argv[0] != nullptr) {
-        const char *slash = strrchr(argv[0], '/');
-        program_name = slash != nullptr ? slash + 1 : argv[0];
-    }
-    if (argc == 2 && strcmp(argv[1], "--help") == 0) {
-        print_help();
-        out_flush();
-        return 0;
-    }
-    if (argc == 2 && strcmp(argv[1], "--version") == 0) {
-        out_str("kvproof " KVPROOF_VERSION "\n");
-        out_flush();
-        return 0;
-    }
-    if (argc <= 3) {
-        out_str("Usage: ");
-        out_str(argc > 0 && argv[0] != nullptr ? argv[0] : "judge");
-        out_str(MSG_USAGE_TAIL);
-        out_flush();
-        return 1;
-    }
-    const char *limit = getenv("KVPROOF_TIME_LIMIT");
-    if (limit != nullptr && !parse_time_limit(limit, &time_limit_s)) {
-        const char *parts[] = {program_name, MSG_BAD_TIME_LIMIT};
-        for (const char *part : parts)
-            (void)write_all(STDERR_FILENO, part, strlen(part));
-        return 2;
-    }
-    workload_path = argv[1];
-    answer_path = argv[2];
-    int workload_fd = open(argv[1], O_RDONLY);
+    workload_path = workload_name;
+    answer_path = answer_name;
+    int workload_fd = open(workload_name, O_RDONLY);
     if (workload_fd < 0)
         assertion_failed(ASSERT_NO_WORKLOAD);
-    int answer_fd = open(argv[2], O_RDONLY);
+    int answer_fd = open(answer_name, O_RDONLY);
     if (answer_fd < 0)
         assertion_failed(ASSERT_NO_ANSWERS);
     set_cloexec(workload_fd);
@@ -1017,7 +988,12 @@ int main(int argc, char **argv)
     input_from_fd(&answers, answer_fd, answer_buf, sizeof answer_buf);
     workload.stop = &interrupted;
     answers.stop = &interrupted;
+}
 
+// The judge's hold on its processes and signals: SIGCHLD at its default,
+// the subreaper role, SIGPIPE ignored, and the flag-only handlers.
+static void take_over_processes()
+{
     // A caller that ignores SIGCHLD would have its children reaped by the
     // kernel, and the crash report's status lost with them.
     struct sigaction deflt;
@@ -1045,7 +1021,42 @@ int main(int argc, char **argv)
     install_handler(SIGHUP, on_end_signal, true);
     handlers_installed = true;
     sigprocmask(SIG_SETMASK, &run_mask, nullptr);
+}
 
+int main(int argc, char **argv)
+{
+    fill_standard_descriptors();
+    sigprocmask(SIG_SETMASK, nullptr, &mask_start); // only reads the mask: cannot fail
+    if (argc > 0 && argv[0] != nullptr) {
+        const char *slash = strrchr(argv[0], '/');
+        program_name = slash != nullptr ? slash + 1 : argv[0];
+    }
+    if (argc == 2 && strcmp(argv[1], "--help") == 0) {
+        print_help();
+        out_flush();
+        return 0;
+    }
+    if (argc == 2 && strcmp(argv[1], "--version") == 0) {
+        out_str("kvproof " KVPROOF_VERSION "\n");
+        out_flush();
+        return 0;
+    }
+    if (argc <= 3) {
+        out_str(MSG_USAGE_HEAD);
+        out_str(argc > 0 && argv[0] != nullptr ? argv[0] : "judge");
+        out_str(MSG_USAGE_TAIL);
+        out_flush();
+        return 1;
+    }
+    const char *limit = getenv("KVPROOF_TIME_LIMIT");
+    if (limit != nullptr && !parse_time_limit(limit, &time_limit_s)) {
+        const char *parts[] = {program_name, MSG_BAD_TIME_LIMIT};
+        for (const char *part : parts)
+            (void)write_all(STDERR_FILENO, part, strlen(part));
+        return 2;
+    }
+    open_inputs(argv[1], argv[2]);
+    take_over_processes();
     int mode = read_mode(&workload);
     if (workload.error != 0) {
         check_signals();
