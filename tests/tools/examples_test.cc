@@ -137,8 +137,11 @@ TEST(ExampleServers, CorrectServersPassEveryCase) {
   CommittedCases cases;
   const std::vector<std::vector<std::string>> servers = {
       {KVSERVER}, {KVMINI}, {EXAMPLES + "/servers/kvmini.py"}};
+  // One case at a time and a generous limit: Python starts in about 0.1 s,
+  // and on a loaded CPU ten restarts of it, four cases at once, came near
+  // the 4 s a run has; a pass must not depend on the machine's load.
   for (const auto &server : servers) {
-    std::vector<std::string> argv = {KVSUITE, "--judge", JUDGE, "--jobs", "4", cases.dir.path, "--"};
+    std::vector<std::string> argv = {KVSUITE, "--judge", JUDGE, "--time-limit", "30", cases.dir.path, "--"};
     argv.insert(argv.end(), server.begin(), server.end());
     Proc p = run(argv, "", 120);
     EXPECT_EQ(p.exit_code(), 0) << server[0] << "\n" << p.out << p.err;
@@ -215,6 +218,47 @@ TEST(ExampleCases, CommittedCasesAreWhatGenerateShWrites) {
     compared++;
   }
   EXPECT_EQ(compared, 10);
+}
+
+}  // namespace
+
+namespace {
+
+// examples/README.md's figures of each case (requests, mean and peak live
+// keys) are what the case files hold, and the performance case holds a
+// large store.
+TEST(ExampleCases, TheReadmeTellsTheLiveKeysOfEachCase) {
+  TempDir generated;
+  Proc g = run({"bash", EXAMPLES + "/generate.sh", BUILD_DIR}, "", 120, {"KV_CASES_DIR=" + generated.path});
+  ASSERT_EQ(g.exit_code(), 0) << g.err;
+  std::istringstream readme(read_file(EXAMPLES + "/README.md"));
+  std::string line;
+  int rows = 0;
+  while (std::getline(readme, line)) {
+    if (line.rfind("| 0", 0) != 0) continue;
+    std::vector<std::string> cells;
+    std::istringstream in(line.substr(1));
+    std::string cell;
+    while (std::getline(in, cell, '|')) cells.push_back(cell.substr(1, cell.size() - 2));
+    ASSERT_EQ(cells.size(), 5u) << line;
+    const std::string &name = cells[0];
+    std::string w = read_file(EXAMPLES + "/cases/" + name + ".w");
+    if (w.empty()) w = read_file(generated / (name + ".w"));
+    ASSERT_FALSE(w.empty()) << name;
+    LiveKeys live = live_keys(w);
+    size_t requests = 0;
+    for (size_t at = w.find('\n') + 1; at < w.size(); at = w.find('\n', at) + 1)
+      requests += w.compare(at, 2, "K\n") != 0;
+    EXPECT_EQ(cells[2] + " " + cells[3] + " " + cells[4],
+              std::to_string(requests) + " " + std::to_string((long)(live.mean + 0.5)) + " " +
+                  std::to_string(live.peak))
+        << name;
+    if (name == "09-perf-200k") {
+      EXPECT_GT(live.mean, 5000) << "the performance case holds a small store";
+    }
+    rows++;
+  }
+  EXPECT_EQ(rows, 9);
 }
 
 }  // namespace

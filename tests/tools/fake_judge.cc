@@ -5,10 +5,13 @@
 // Writes CASE.w to stdout as it is.  The first line of CASE.a says how to
 // end: "exit N" or "signal N", optionally followed by " outlive" (leave a
 // sleeping child behind that holds stderr open, as a server that outlives
-// the judge would); the rest of CASE.a goes to stderr.  With FAKE_JUDGE_LOG
+// the judge would); the rest of CASE.a goes to stderr.  "flip" passes on the
+// 1st, 3rd, ... run of the case and times out on the others, as a flaky
+// server would (CASE.a.count keeps the count).  With FAKE_JUDGE_LOG
 // set, appends one line to that file: the working directory, "fresh" or
 // "stale" (whether kv-ox.dat was already there; it is created), the
-// arguments, and the pid of the child left behind, if any.
+// arguments, the pid of the child left behind, if any, and the
+// KVPROOF_TIME_LIMIT it was given ("-" when none).  "hang" never ends.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +30,16 @@ int main(int argc, char **argv) {
   int number = 0;
   sscanf(how.c_str(), "%15s %d", kind, &number);
 
+  if (how == "flip") {
+    std::string counter = std::string(argv[2]) + ".count";
+    int runs = atoi(read_file(counter).c_str());
+    write_file(counter, std::to_string(runs + 1));
+    if (runs % 2) {
+      fputs("Score: 0.000000\nTimeout\n", stdout);
+      return 1;
+    }
+  }
+
   pid_t left = 0;
   if (how.find("outlive") != std::string::npos) {
     left = fork();
@@ -44,12 +57,15 @@ int main(int argc, char **argv) {
     FILE *f = fopen(log, "a");
     fprintf(f, "%s %s", cwd, stale ? "stale" : "fresh");
     for (int i = 1; i < argc; i++) fprintf(f, " %s", argv[i]);
-    fprintf(f, " pid=%d\n", (int)left);
+    const char *limit = getenv("KVPROOF_TIME_LIMIT");
+    fprintf(f, " pid=%d limit=%s\n", (int)left, limit ? limit : "-");
     fclose(f);
   }
   fwrite(out.data(), 1, out.size(), stdout);
   fflush(stdout);
   fwrite(err.data(), 1, err.size(), stderr);
+  if (how == "hang")
+    for (;;) pause();
   if (!strcmp(kind, "signal")) {
     signal(number, SIG_DFL);
     raise(number);

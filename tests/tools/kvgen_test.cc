@@ -131,6 +131,38 @@ TEST(Kvgen, BadValuesExitWithStatus2AndSayWhy) {
   Proc help = run({KVGEN, "--help"});
   EXPECT_EQ(help.exit_code(), 0);
   EXPECT_NE(help.out.find("without a data file"), std::string::npos);
+  Proc version = run({KVGEN, "--version"});
+  EXPECT_EQ(version.exit_code(), 0);
+  EXPECT_EQ(version.out, std::string("kvproof ") + KVPROOF_VERSION + "\n");
+}
+
+// -o mycases/restarts works in a fresh clone: the folders are made.  A
+// folder that cannot be made stops kvgen before it writes anything.
+TEST(Kvgen, TheFoldersOfThePrefixAreMade) {
+  TempDir d;
+  Proc p = run({KVGEN, "--ops", "10", "-o", d / "a/b/c/case"});
+  EXPECT_EQ(p.exit_code(), 0) << p.err;
+  EXPECT_TRUE(exists(d / "a/b/c/case.w") && exists(d / "a/b/c/case.a"));
+  Proc relative = run({KVGEN, "--ops", "10", "-o", "mycases/restarts"}, d.path);
+  EXPECT_EQ(relative.exit_code(), 0) << relative.err;
+  EXPECT_TRUE(exists(d / "mycases/restarts.w"));
+
+  write_file(d / "file", "");
+  Proc blocked = run({KVGEN, "--ops", "10", "-o", d / "file/x/case"});
+  EXPECT_EQ(blocked.exit_code(), 1);
+  EXPECT_NE(blocked.err.find("kvgen: mkdir(" + (d / "file/x") + "): Not a directory"), std::string::npos)
+      << blocked.err;
+}
+
+// The default mix lets the store grow towards the key space: a clear in
+// every hundred ops kept it at a few dozen keys.
+TEST(Kvgen, TheDefaultMixHoldsALargeStore) {
+  TempDir d;
+  Generated g = kvgen(d, {"--ops", "20000", "--keys", "2000"});
+  ASSERT_EQ(g.proc.exit_code(), 0) << g.proc.err;
+  LiveKeys live = live_keys(g.w);
+  EXPECT_GT(live.mean, 1000) << live.mean;
+  EXPECT_GT(live.peak, 1500u) << live.peak;
 }
 
 // Every line of the workload as the judge reads it, and one answer per request.
@@ -142,7 +174,7 @@ TEST(Kvgen, WorkloadHoldsOnlyValidTokensWithinTheirLengths) {
   const std::vector<Row> rows = {{1, 1, 1, 1, "--plain"}, {32, 32, 32, 32, "--durable"}, {3, 9, 5, 17, "--plain"}};
   for (const Row &r : rows) {
     TempDir d;
-    Generated g = kvgen(d, {"--ops", "4000", "--keys", "50", "--restarts", "9", r.mode,
+    Generated g = kvgen(d, {"--ops", "4000", "--keys", "50", "--restarts", "9", r.mode, "--mix", "S=50,G=40,D=9,C=1",
                             "--key-len", std::to_string(r.key_min) + "-" + std::to_string(r.key_max),
                             "--value-len", std::to_string(r.value_min) + "-" + std::to_string(r.value_max)});
     ASSERT_EQ(g.proc.exit_code(), 0) << g.proc.err;

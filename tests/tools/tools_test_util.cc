@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <set>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,4 +61,34 @@ TempDir::~TempDir() { remove_tree(path); }
 bool exists(const std::string &path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0;
+}
+
+LiveKeys live_keys(const std::string &workload) {
+  std::istringstream in(workload);
+  std::string line;
+  std::getline(in, line);
+  bool durable = line != "0";
+  std::set<std::string> store;
+  double sum = 0;
+  size_t requests = 0;
+  LiveKeys live;
+  while (std::getline(in, line)) {
+    if (line == "K") {
+      if (!durable) store.clear();
+      continue;
+    }
+    if (line == "C") {
+      store.clear();
+    } else if (line.size() > 2) {
+      size_t end = line.find(' ', 2);
+      std::string key = line.substr(2, end == std::string::npos ? std::string::npos : end - 2);
+      if (line[0] == 'S') store.insert(key);
+      else if (line[0] == 'D') store.erase(key);
+    }
+    requests++;
+    sum += (double)store.size();
+    if (store.size() > live.peak) live.peak = store.size();
+  }
+  if (requests) live.mean = sum / (double)requests;
+  return live;
 }

@@ -29,3 +29,11 @@ struct TempDir {
 
 // Whether path names something, following symbolic links.
 bool exists(const std::string &path);
+
+// The live keys of a workload, counted after every request: S stores its
+// key, D removes it, C empties the store, and so does a K in plain mode.
+struct LiveKeys {
+  double mean = 0;
+  size_t peak = 0;
+};
+LiveKeys live_keys(const std::string &workload);

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "kv_protocol.h"
@@ -37,7 +38,10 @@ enum Check { CHECK_FULL, CHECK_PREFIX, CHECK_NONE };
 
 static uint64_t opt_ops = 1000;                 // requests in the workload
 static uint64_t opt_keys = 100;                 // size of the key space
-static uint64_t opt_weight[4] = {50, 40, 9, 1}; // S, G, D, C
+// S, G, D, C.  No C by default: a clear every hundred ops kept the store at
+// a few dozen keys whatever --keys said, and a large store is what a
+// performance case must exercise.
+static uint64_t opt_weight[4] = {50, 40, 10, 0};
 static int opt_dist = DIST_UNIFORM;             // how keys are drawn
 static const double DEFAULT_THETA = 0.99;       // zipf without :THETA
 static const double DEFAULT_HOT_FRACTION = 0.2; // hotspot without :FRACTION
@@ -110,6 +114,20 @@ static void out_flush(Out *o) {
 static char *out_reserve(Out *o) {
   if (o->len + 128 > sizeof o->buf) out_flush(o);
   return o->buf + o->len;
+}
+
+// The folders of the output prefix, as mkdir -p makes them.
+static void make_parents(const char *name) {
+  char path[4096];
+  size_t n = strlen(name);
+  if (n >= sizeof path) return; // the prefix was refused as too long already
+  memcpy(path, name, n + 1);
+  for (char *p = path + 1; *p; p++) {
+    if (*p != '/') continue;
+    *p = '\0';
+    if (mkdir(path, 0777) < 0 && errno != EEXIST) die_syscall("mkdir", path);
+    *p = '/';
+  }
 }
 
 static void out_open(Out *o, const char *name) {
@@ -258,8 +276,9 @@ static void usage(FILE *f) {
       "\n"
       "  --ops N                 requests to write (default 1000)\n"
       "  --keys K                size of the key space (default 100)\n"
-      "  --mix S=50,G=40,D=9,C=1 relative weights of the ops; a letter left out\n"
-      "                          has weight 0\n"
+      "  --mix S=50,G=40,D=10    relative weights of the ops; a letter left out\n"
+      "                          has weight 0 (C, the clear, is left out by\n"
+      "                          default so that the store grows)\n"
       "  --dist D                uniform (default), zipf[:THETA] (THETA > 0,\n"
       "                          default 0.99), latest, hotspot[:FRACTION]\n"
       "                          (that share of the keys gets the rest of the\n"
@@ -277,8 +296,10 @@ static void usage(FILE *f) {
       "                          its filler (default), a random non-empty prefix\n"
       "                          of it, or not examined (flag 0)\n"
       "  --seed S                seed of every random choice (default 1)\n"
-      "  -o, --output PREFIX     write PREFIX.w and PREFIX.a\n"
+      "  -o, --output PREFIX     write PREFIX.w and PREFIX.a; the folders of\n"
+      "                          PREFIX are made when missing\n"
       "  --help                  this text\n"
+      "  --version               the version\n"
       "\n"
       "The answers assume that the server starts without a data file: run the\n"
       "judge in a directory without kv-ox.dat.  The same options and seed give\n"
@@ -423,6 +444,9 @@ static void parse_options(int argc, char **argv) {
     if (!strcmp(a, "--help") || !strcmp(a, "-h")) {
       usage(stdout);
       exit(0);
+    } else if (!strcmp(a, "--version")) {
+      printf("kvproof %s\n", KVPROOF_VERSION);
+      exit(0);
     } else if (!strcmp(a, "--durable") || !strcmp(a, "--plain")) {
       int d = a[2] == 'd';
       if (mode_seen && d != opt_durable) {
@@ -530,6 +554,7 @@ int main(int argc, char **argv) {
   if ((size_t)snprintf(name_w, sizeof name_w, "%s.w", opt_prefix) >= sizeof name_w ||
       (size_t)snprintf(name_a, sizeof name_a, "%s.a", opt_prefix) >= sizeof name_a)
     bad("-o", opt_prefix, "prefix too long");
+  make_parents(name_w);
   out_open(&out_w, name_w);
   out_open(&out_a, name_a);
 

@@ -1,0 +1,374 @@
+// sandbox_test.cpp -- kvbox and kvsuite --sandbox against servers that try
+// to get out: each probe is run once bare under the judge, where it must get
+// through (so that the probe is known to work), and once inside kvbox, where
+// it must not.
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "../../judge/messages.h"
+#include "tools_test_util.h"
+
+namespace {
+
+// AddressSanitizer reserves terabytes of address space at start-up, so an
+// instrumented server cannot start under --memory (RLIMIT_AS) at all.
+#ifdef KV_SANITIZED
+const bool kAddressLimitWorks = false;
+#else
+const bool kAddressLimitWorks = true;
+#endif
+
+const std::string kPass = "Score: 100.000000";
+const std::string kFail = "Score: 0.000000";
+
+bool contains(const std::string &text, const std::string &part) {
+  return text.find(part) != std::string::npos;
+}
+
+// The judge's verdict class from its output: the line after a failing
+// score.  A server that ends before reading its first request is a crash,
+// whether the judge first sees the hang-up or the broken pipe.
+bool is_crash(const std::string &out) {
+  size_t at = out.find(kFail + "\n");
+  if (at == std::string::npos) return false;
+  std::string line = out.substr(at + kFail.size() + 1);
+  const MessageRule *rule = find_message_rule(line.c_str(), line.size());
+  return rule != nullptr && rule->verdict == CLASS_CRASH;
+}
+
+// A folder of cases outside /tmp (which the sandbox covers anyway), so that
+// the covering of the case folder itself is what is tested.
+struct CaseDir {
+  std::string path;
+  CaseDir() {
+    std::string tmpl = std::string(SANDBOX_WORK_DIR) + "/cases-XXXXXX";
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    if (mkdtemp(buf.data()) == nullptr) abort();
+    path = buf.data();
+    chmod(path.c_str(), 0755);
+    for (const char *name : {"01-worked-example", "06-restart-plain", "07-restart-durable"})
+      for (const char *ext : {".w", ".a"})
+        write_file(path + "/" + name + ext,
+                   read_file(std::string(EXAMPLES_DIR) + "/cases/" + name + ext));
+  }
+  ~CaseDir() { remove_tree(path); }
+  std::string operator/(const std::string &name) const { return path + "/" + name; }
+};
+
+// Runs the judge on one case of dir in a fresh run directory, bare or inside
+// kvbox with box_options.  Through sh, so that the server can be given the
+// judge's pid ("$$" after exec).
+Proc judge(const CaseDir &dir, const std::string &name, const std::vector<std::string> &server,
+           bool boxed, const std::vector<std::string> &box_options = {},
+           const std::string &run_dir = "") {
+  std::vector<std::string> argv = {
+      "/bin/sh", "-c", "exec \"$0\" \"$@\"", JUDGE, dir / (name + ".w"), dir / (name + ".a")};
+  if (boxed) {
+    argv.push_back(KVBOX);
+    argv.insert(argv.end(), box_options.begin(), box_options.end());
+    argv.push_back("--");
+  }
+  argv.insert(argv.end(), server.begin(), server.end());
+  if (!run_dir.empty()) return run(argv, run_dir, 60);
+  TempDir fresh;
+  return run(argv, fresh.path, 60);
+}
+
+// A listening TCP socket on the outside loopback, for the network probe.
+struct Listener {
+  int fd = -1;
+  int port = 0;
+  Listener() {
+    fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    struct sockaddr_in a = {};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (fd < 0 || bind(fd, (struct sockaddr *)&a, sizeof a) != 0 || listen(fd, 16) != 0 ||
+        getsockname(fd, (struct sockaddr *)&a, &len) != 0)
+      abort();
+    port = ntohs(a.sin_port);
+  }
+  ~Listener() { close(fd); }
+};
+
+class Sandbox : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Proc check = run({KVBOX, "--check"});
+    if (check.exit_code() == 3)
+      GTEST_SKIP() << "bubblewrap (bwrap) is not installed, so the sandbox cannot be tested: "
+                   << check.err;
+    ASSERT_EQ(check.exit_code(), 0) << "bwrap is installed but kvbox --check failed:\n"
+                                    << check.err;
+  }
+  CaseDir cases;
+};
+
+// ---------------------------------------------------------------- guarantees
+
+struct Probe {
+  const char *name;
+  std::vector<std::string> args; // after the probe's name; "$$" is the judge's pid
+};
+
+TEST_F(Sandbox, EveryProbeGetsThroughBareAndNotInsideTheBox) {
+  Listener listener;
+  TempDir outside; // writable by anyone: only the sandbox's mounts can stop the write
+  chmod(outside.path.c_str(), 0777);
+  const std::vector<Probe> probes = {
+      {"cmdline", {}},                           // the judge's command line names the answer file
+      {"proc-fds", {}},                          // the judge holds the answer file open
+      {"file", {cases / "01-worked-example.a"}}, // the answer file by its path
+      {"folder", {cases.path}},                  // the case folder
+      {"signal", {"$$"}},                        // SIGSTOP to the parent and to the judge
+      {"net", {std::to_string(listener.port)}},  // outside loopback, a route off the machine
+      {"write", {outside.path}},                 // a file outside the run directory
+  };
+  for (const Probe &p : probes) {
+    SCOPED_TRACE(p.name);
+    std::vector<std::string> server = {PROBE_SERVER, KVSERVER, p.name};
+    std::string script = "exec \"$0\" \"$@\"";
+    for (const std::string &a : p.args) {
+      if (a == "$$")
+        script += " $$";
+      else
+        server.push_back(a);
+    }
+    for (bool boxed : {false, true}) {
+      SCOPED_TRACE(boxed ? "inside kvbox" : "bare");
+      std::vector<std::string> argv = {"/bin/sh",
+                                       "-c",
+                                       script,
+                                       JUDGE,
+                                       cases / "01-worked-example.w",
+                                       cases / "01-worked-example.a"};
+      if (boxed) argv.insert(argv.end(), {KVBOX, "--"});
+      argv.insert(argv.end(), server.begin(), server.end());
+      TempDir run_dir;
+      Proc j = run(argv, run_dir.path, 60);
+      std::string line = std::string("probe ") + p.name + (boxed ? ": closed" : ": open");
+      EXPECT_TRUE(contains(j.err, line)) << j.err;
+      if (boxed) {
+        EXPECT_TRUE(contains(j.out, kFail + "\nWrong res at seq 1")) << j.out;
+      } else {
+        EXPECT_TRUE(contains(j.out, kPass)) << j.out << j.err;
+      }
+    }
+  }
+}
+
+// The limits a grader sets are met inside, and a server that passes one of
+// them ends with a crash verdict and its own reason, not a hang.
+TEST_F(Sandbox, LimitsStopAServerAtTheirValue) {
+  struct Row {
+    std::vector<std::string> probe;
+    std::vector<std::string> options;
+    bool passes;
+  } rows[] = {
+      {{"memory", "256"}, {}, true},
+      {{"memory", "256"}, {"--memory", "64"}, false},
+      {{"fork", "8"}, {"--max-processes", "8"}, true}, // the server and 7 children
+      {{"fork", "9"}, {"--max-processes", "8"}, false},
+      {{"fork", "40"}, {}, true},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.probe[0] + " " + r.probe[1] + (r.options.empty() ? "" : " " + r.options[1]));
+    if (!kAddressLimitWorks && !r.options.empty() && r.options[0] == "--memory") continue;
+    std::vector<std::string> server = {PROBE_SERVER, KVSERVER};
+    server.insert(server.end(), r.probe.begin(), r.probe.end());
+    Proc j = judge(cases, "01-worked-example", server, true, r.options);
+    std::string line = "probe " + r.probe[0] + (r.passes ? ": open" : ": closed");
+    EXPECT_TRUE(contains(j.err, line)) << j.err;
+    if (r.passes)
+      EXPECT_TRUE(contains(j.out, kPass)) << j.out;
+    else
+      EXPECT_TRUE(is_crash(j.out)) << j.out;
+  }
+  // An interpreter and its libraries still run under limits of a sensible size.
+  Proc py = judge(cases, "07-restart-durable", {KVMINI_PY}, true,
+                  {"--memory", "256", "--max-processes", "4"});
+  EXPECT_TRUE(contains(py.out, kPass)) << py.out << py.err;
+}
+
+// At every restart the whole sandbox goes, even a child that left the
+// server's session; nothing of it is left after the run.
+TEST_F(Sandbox, RestartsEndEverythingInside) {
+  std::string token = "kvbox-linger-" + std::to_string(getpid());
+  Proc j = judge(cases, "06-restart-plain", {PROBE_SERVER, KVSERVER, "linger", token}, true);
+  EXPECT_TRUE(contains(j.out, kPass)) << j.out << j.err;
+  EXPECT_FALSE(contains(j.err, "probe linger: open")) << j.err;
+  size_t closed = 0;
+  for (size_t at = 0; (at = j.err.find("probe linger: closed", at)) != std::string::npos; at++)
+    closed++;
+  EXPECT_EQ(closed, 8u) << j.err; // one report per restart
+  DIR *proc = opendir("/proc");
+  ASSERT_NE(proc, nullptr);
+  while (struct dirent *e = readdir(proc)) {
+    if (e->d_name[0] < '1' || e->d_name[0] > '9') continue;
+    std::string cmd = read_file(std::string("/proc/") + e->d_name + "/cmdline");
+    EXPECT_FALSE(contains(cmd, token)) << "pid " << e->d_name << " outlived the run";
+  }
+  closedir(proc);
+}
+
+// A durable server keeps its file across restarts inside the box.
+TEST_F(Sandbox, DurableCasesPassInside) {
+  TempDir run_dir;
+  Proc j = judge(cases, "07-restart-durable", {KVSERVER}, true, {}, run_dir.path);
+  EXPECT_TRUE(contains(j.out, kPass)) << j.out << j.err;
+  EXPECT_FALSE(read_file(run_dir / "kv-ox.dat").empty());
+}
+
+// ---------------------------------------------------------------- kvsuite --sandbox
+
+TEST_F(Sandbox, KvsuiteSandboxStopsTheCheatAndPassesKvserver) {
+  std::string examples = std::string(EXAMPLES_DIR) + "/cases";
+  Proc bare = run({KVSUITE, examples, "--", CHEAT_PY});
+  EXPECT_EQ(bare.exit_code(), 0) << bare.out;
+  EXPECT_TRUE(contains(bare.out, "8 cases: 8 pass")) << bare.out;
+  Proc boxed = run({KVSUITE, "--sandbox", examples, "--", CHEAT_PY});
+  EXPECT_EQ(boxed.exit_code(), 1) << boxed.out;
+  EXPECT_TRUE(contains(boxed.out, "8 cases: 8 wrong")) << boxed.out;
+  std::vector<std::string> limits = {"--max-processes", "4"};
+  if (kAddressLimitWorks) limits.insert(limits.end(), {"--memory", "256"});
+  std::vector<std::string> argv = {KVSUITE, "--sandbox"};
+  argv.insert(argv.end(), limits.begin(), limits.end());
+  argv.insert(argv.end(), {examples, "--", KVSERVER});
+  Proc good = run(argv);
+  EXPECT_EQ(good.exit_code(), 0) << good.out << good.err;
+  EXPECT_TRUE(contains(good.out, "8 cases: 8 pass")) << good.out;
+}
+
+TEST_F(Sandbox, KvsuiteSandboxFailsAtOnceWithoutBwrap) {
+  Proc p = run({KVSUITE, "--sandbox", std::string(EXAMPLES_DIR) + "/cases", "--", KVSERVER}, "", 60,
+               {"PATH=/nonexistent"});
+  EXPECT_EQ(p.exit_code(), 2);
+  EXPECT_TRUE(contains(p.err, "bwrap (bubblewrap) not found")) << p.err;
+  EXPECT_TRUE(contains(p.err, "no case was run")) << p.err;
+  EXPECT_FALSE(contains(p.out, "01-worked-example")) << p.out;
+  Proc q = run({KVSUITE, "--memory", "64", std::string(EXAMPLES_DIR) + "/cases", "--", KVSERVER});
+  EXPECT_EQ(q.exit_code(), 2) << q.err;
+}
+
+// A machine without user namespaces, made by turning them off inside a user
+// namespace of the test's own: kvbox says why and how to enable them, and
+// kvsuite --sandbox runs no case.
+TEST_F(Sandbox, WithoutUserNamespacesNothingRunsUnsandboxed) {
+  if (run({"unshare", "-Ur", "true"}).exit_code() != 0)
+    GTEST_SKIP() << "unshare(1) cannot make a user namespace here to turn them off in";
+  // Root of a user namespace that has no uid 65534 runs the server as itself.
+  Proc as_ns_root = run({"unshare", "-Ur", KVBOX, "--check"});
+  EXPECT_EQ(as_ns_root.exit_code(), 0) << as_ns_root.err;
+  const std::string off = "echo 0 > /proc/sys/user/max_user_namespaces && exec \"$@\"";
+  Proc check = run({"unshare", "-Ur", "sh", "-c", off, "sh", KVBOX, "--check"});
+  EXPECT_EQ(check.exit_code(), 4) << check.err;
+  EXPECT_TRUE(contains(check.err, "the sandbox cannot be set up: bwrap: ")) << check.err;
+  EXPECT_TRUE(contains(check.err, "`sysctl user.max_user_namespaces` must be above 0"))
+      << check.err;
+  Proc suite = run({"unshare", "-Ur", "sh", "-c", off, "sh", KVSUITE, "--sandbox",
+                    std::string(EXAMPLES_DIR) + "/cases", "--", KVSERVER});
+  EXPECT_EQ(suite.exit_code(), 2) << suite.err;
+  EXPECT_TRUE(contains(suite.err, "no case was run")) << suite.err;
+  EXPECT_FALSE(contains(suite.out, "pass")) << suite.out;
+}
+
+// ---------------------------------------------------------------- kvbox itself
+
+TEST_F(Sandbox, KvboxRefusesWhatItCannotMakeSafe) {
+  struct Row {
+    std::vector<std::string> argv;
+    int code;
+    const char *says;
+  } rows[] = {
+      {{KVBOX, "--bwrap", "/nonexistent/bwrap", "--check"}, 3, "not found at /nonexistent/bwrap"},
+      {{KVBOX, "--bwrap", "/bin/false", "--check"}, 4, "user namespaces"},
+      {{KVBOX, "--memory", "0", "--", "true"}, 2, "bad value '0' for --memory"},
+      {{KVBOX, "--max-processes", "x", "--", "true"}, 2, "bad value 'x' for --max-processes"},
+      {{KVBOX, "--dir", "/tmp", "--", "true"}, 1, "may not be /tmp"},
+      {{KVBOX, "--hide", "/nonexistent/x", "--", "true"}, 1, "--hide /nonexistent/x"},
+      {{KVBOX}, 2, "no server command"},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.says);
+    Proc p = run(r.argv);
+    EXPECT_EQ(p.exit_code(), r.code) << p.err;
+    EXPECT_TRUE(contains(p.err, r.says)) << p.err;
+  }
+  // A server program in a covered folder is named, not just "not found".
+  TempDir fresh;
+  Proc hidden = run({KVBOX, "--dir", fresh.path, "--hide", SANDBOX_WORK_DIR, "--", PROBE_SERVER});
+  EXPECT_EQ(hidden.exit_code(), 1) << hidden.err;
+  EXPECT_TRUE(contains(hidden.err, "which the sandbox covers")) << hidden.err;
+  // A folder of the grader's, with files in it, is not handed to the server.
+  Proc p = run({KVBOX, "--dir", cases.path, "--", "true"});
+  EXPECT_EQ(p.exit_code(), 1) << p.err;
+  EXPECT_TRUE(contains(p.err, "holds files that are not the sandbox's")) << p.err;
+  Proc version = run({KVBOX, "--version"});
+  EXPECT_EQ(version.out, "kvproof " KVPROOF_VERSION "\n");
+}
+
+// A copy of the answers outside the case folder is readable inside unless
+// the grader names it with --hide, as a file or by its folder.
+TEST_F(Sandbox, HideCoversWhatTheGraderNames) {
+  CaseDir elsewhere;
+  std::string copy = elsewhere / "01-worked-example.a";
+  struct Row {
+    std::vector<std::string> options;
+    const char *expect;
+  } rows[] = {
+      {{}, "probe file: open"},
+      {{"--hide", copy}, "probe file: closed"},
+      {{"--hide", elsewhere.path}, "probe file: closed"},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.expect);
+    Proc j =
+        judge(cases, "01-worked-example", {PROBE_SERVER, KVSERVER, "file", copy}, true, r.options);
+    EXPECT_TRUE(contains(j.err, r.expect)) << j.err;
+    EXPECT_TRUE(contains(j.out, contains(r.expect, "open") ? kPass : kFail)) << j.out;
+  }
+}
+
+// A judge run in the case folder itself would hand the answer file to the
+// server through its run directory: kvbox stops instead.
+TEST_F(Sandbox, KvboxWillNotRunInTheCaseFolder) {
+  Proc j = judge(cases, "01-worked-example", {KVSERVER}, true, {}, cases.path);
+  EXPECT_TRUE(is_crash(j.out)) << j.out;
+  EXPECT_TRUE(contains(j.err, "holds the case files and is the run directory")) << j.err;
+}
+
+// The path that an ordinary user takes: the same guarantees without root.
+TEST_F(Sandbox, AnUnprivilegedGraderGetsTheSameBox) {
+  if (getuid() != 0 || access("/usr/bin/setpriv", X_OK) != 0)
+    GTEST_SKIP() << "needs root and setpriv to act as an ordinary user";
+  TempDir run_dir;
+  ASSERT_EQ(chown(run_dir.path.c_str(), 65534, 65534), 0);
+  std::vector<std::string> as_nobody = {"setpriv", "--reuid=65534", "--regid=65534",
+                                        "--clear-groups"};
+  std::vector<std::string> cheat = as_nobody;
+  cheat.insert(cheat.end(), {JUDGE, cases / "01-worked-example.w", cases / "01-worked-example.a",
+                             KVBOX, "--", PROBE_SERVER, KVSERVER, "cmdline"});
+  Proc j = run(cheat, run_dir.path);
+  EXPECT_TRUE(contains(j.err, "probe cmdline: closed")) << j.err;
+  EXPECT_TRUE(contains(j.out, kFail)) << j.out;
+  TempDir durable_dir;
+  ASSERT_EQ(chown(durable_dir.path.c_str(), 65534, 65534), 0);
+  std::vector<std::string> good = as_nobody;
+  good.insert(good.end(), {JUDGE, cases / "07-restart-durable.w", cases / "07-restart-durable.a",
+                           KVBOX, "--max-processes", "2", "--", KVSERVER});
+  Proc k = run(good, durable_dir.path);
+  EXPECT_TRUE(contains(k.out, kPass)) << k.out << k.err;
+}
+
+} // namespace
