@@ -784,6 +784,7 @@ struct SyscallCase {
     const char *at;
     std::string expected_out;
     std::vector<std::string> server = {"spawn-child"};
+    std::string or_out = ""; // a second verdict the case may get instead, when it is a race
 };
 
 TEST_F(JudgeRun, FailedSystemCallsAreReportedWithTheirNames)
@@ -802,7 +803,11 @@ TEST_F(JudgeRun, FailedSystemCallsAreReportedWithTheirNames)
         {"epoll_wait", "1", "Score: 0.000000\nClient failed with epoll(): Bad file descriptor\n"},
         {"read", "1", "Score: 0.000000\nClient failed with read(): Input/output error\n"},
         // In the launch child: it ends with status 1 and the judge sees the hang-up.
-        {"dup2", "1", crash_pattern(256)},
+        // Which of the two verdicts depends on whether the child has gone
+        // before the judge writes its first request (see docs/protocol.md,
+        // "If the program cannot be executed"): both are the judge's answer.
+        {"dup2", "1", crash_pattern(256), {"spawn-child"},
+         "Score: 0.000000\nClient failed with Failed to write to pipe(): Broken pipe\n"},
         // The crash report without the server's status.
         {"wait4", "1", "Score: 0.000000\nServer unexpectedly crashed\n", {"exit", "1"}},
     };
@@ -811,7 +816,7 @@ TEST_F(JudgeRun, FailedSystemCallsAreReportedWithTheirNames)
         SCOPED_TRACE(std::string(c.call) + " #" + c.at);
         Outcome r = d.judge("0\nS a x\nK\nS b y\n", "0 1 a\n0 1 b\n", c.server,
                               shim_env({std::string("KV_FAIL=") + c.call, std::string("KV_FAIL_AT=") + c.at}));
-        EXPECT_TRUE(matches(c.expected_out, r.out)) << r.out;
+        EXPECT_TRUE(matches(c.expected_out, r.out) || (!c.or_out.empty() && r.out == c.or_out)) << r.out;
         EXPECT_TRUE(exited_with(r, 1)) << r.status;
         // Whatever had been started is gone.
         for (int pid : read_pids(d.path("child.pid")))
