@@ -7,11 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#define FUZZ_CHECK(cond, what)                                                       \
-  do {                                                                               \
-    if (!(cond)) {                                                                   \
-      fprintf(stderr, "property failed at %s:%d: %s (%s)\n", __FILE__, __LINE__,     \
-              what, #cond);                                                          \
-      abort();                                                                       \
-    }                                                                                \
+#define FUZZ_CHECK(cond, what)                                                                     \
+  do {                                                                                             \
+    if (!(cond)) {                                                                                 \
+      fprintf(stderr, "property failed at %s:%d: %s (%s)\n", __FILE__, __LINE__, what, #cond);     \
+      abort();                                                                                     \
+    }                                                                                              \
   } while (0)

@@ -1,4 +1,5 @@
-// fuzz_input_chunks.cpp -- the judge's readers over a descriptor with a tiny buffer against the same readers over memory.
+// fuzz_input_chunks.cpp -- the judge's readers over a descriptor with a tiny buffer against the
+// same readers over memory.
 //
 // The judge reads its two files through a descriptor, refilling a buffer;
 // a token, a number or a sign split across two refills must read exactly

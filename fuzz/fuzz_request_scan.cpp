@@ -1,4 +1,5 @@
-// fuzz_request_scan.cpp -- kvserver's request scan: agreement with sscanf, bounds, and the log-line round trip.
+// fuzz_request_scan.cpp -- kvserver's request scan: agreement with sscanf, bounds, and the log-line
+// round trip.
 //
 // The input is cut at newlines into lines.  For each line:
 // - a line that scans must give what "%8x %c %s %s" gives, and the scan
@@ -8,7 +9,8 @@
 //   field ended by white space, tokens of at most KV_LEN bytes) must scan;
 // - the log line and the response formatted from a scanned request are
 //   the bytes that "%08x %c %s %s\n" and "%08x %d %s\n" give, and the log
-//   line scans back to the same request.
+//   line scans back to the same request;
+// - a request marked canonical was already its own log line.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -94,6 +96,9 @@ static void check_line(const char *line, size_t len) {
     FUZZ_CHECK(n == (size_t)m && memcmp(out, want, n) == 0, "log line as the formatter writes it");
   }
   FUZZ_CHECK(n <= KV_MAX_LINE && out[n - 1] == '\n', "log line ends in its newline");
+  // The server logs a canonical line as the bytes it came in.
+  if (req.canonical)
+    FUZZ_CHECK(n == len + 1 && memcmp(out, line, len) == 0, "a canonical line is its own log line");
   Request back;
   FUZZ_CHECK(scan_request_line(out, n - 1, &back) == SCAN_OK, "log line scans back");
   FUZZ_CHECK(same_request(back, req), "log line gives back the same request");

@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   int model_mode = 0;
   fscanf(f, "%d\n", &model_mode);
   FUZZ_CHECK(mode == model_mode, "mode as \"%d\\n\" reads it");
-  for (uint32_t seq = 0;; ) {
+  for (uint32_t seq = 0;;) {
     Operation got, want;
     memset(&got, 0, sizeof got);
     read_operation(&in, &got);

@@ -4,6 +4,7 @@
 // input goes once through LLVMFuzzerTestOneInput, whose property checks
 // abort on a fault; so the committed corpus is a regression test in the
 // ordinary build.
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -12,7 +13,6 @@
 #include <string>
 #include <sys/stat.h>
 #include <vector>
-#include <algorithm>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 

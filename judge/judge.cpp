@@ -37,6 +37,7 @@
 
 #include "judge_lib.h"
 #include "messages.h"
+#include "trace.h"
 
 // ---------------------------------------------------------------- state
 
@@ -449,6 +450,7 @@ static void arm_backstop()
     int sig = stop_signal;
     arm_backstop();
     kill_server();
+    trace_end(TRACE_END_SIGNAL, sig == SIGTERM ? "SIGTERM" : sig == SIGINT ? "SIGINT" : "SIGHUP");
     signal(sig, SIG_DFL);
     sigset_t set;
     sigemptyset(&set);
@@ -458,11 +460,15 @@ static void arm_backstop()
     _exit(128 + sig); // only if the signal is blocked by other means
 }
 
-// The end of every run that was not stopped: the verdict lines reach
-// descriptor 1, then the judge exits with `status`.  A stop signal that came
-// while the verdict was made still ends the judge by that signal.
+static bool verdict_is_timeout; // the failure being made is the time limit's
+
+// The end of every run that was not stopped: the flight recorder's end
+// record (it holds the verdict lines), the verdict lines on descriptor 1,
+// then the exit with `status`.  A stop signal that came while the verdict
+// was made still ends the judge by that signal.
 [[noreturn]] static void finish(int status)
 {
+    trace_end(status == 0 ? TRACE_END_PASS : verdict_is_timeout ? TRACE_END_TIMEOUT : TRACE_END_FAILED);
     out_flush();
     if (stop_signal != 0)
         end_by_signal();
@@ -524,8 +530,10 @@ static void check_signals()
 {
     if (stop_signal != 0)
         end_by_signal();
-    if (timed_out)
+    if (timed_out) {
+        verdict_is_timeout = true;
         fail(MSG_TIMEOUT);
+    }
 }
 
 // The standard assertion report for a malformed or missing input file, with
@@ -547,6 +555,7 @@ static void check_signals()
     for (const char *part : parts)
         if (n < 0 || !write_all(STDERR_FILENO, part, strlen(part)))
             break; // nothing is left to report a failed report to
+    trace_end(TRACE_END_ASSERTION, fixed.condition);
     signal(SIGABRT, SIG_DFL);
     abort();
 }
@@ -675,6 +684,7 @@ static pid_t wait_server_exit(int *status, struct rusage *usage)
     if (waited == 0) {
         if (stop_signal != 0)
             end_by_signal();
+        verdict_is_timeout = true;
         n = snprintf(line, sizeof line, MSG_SCORE "%s", 0.0, MSG_TIMEOUT);
     } else if (waited < 0) {
         n = snprintf(line, sizeof line, "%s", MSG_CRASHED);
@@ -685,13 +695,27 @@ static pid_t wait_server_exit(int *status, struct rusage *usage)
     fail_message(line, n < 0 ? 0 : (size_t)n, KILL_SERVER);
 }
 
+static bool collect_responses();
+
 // Blocks until the server has written something, hung up, or a signal came.
+// On a hang-up every complete response still in the pipe is taken in first
+// (a server that answered everything and exited has not crashed), and only
+// requests still unanswered after that make it a crash.
 static void wait_for_server()
 {
-    if (!interrupted) {
-        struct epoll_event event;
-        if (epoll_wait(epoll_fd, &event, 1, wait_timeout_ms()) < 0 && errno != EINTR)
-            fail_syscall("epoll");
+    if (interrupted)
+        return;
+    struct epoll_event event;
+    int n = epoll_wait(epoll_fd, &event, 1, wait_timeout_ms());
+    if (n < 0 && errno != EINTR)
+        fail_syscall("epoll");
+    if (n <= 0 || !(event.events & EPOLLHUP))
+        return;
+    while (!collect_responses()) {
+    }
+    if (sent_count != checked_count) {
+        check_signals();
+        crash_report();
     }
 }
 
@@ -778,6 +802,7 @@ static bool collect_responses()
     while (read_len < sizeof read_buf) {
         ssize_t n = read(response_fd, read_buf + read_len, sizeof read_buf - read_len);
         if (n > 0) {
+            trace_read(read_buf + read_len, (size_t)n);
             read_len += (uint64_t)n;
             continue;
         }
@@ -809,8 +834,10 @@ static void send_request(const char *line)
 {
     for (;;) {
         ssize_t w = write(request_fd, line, REQUEST_LINE_LEN);
-        if (w == (ssize_t)REQUEST_LINE_LEN)
+        if (w == (ssize_t)REQUEST_LINE_LEN) {
+            trace_request(sent_count); // only a request written counts as sent
             return;
+        }
         if (w >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
             if (w >= 0)
                 errno = EIO; // a pipe never takes part of a short line
@@ -893,6 +920,7 @@ static void next_operation(Operation *operation)
             finish(0);
         }
         if (restart_pending && !outstanding) {
+            trace_restart(sent_count);
             restart_server(server_argv);
             restart_pending = false;
             continue;
@@ -1055,6 +1083,10 @@ int main(int argc, char **argv)
             (void)write_all(STDERR_FILENO, part, strlen(part));
         return 2;
     }
+    // The recorder's own handlers for the end signals give way to the
+    // judge's (take_over_processes), whose end_by_signal writes its record.
+    trace_open_from_env();
+    trace_attach(&sent_count, &checked_count, read_buf, &read_len, out.data, &out.len, &response_fd);
     open_inputs(argv[1], argv[2]);
     take_over_processes();
     int mode = read_mode(&workload);

@@ -1,7 +1,10 @@
 // kvserver_lib.cpp -- request scan, store operations, line formatting and data-file replay.
 #include "kvserver_lib.h"
 
+#include <cerrno>
 #include <cstring>
+#include <iterator>
+#include <unistd.h>
 
 static const char HEX_DIGITS[] = "0123456789abcdef";
 
@@ -67,7 +70,7 @@ static inline bool all_token_bytes(const unsigned char *p, size_t n) {
   uint8_t bad = 0;
   for (size_t i = 0; i < n; i++) {
     uint8_t c = p[i];
-    uint8_t below_cr = static_cast<uint8_t>(c - '\t');  // \t \n \v \f \r are 0 to 4
+    uint8_t below_cr = static_cast<uint8_t>(c - '\t'); // \t \n \v \f \r are 0 to 4
     bad = static_cast<uint8_t>(bad | (c == ' ') | (c == 0) | (below_cr < 5));
   }
   return bad == 0;
@@ -81,9 +84,11 @@ static bool scan_fixed_layout(const unsigned char *p, size_t len, Request *req) 
       p[REQUEST_KEY_OFFSET - 1] != ' ' || p[REQUEST_VALUE_OFFSET - 1] != ' ')
     return false;
   uint32_t seq = 0;
+  bool lower = true;
   for (int i = 0; i < 8; i++) {
     int h = hex_value(p[i]);
     if (h < 0) return false;
+    lower &= p[i] <= '9' || p[i] >= 'a';
     seq = seq << 4 | static_cast<uint32_t>(h);
   }
   unsigned char op = p[REQUEST_OP_OFFSET];
@@ -92,6 +97,7 @@ static bool scan_fixed_layout(const unsigned char *p, size_t len, Request *req) 
     return false;
   req->seq = seq;
   req->op = static_cast<char>(op);
+  req->canonical = lower;
   memcpy(req->key, p + REQUEST_KEY_OFFSET, KV_LEN);
   req->key[KV_LEN] = 0;
   memcpy(req->value, p + REQUEST_VALUE_OFFSET, KV_LEN);
@@ -102,7 +108,7 @@ static bool scan_fixed_layout(const unsigned char *p, size_t len, Request *req) 
 RequestScan scan_request_line(const char *line, size_t len, Request *req) {
   const unsigned char *p = reinterpret_cast<const unsigned char *>(line);
   const unsigned char *end = p + len;
-  if (scan_fixed_layout(p, len, req)) return SCAN_OK;  // fills both fields whole
+  if (scan_fixed_layout(p, len, req)) return SCAN_OK; // fills both fields whole
   memset(req->key, 0, sizeof req->key);
   memset(req->value, 0, sizeof req->value);
 
@@ -133,6 +139,7 @@ RequestScan scan_request_line(const char *line, size_t len, Request *req) {
 
   req->seq = seq;
   req->op = op;
+  req->canonical = false;
   return SCAN_OK;
 }
 
@@ -184,7 +191,7 @@ void apply_request(Store *store, const Request *req, Response *resp) {
     resp->res = 1;
     break;
   default:
-    break;  // res stays as the previous op set it
+    break; // res stays as the previous op set it
   }
 }
 
@@ -200,8 +207,13 @@ static inline char *put_hex8(char *out, uint32_t v) {
 
 // The field up to its first zero byte, as "%s" prints it.
 static inline char *put_field(char *out, const unsigned char *field) {
-  // A full-width token, by far the most common, needs no search.
-  size_t n = field[KV_LEN - 1] != 0 ? KV_LEN : strnlen(reinterpret_cast<const char *>(field), KV_LEN);
+  // A full-width token, by far the most common, needs no search, and a copy
+  // of a constant size is a few register moves instead of a call.
+  if (field[KV_LEN - 1] != 0) {
+    memcpy(out, field, KV_LEN);
+    return out + KV_LEN;
+  }
+  size_t n = strnlen(reinterpret_cast<const char *>(field), KV_LEN);
   memcpy(out, field, n);
   return out + n;
 }
@@ -230,9 +242,10 @@ size_t format_log_line(const Request *req, char *out) {
 }
 
 size_t format_snapshot_line(const KeyArray &key, const ValueArray &value, char *out) {
-  char *p = put_hex8(out, 0);
-  memcpy(p, " S ", 3);
-  p += 3;
+  // Every snapshot line starts the same way: seq 0, op S.
+  static const char HEAD[] = "00000000 S ";
+  memcpy(out, HEAD, sizeof HEAD - 1);
+  char *p = out + sizeof HEAD - 1;
   p = put_field(p, key.b);
   *p++ = ' ';
   p = put_field(p, value.b);
@@ -240,35 +253,66 @@ size_t format_snapshot_line(const KeyArray &key, const ValueArray &value, char *
   return static_cast<size_t>(p - out);
 }
 
+// ---------------------------------------------------------------- snapshots
+
+bool write_snapshot(const Store &store, int fd, char *buf, size_t buf_size) {
+  size_t used = 0;
+  for (Store::const_iterator it = store.begin();; ++it) {
+    bool last = it == store.end();
+    if (last || buf_size - used < KV_MAX_LINE) {
+      for (size_t done = 0; done < used;) {
+        ssize_t w = write(fd, buf + done, used - done);
+        if (w < 0 && errno == EINTR) continue;
+        if (w < 0) return false;
+        done += static_cast<size_t>(w);
+      }
+      used = 0;
+    }
+    if (last) return true;
+    used += format_snapshot_line(it->first, it->second, buf + used);
+  }
+}
+
 // ---------------------------------------------------------------- replay
 
-// Applies one replayed line.  *hint is where the next key is expected:
-// snapshot lines come in ascending key order, so each insertion lands just
-// before the hint and costs no search.
-static void replay_one(Store *store, const Request *req, Store::iterator *hint) {
+void print_replay_damage(void *stream, ReplayDamage what, unsigned long line_no) {
+  fprintf(static_cast<FILE *>(stream), "kvserver: %s:%lu: %s\n", KV_DATA_FILE, line_no,
+          what == REPLAY_DAMAGED_LINE ? "damaged line skipped" : "torn last line ignored");
+}
+
+static void report(const ReplayReporter *reporter, ReplayDamage what, unsigned long line_no) {
+  if (reporter) reporter->damage(reporter->context, what, line_no);
+}
+
+// Applies one replayed line.  Snapshot lines come in ascending key order,
+// each past the rightmost entry, which is known at once: such a line is put
+// there with no search and no hint to keep.  Any other S (a log line) takes
+// one ordinary search; a hint would be wrong for it nearly always, and a
+// wrong hint costs two extra compares and a step through the tree.
+static void replay_one(Store *store, const Request *req) {
   switch (req->op) {
   case 'S': {
     KeyArray key;
     ValueArray value;
     memcpy(key.b, req->key, sizeof key.b);
     memcpy(value.b, req->value, sizeof value.b);
-    Store::iterator it = store->insert_or_assign(*hint, key, value);
-    *hint = ++it;
+    if (!store->empty() && KeyLess()(std::prev(store->end())->first, key))
+      store->emplace_hint(store->end(), key, value);
+    else
+      store->insert_or_assign(key, value);
     break;
   }
   case 'D': {
     KeyArray key;
     memcpy(key.b, req->key, sizeof key.b);
     store->erase(key);
-    *hint = store->end();
     break;
   }
   case 'C':
     store->clear();
-    *hint = store->end();
     break;
   default:
-    break;  // G and unknown op bytes change nothing
+    break; // G and unknown op bytes change nothing
   }
 }
 
@@ -277,9 +321,10 @@ static bool is_whole_line(const Request *req, size_t len) {
   return len == REQUEST_LINE_LEN - 1 && req->key[KV_LEN - 1] != 0 && req->value[KV_LEN - 1] != 0;
 }
 
-size_t replay_lines(const char *bytes, size_t len, bool at_end, unsigned long *line_no,
-                    Store *store, ReplayStats *stats, FILE *diag) {
-  Store::iterator hint = store->end();
+// Replays every complete line in bytes[0, len) and, when at_end is set, the
+// unterminated last line too; returns the bytes consumed.
+static size_t replay_lines(const char *bytes, size_t len, bool at_end, unsigned long *line_no,
+                           Store *store, ReplayResult *result, const ReplayReporter *reporter) {
   Request req;
   size_t pos = 0;
   while (pos < len) {
@@ -296,23 +341,67 @@ size_t replay_lines(const char *bytes, size_t len, bool at_end, unsigned long *l
     pos += line_len + (nl ? 1 : 0);
     if (scan == SCAN_BLANK) continue;
     if (scan == SCAN_OK) {
-      stats->applied++;
-      replay_one(store, &req, &hint);
+      result->applied++;
+      replay_one(store, &req);
     } else if (nl) {
-      stats->skipped++;
-      if (diag) fprintf(diag, "kvserver: kv-ox.dat:%lu: damaged line skipped\n", *line_no);
+      result->skipped++;
+      report(reporter, REPLAY_DAMAGED_LINE, *line_no);
     } else {
       // The writer died in the middle of its last line: that request was
       // never answered, so dropping it loses nothing acknowledged.
-      stats->torn++;
-      if (diag) fprintf(diag, "kvserver: kv-ox.dat:%lu: torn last line ignored\n", *line_no);
+      result->torn++;
+      report(reporter, REPLAY_TORN_LINE, *line_no);
     }
   }
   return pos;
 }
 
-void replay_data(const char *bytes, size_t len, Store *store, ReplayStats *stats, FILE *diag) {
-  stats->applied = stats->skipped = stats->torn = 0;
+bool replay_file(int fd, char *buf, size_t buf_size, Store *store, ReplayResult *result,
+                 const ReplayReporter *reporter) {
+  memset(result, 0, sizeof *result);
   unsigned long line_no = 0;
-  replay_lines(bytes, len, true, &line_no, store, stats, diag);
+  size_t have = 0;
+  bool overlong = false; // inside a line of buf_size bytes or more, already counted
+  for (;;) {
+    ssize_t r = read(fd, buf + have, buf_size - have);
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) return false;
+    if (r == 0) break;
+    size_t n = static_cast<size_t>(r);
+    const char *fresh = buf + have;
+    const char *nl = static_cast<const char *>(memrchr(fresh, '\n', n));
+    if (nl) result->line_end = result->size + (nl - fresh) + 1;
+    result->size += static_cast<long long>(n);
+    have += n;
+    if (overlong) {
+      // Skip the rest of the over-long line, up to its newline.
+      const char *first = static_cast<const char *>(memchr(buf, '\n', have));
+      if (!first) {
+        have = 0;
+        continue;
+      }
+      overlong = false;
+      result->skipped++;
+      report(reporter, REPLAY_DAMAGED_LINE, line_no);
+      size_t rest = have - static_cast<size_t>(first + 1 - buf);
+      memmove(buf, first + 1, rest);
+      have = rest;
+    }
+    size_t used = replay_lines(buf, have, false, &line_no, store, result, reporter);
+    if (used == 0 && have == buf_size) {
+      ++line_no;
+      overlong = true;
+      have = 0;
+      continue;
+    }
+    memmove(buf, buf + used, have - used);
+    have -= used;
+  }
+  if (overlong) {
+    result->torn++;
+    report(reporter, REPLAY_TORN_LINE, line_no);
+  } else if (have > 0) {
+    replay_lines(buf, have, true, &line_no, store, result, reporter);
+  }
+  return true;
 }

@@ -1,81 +1,88 @@
 #!/usr/bin/env bash
-# The judge's overhead over the speed floor of the line protocol: judge and
-# minjudge drive the same null server with the same 300,000 S requests, run
-# alternately in one go, and the ratio of their median times is printed.
-# Then the judge against kvserver, plain and durable, on the same workload.
-# Usage: bench/judge/run.sh BUILD_DIR [ROUNDS]
+# bench/judge/run.sh BUILD_DIR -- the judge, its restarts and kvsuite's --jobs against their floors.
+#
+# - The judge's cost per request: judge and minjudge (bench/floor) drive the
+#   same nullserver with the same 300,000 S requests over 1000 keys.
+# - The cost of a restart: the judge on RESTARTS rounds of (one S, one K)
+#   with nullserver, against restartloop doing the same rounds with the
+#   least work a restart needs (two pipes, fork, exec, one request and its
+#   answer, kill of the process group, reap).  restartloop --sweep adds one
+#   read of the kernel's list of children per round, the least sweep for
+#   escaped descendants; when perf is there, the share of the judge's run
+#   spent in its own sweep (kill_descendants) is shown too.
+# - kvsuite --jobs N against --jobs 1 on the same folder of small cases.
+# Each figure is the median of REPS alternating rounds (default 5).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-repo=$(cd "$here/../.." && pwd)
 build=$(cd "${1:-build}" && pwd)
-rounds=${2:-7}
-n=300000
-keys=1000
-floor="$repo/../shared/floor"
+# shellcheck source=../lib.sh
+source "$here/../lib.sh"
+reps=${REPS:-5}
+restarts=${RESTARTS:-250}
 judge="$build/judge"
-kvserver="$build/kvserver"
-
+floor="$build/obj/bench/floor"
+for f in "$judge" "$floor/minjudge" "$floor/nullserver" "$floor/restartloop"; do
+  [ -x "$f" ] || { echo "missing $f: build first" >&2; exit 1; }
+done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cc -O2 -o "$work/minjudge" "$floor/minjudge.c"
-cc -O2 -o "$work/nullserver" "$floor/nullserver.c"
+cd "$work"
 
-# The requests that minjudge sends: key seq % 1000 and value seq, each as 32
-# hex digits.  The null server answers res 0 to all of them; kvserver answers
-# res 0 to the first use of each key and res 1 after that.
-awk -v n=$n -v k=$keys -v dir="$work" 'BEGIN {
-    w = dir "/s.w"; nul = dir "/null.a"; kv = dir "/kv.a"
-    print "0" > w
-    for (i = 0; i < n; i++) {
-        printf "S %032x %032x\n", i % k, i > w
-        print "0 0" > nul
-        print (i < k ? "0 0" : "1 0") > kv
-    }
-    close(w); close(nul); close(kv)
-    # The durable run: the same requests with mode 1.
-    print "1" > (dir "/d.w")
-    while ((getline line < w) > 0) if (line != "0") print line > (dir "/d.w")
-}'
-
-# Microseconds from a "Done in N us" line; the whole output on a failure.
-done_us() {
-    local out
-    out=$("$@")
-    local us
-    us=$(printf '%s\n' "$out" | sed -n 's/^Done in \([0-9]*\) us$/\1/p')
-    if [ -z "$us" ]; then
-        printf 'run failed: %s\n%s\n' "$*" "$out" >&2
-        exit 1
-    fi
-    echo "$us"
-}
-
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-
-: > "$work/floor.t"
-: > "$work/judge.t"
-for _ in $(seq "$rounds"); do
-    KEYS=$keys done_us "$work/minjudge" $n "$work/nullserver" >> "$work/floor.t"
-    done_us "$judge" "$work/s.w" "$work/null.a" "$work/nullserver" >> "$work/judge.t"
+# --- per request: the requests minjudge sends (key i % 1000, value i), which
+# nullserver answers with res 0
+awk -v n=300000 -v k=1000 'BEGIN {
+    print "0" > "s.w"
+    for (i = 0; i < n; i++) { printf "S %032x %032x\n", i % k, i > "s.w"; print "0 0" > "null.a" }
+  }'
+mj=() jd=()
+for ((i = 0; i < reps; i++)); do
+  mj+=("$(us_per_op_of "$(KEYS=1000 pinned "$floor/minjudge" 300000 "$floor/nullserver")")")
+  jd+=("$(us_per_op_of "$(pinned "$judge" s.w null.a "$floor/nullserver")")")
 done
-floor_us=$(median < "$work/floor.t")
-judge_us=$(median < "$work/judge.t")
+M=$(median "${mj[@]}") J=$(median "${jd[@]}")
+row "judge / minjudge, nullserver, 300,000 S" "$(ratio "$J" "$M")x" "<= 1.10x" "$J vs $M us/op"
 
-: > "$work/plain.t"
-: > "$work/durable.t"
-for _ in $(seq "$rounds"); do
-    done_us "$judge" "$work/s.w" "$work/kv.a" "$kvserver" >> "$work/plain.t"
-    rm -rf "$work/d" && mkdir "$work/d"
-    (cd "$work/d" && done_us "$judge" "$work/d.w" "$work/kv.a" "$kvserver") >> "$work/durable.t"
+# --- restarts
+awk -v r="$restarts" 'BEGIN {
+    print "0" > "r.w"
+    for (i = 0; i < r; i++) { printf "S %032x %032x\nK\n", i, i > "r.w"; print "0 0" > "r.a" }
+  }'
+jr=() fl=() sw=()
+for ((i = 0; i < reps; i++)); do
+  jr+=("$(done_us_of "$(pinned "$judge" r.w r.a "$floor/nullserver")")")
+  fl+=("$(done_us_of "$(pinned "$floor/restartloop" "$restarts" "$floor/nullserver")")")
+  sw+=("$(done_us_of "$(pinned "$floor/restartloop" --sweep "$restarts" "$floor/nullserver")")")
 done
-plain_us=$(median < "$work/plain.t")
-durable_us=$(median < "$work/durable.t")
+JR=$(median "${jr[@]}") FL=$(median "${fl[@]}") SW=$(median "${sw[@]}")
+per() { awk -v t="$1" -v r="$restarts" 'BEGIN { printf "%.0f", t / r }'; }
+row "judge restart / restart floor" "$(ratio "$JR" "$FL")x" "<= 1.3x" \
+  "$(per "$JR") vs $(per "$FL") us per restart ($restarts restarts)"
+row "judge restart / restart floor with one sweep read" "$(ratio "$JR" "$SW")x" "" \
+  "the least sweep is $(awk -v s="$SW" -v f="$FL" 'BEGIN { printf "%.0f%%", 100 * (s - f) / s }') of that floor"
+# The judge's sweep reads /proc (its list of children, then each child's
+# stat file); those reads are the kernel's seq_read_iter.
+if command -v perf >/dev/null && perf record -q -o perf.probe -- true >/dev/null 2>&1; then
+  perf record -q -g -o perf.data -- "$judge" r.w r.a "$floor/nullserver" >/dev/null 2>&1 || true
+  share=$(perf report -i perf.data --comm judge --percentage relative --children --sort sym \
+            -g none --stdio 2>/dev/null | awk '$NF == "seq_read_iter" && !s { s = $1 } END { print s }' || true)
+  row "judge's /proc reads (its sweep), share of its CPU" "${share:-n/a}" "" \
+    "perf record -g of one run of $restarts restarts"
+fi
 
-awk -v n=$n -v r=$rounds -v f=$floor_us -v j=$judge_us -v p=$plain_us -v d=$durable_us 'BEGIN {
-    printf "%d S requests, median of %d alternating rounds\n", n, r
-    printf "  minjudge + nullserver   %8d us  %6.3f us/op\n", f, f / n
-    printf "  judge    + nullserver   %8d us  %6.3f us/op\n", j, j / n
-    printf "  judge    + kvserver     %8d us  %6.3f us/op  (plain)\n", p, p / n
-    printf "  judge    + kvserver     %8d us  %6.3f us/op  (durable)\n", d, d / n
-    printf "ratio judge/minjudge on nullserver: %.3f (target <= 1.10)\n", j / f
-}'
+# --- kvsuite --jobs N against --jobs 1: small cases, rate of cases per second
+kvsuite="$build/kvsuite" kvgen="$build/kvgen"
+if [ -x "$kvsuite" ] && [ -x "$kvgen" ]; then
+  mkdir cases
+  for i in $(seq 1 24); do
+    "$kvgen" --ops 2000 --keys 200 --seed "$i" -o "cases/c$i" >/dev/null
+  done
+  jobs_n=${JOBS_N:-2}
+  t1=() tn=()
+  for ((i = 0; i < 3; i++)); do
+    s=$(date +%s%N); "$kvsuite" --jobs 1 cases -- "$build/kvserver" >/dev/null 2>&1 || true; t1+=($(( ($(date +%s%N) - s) / 1000 )))
+    s=$(date +%s%N); "$kvsuite" --jobs "$jobs_n" cases -- "$build/kvserver" >/dev/null 2>&1 || true; tn+=($(( ($(date +%s%N) - s) / 1000 )))
+  done
+  T1=$(median "${t1[@]}") TN=$(median "${tn[@]}")
+  row "kvsuite --jobs $jobs_n rate / --jobs 1 rate" "$(ratio "$T1" "$TN")x" \
+    "$(awk -v n="$jobs_n" 'BEGIN { printf ">= %.1fx", 0.8 * n }')" "24 cases of 2000 ops: $((T1 / 1000)) vs $((TN / 1000)) ms"
+fi

@@ -3,7 +3,10 @@
 # side by side with the time to write the same bytes with cat (the I/O floor).
 # Each figure is the median of 5 runs; the goal is at most 1 s per million ops.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build}" && pwd)
+# shellcheck source=../lib.sh
+source "$here/../lib.sh"
 kvgen="$build/kvgen"
 [ -x "$kvgen" ] || { echo "bench/kvgen: $kvgen not built" >&2; exit 2; }
 work=$(mktemp -d)
@@ -32,5 +35,6 @@ for opts in "--dist uniform --keys 100000" \
   cat_ms=$(median_ms copy)
   ratio=$(awk -v a="$gen_ms" -v b="$cat_ms" 'BEGIN { printf "%.1f", (b > 0 ? a / b : 0) }')
   printf '%-54s %8s %8s %6s\n' "$opts" "$gen_ms" "$cat_ms" "$ratio"
+  [ -z "${BENCH_TABLE:-}" ] || row "kvgen 1,000,000 ops ${opts%% --keys*}" "$gen_ms ms" "<= 1000 ms" "cat of the same bytes $cat_ms ms (${ratio}x)"
 done
 echo "bytes written by the last run: $(stat -c %s "$work/g.w" "$work/g.a" | awk '{ s += $1 } END { print s }')"

@@ -7,23 +7,35 @@
 //   kvbench run IN DIR CMD ARGS... runs CMD in DIR with standard input from IN and
 //                                 standard output to /dev/null; prints its wall time in
 //                                 microseconds and its peak resident set in kilobytes
+//   kvbench snapshot N sorted|shuffled ROUNDS FILE
+//                                 a store of N distinct keys, inserted in key order or
+//                                 shuffled; then ROUNDS alternating rounds of: the store
+//                                 walk alone, writing the snapshot's bytes alone (already
+//                                 formatted) to FILE, and the snapshot itself (kvserver's
+//                                 write_snapshot) to FILE; prints the three medians in
+//                                 nanoseconds per key
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
-static char out_buf[1 << 16];  // lines waiting for one fwrite
+#include "kvserver_lib.h"
+
+static char out_buf[1 << 16]; // lines waiting for one fwrite
 
 static void usage(void) {
   fprintf(stderr,
           "usage: kvbench requests N | kvbench data N sorted|shuffled | "
-          "kvbench run IN DIR CMD [ARGS...]\n");
+          "kvbench run IN DIR CMD [ARGS...] | kvbench snapshot N sorted|shuffled ROUNDS FILE\n");
   exit(2);
 }
 
@@ -44,11 +56,13 @@ static unsigned shuffled(unsigned i, unsigned n) {
   return static_cast<unsigned>((static_cast<unsigned long long>(i) * 2654435761ull) % n);
 }
 
-static long long now_us(void) {
+static long long now_ns(void) {
   struct timespec t;
   clock_gettime(CLOCK_MONOTONIC, &t);
-  return t.tv_sec * 1000000LL + t.tv_nsec / 1000;
+  return t.tv_sec * 1000000000LL + t.tv_nsec;
 }
+
+static long long now_us(void) { return now_ns() / 1000; }
 
 static int run(const char *in, const char *dir, char **argv) {
   long long t0 = now_us();
@@ -77,8 +91,76 @@ static int run(const char *in, const char *dir, char **argv) {
   return 0;
 }
 
+// The snapshot's buffer, as kvserver's.
+static char snap_buf[1 << 18];
+
+// Opens FILE empty, runs one way of writing, closes it; nanoseconds taken.
+template <typename F> static long long timed_write(const char *file, F write_with) {
+  long long t0 = now_ns();
+  int fd = open(file, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0666);
+  if (fd < 0) fail("open");
+  if (!write_with(fd)) fail("write");
+  if (close(fd) != 0) fail("close");
+  return now_ns() - t0;
+}
+
+static int snapshot(unsigned n, bool sorted, int rounds, const char *file) {
+  Store store;
+  for (unsigned i = 0; i < n; i++) {
+    KeyArray key;
+    ValueArray value;
+    memset(&key, 0, sizeof key);
+    memset(&value, 0, sizeof value);
+    char text[40];
+    snprintf(text, sizeof text, "%032x", sorted ? i : shuffled(i, n));
+    memcpy(key.b, text, KV_LEN);
+    snprintf(text, sizeof text, "%032x", i);
+    memcpy(value.b, text, KV_LEN);
+    store.emplace(key, value);
+  }
+  // The same bytes, formatted beforehand, for the write alone.
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(n) * REQUEST_LINE_LEN);
+  for (const auto &e : store) {
+    char line[KV_MAX_LINE];
+    bytes.append(line, format_snapshot_line(e.first, e.second, line));
+  }
+  std::vector<long long> walk, write_only, snap;
+  unsigned long sink = 0;
+  for (int r = 0; r < rounds; r++) {
+    long long t0 = now_ns();
+    for (const auto &e : store) sink += e.first.b[KV_LEN - 1] + e.second.b[KV_LEN - 1];
+    walk.push_back(now_ns() - t0);
+    write_only.push_back(timed_write(file, [&](int fd) {
+      for (size_t done = 0; done < bytes.size();) {
+        size_t chunk = std::min(bytes.size() - done, sizeof snap_buf);
+        ssize_t w = write(fd, bytes.data() + done, chunk);
+        if (w <= 0) return false;
+        done += static_cast<size_t>(w);
+      }
+      return true;
+    }));
+    snap.push_back(timed_write(
+        file, [&](int fd) { return write_snapshot(store, fd, snap_buf, sizeof snap_buf); }));
+  }
+  auto median_per_key = [n](std::vector<long long> v) {
+    std::sort(v.begin(), v.end());
+    return static_cast<double>(v[v.size() / 2]) / n;
+  };
+  printf("%.1f %.1f %.1f\n", median_per_key(walk), median_per_key(write_only),
+         median_per_key(snap));
+  return sink == 1 ? 1 : 0; // sink keeps the walk from being optimized away
+}
+
 int main(int argc, char **argv) {
   if (argc < 3) usage();
+  if (strcmp(argv[1], "snapshot") == 0) {
+    if (argc != 6) usage();
+    unsigned n = static_cast<unsigned>(strtoul(argv[2], nullptr, 10));
+    int rounds = atoi(argv[4]);
+    if (n == 0 || rounds < 1) usage();
+    return snapshot(n, strcmp(argv[3], "sorted") == 0, rounds, argv[5]);
+  }
   setvbuf(stdout, out_buf, _IOFBF, sizeof out_buf);
   if (strcmp(argv[1], "run") == 0) {
     if (argc < 5) usage();

@@ -1,145 +1,162 @@
 #!/usr/bin/env bash
-# bench/kvserver/run.sh BUILD_DIR -- kvserver against the speed floor, side by side in one run.
+# bench/kvserver/run.sh BUILD_DIR -- kvserver against its floors, side by side in one run.
 #
-# Each speed figure is the median of REPS runs (default 5), and each memory
-# or replay figure the least of them, the runs of all servers interleaved
-# so that they share the machine's load.  Prints a table of
-# ratios and the absolute figures behind them.
+# Floors (bench/floor): flushserver 0 answers each request line at once with
+# one write and no work; flushserver 1 also appends the line to a file with
+# one write first, the least a logging server does.  kvserver 0 and 1 are
+# compared with them as pairs: the goal is that durable / plain of kvserver
+# stays within 1.10 times durable / plain of the floor.  Every speed figure is
+# the median of REPS alternating rounds (default 5), each run in a fresh
+# working directory; replay and snapshot figures are medians too.
+# Also writes BENCH_OUT/keys.tsv (series, keys, us/op) for bench/plot.py.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-repo=$(cd "$here/../.." && pwd)
 build=$(cd "${1:-build}" && pwd)
-floor=$(cd "$repo/../shared/floor" && pwd)
+# shellcheck source=../lib.sh
+source "$here/../lib.sh"
 reps=${REPS:-5}
-# PIN=4,5 runs every measured pair on those two CPUs: unpinned, the
-# scheduler's placement of the two processes makes the floor itself jump
-# between two speeds from one run to the next.
-pin=${PIN:-}
+sweep_reps=${SWEEP_REPS:-3}
+out=${BENCH_OUT:-$build/bench}
+mkdir -p "$out"
 server="$build/kvserver"
+judge="$build/judge"
+floor="$build/obj/bench/floor"
 kvbench="$build/obj/bench/kvserver/kvbench"
-for f in "$server" "$kvbench"; do
+for f in "$server" "$judge" "$kvbench" "$floor/minjudge" "$floor/flushserver"; do
   [ -x "$f" ] || { echo "missing $f: build first" >&2; exit 1; }
 done
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-cc -O2 -o "$tmp/minjudge" "$floor/minjudge.c"
-cc -O2 -o "$tmp/flushserver" "$floor/flushserver.c"
 
-# Runs a measured command, on the PIN CPUs when PIN is set.
-pinned() {
-  if [ -n "$pin" ]; then taskset -c "$pin" "$@"; else "$@"; fi
-}
-
-# us/op of one minjudge run: N requests, KEYS distinct keys (empty: all
-# distinct), server command after; each run in a fresh working directory.
-us_per_op() {
+# us/op of one minjudge run: N requests over KEYS keys ("" for all distinct).
+mj() {
   local n=$1 keys=$2; shift 2
   local dir; dir=$(mktemp -d "$tmp/run.XXXXXX")
-  local out
+  local o
   if [ -n "$keys" ]; then
-    out=$(cd "$dir" && KEYS=$keys pinned "$tmp/minjudge" "$n" "$@")
+    o=$(cd "$dir" && KEYS=$keys pinned "$floor/minjudge" "$n" "$@")
   else
-    out=$(cd "$dir" && unset KEYS && pinned "$tmp/minjudge" "$n" "$@")
+    o=$(cd "$dir" && unset KEYS && pinned "$floor/minjudge" "$n" "$@")
   fi
   rm -rf "$dir"
-  echo "$out" | sed -n 's/^Performance: \([0-9.]*\) us\/op$/\1/p'
+  us_per_op_of "$o"
 }
 
-min() { printf '%s\n' "$@" | sort -g | head -n 1; }
-median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+# us/op of one judge run: WORKLOAD ANSWERS SERVER.
+jd() {
+  local dir; dir=$(mktemp -d "$tmp/run.XXXXXX")
+  local o; o=$(cd "$dir" && pinned "$judge" "$@")
+  rm -rf "$dir"
+  us_per_op_of "$o"
+}
 
-# --- request speed: 1000-key working set and 1,000,000 distinct keys
-declare -A best
-for set in 1000 distinct; do
-  if [ "$set" = 1000 ]; then n=300000 keys=1000; else n=1000000 keys=; fi
-  floor_runs=() plain_runs=() durable_runs=()
-  for ((i = 0; i < reps; i++)); do
-    floor_runs+=("$(us_per_op $n "$keys" "$tmp/flushserver")")
-    plain_runs+=("$(us_per_op $n "$keys" "$server" 0)")
-    durable_runs+=("$(us_per_op $n "$keys" "$server" 1)")
-  done
-  best[$set.floor]=$(median "${floor_runs[@]}")
-  best[$set.plain]=$(median "${plain_runs[@]}")
-  best[$set.durable]=$(median "${durable_runs[@]}")
+# The pair figure: (durable / plain) / (floor durable / floor plain).
+pair() { awk -v kd="$1" -v kp="$2" -v fd="$3" -v fp="$4" 'BEGIN { printf "%.2f", (kd / kp) / (fd / fp) }'; }
+
+# --- 300,000 S requests over 1000 keys, under the judge (which checks every
+# answer: the floor answers res 0 to all, kvserver res 1 once a key is known)
+awk -v dir="$tmp" 'BEGIN {
+    print "0" > (dir "/s.w"); print "1" > (dir "/d.w")
+    for (i = 0; i < 300000; i++) {
+      line = sprintf("S %032x %032x", i % 1000, i)
+      print line > (dir "/s.w"); print line > (dir "/d.w")
+      print "0 0" > (dir "/floor.a")
+      print (i < 1000 ? "0 0" : "1 0") > (dir "/kv.a")
+    }
+  }'
+fp=() fd=() kp=() kd=()
+for ((i = 0; i < reps; i++)); do
+  fp+=("$(jd "$tmp/s.w" "$tmp/floor.a" "$floor/flushserver")")
+  kp+=("$(jd "$tmp/s.w" "$tmp/kv.a" "$server")")
+  fd+=("$(jd "$tmp/d.w" "$tmp/floor.a" "$floor/flushserver")")
+  kd+=("$(jd "$tmp/d.w" "$tmp/kv.a" "$server")")
 done
+FP=$(median "${fp[@]}") FD=$(median "${fd[@]}") KP=$(median "${kp[@]}") KD=$(median "${kd[@]}")
+row "judge, 1000 keys: kv durable/plain / floor's" "$(pair "$KD" "$KP" "$FD" "$FP")x" "<= 1.10x" \
+  "kv $KD/$KP, floor $FD/$FP us/op ($(ratio "$KD" "$KP")x vs $(ratio "$FD" "$FP")x)"
+row "judge, 1000 keys: kv plain / floor plain" "$(ratio "$KP" "$FP")x" "" "$KP vs $FP us/op"
 
-# --- the same 1000-key requests under the judge, which checks every answer:
-# flushserver answers res 0 to all, kvserver res 1 once a key is known.
-judge="$build/judge"
-if [ -x "$judge" ]; then
-  awk -v dir="$tmp" 'BEGIN {
-      print "0" > (dir "/s.w"); print "1" > (dir "/d.w")
-      for (i = 0; i < 300000; i++) {
-        line = sprintf("S %032x %032x", i % 1000, i)
-        print line > (dir "/s.w"); print line > (dir "/d.w")
-        print "0 0" > (dir "/floor.a")
-        print (i < 1000 ? "0 0" : "1 0") > (dir "/kv.a")
-      }
-    }'
-  judged_us() {
-    local dir; dir=$(mktemp -d "$tmp/run.XXXXXX")
-    local out; out=$(cd "$dir" && pinned "$judge" "$@")
-    rm -rf "$dir"
-    echo "$out" | sed -n 's/^Performance: \([0-9.]*\) us\/op$/\1/p'
-  }
-  floor_runs=() plain_runs=() durable_runs=()
-  for ((i = 0; i < reps; i++)); do
-    floor_runs+=("$(judged_us "$tmp/s.w" "$tmp/floor.a" "$tmp/flushserver")")
-    plain_runs+=("$(judged_us "$tmp/s.w" "$tmp/kv.a" "$server")")
-    durable_runs+=("$(judged_us "$tmp/d.w" "$tmp/kv.a" "$server")")
+# --- the same requests under minjudge, which does not check
+fp=() fd=() kp=() kd=()
+for ((i = 0; i < reps; i++)); do
+  fp+=("$(mj 300000 1000 "$floor/flushserver" 0)")
+  kp+=("$(mj 300000 1000 "$server" 0)")
+  fd+=("$(mj 300000 1000 "$floor/flushserver" 1)")
+  kd+=("$(mj 300000 1000 "$server" 1)")
+done
+FP=$(median "${fp[@]}") FD=$(median "${fd[@]}") KP=$(median "${kp[@]}") KD=$(median "${kd[@]}")
+row "minjudge, 1000 keys: kv durable/plain / floor's" "$(pair "$KD" "$KP" "$FD" "$FP")x" "<= 1.10x" \
+  "kv $KD/$KP, floor $FD/$FP us/op ($(ratio "$KD" "$KP")x vs $(ratio "$FD" "$FP")x)"
+row "minjudge, 1000 keys: kv plain / floor plain" "$(ratio "$KP" "$FP")x" "" "$KP vs $FP us/op"
+
+# --- the design's costs: 1,000,000 distinct keys, each snapshot rewriting the store
+fp=() fd=() kp=() kd=()
+for ((i = 0; i < sweep_reps; i++)); do
+  fp+=("$(mj 1000000 "" "$floor/flushserver" 0)")
+  kp+=("$(mj 1000000 "" "$server" 0)")
+  fd+=("$(mj 1000000 "" "$floor/flushserver" 1)")
+  kd+=("$(mj 1000000 "" "$server" 1)")
+done
+FP=$(median "${fp[@]}") FD=$(median "${fd[@]}") KP=$(median "${kp[@]}") KD=$(median "${kd[@]}")
+row "1,000,000 distinct keys: kv durable / plain" "$(ratio "$KD" "$KP")x" "" \
+  "kv $KD/$KP us/op; floor $FD/$FP ($(ratio "$FD" "$FP")x): snapshots rewrite the store"
+
+# --- us/op against the number of keys in the store, for the picture: KEYS
+# distinct keys, max(200000, 2 * KEYS) requests, so that the store holds
+# all of them for at least half of the run
+printf 'series\tkeys\tus_per_op\n' > "$out/keys.tsv"
+for keys in 1000 10000 100000 1000000; do
+  n=$(( 2 * keys > 200000 ? 2 * keys : 200000 ))
+  fp=() fd=() kp=() kd=()
+  for ((i = 0; i < sweep_reps; i++)); do
+    fp+=("$(mj $n $keys "$floor/flushserver" 0)")
+    kp+=("$(mj $n $keys "$server" 0)")
+    fd+=("$(mj $n $keys "$floor/flushserver" 1)")
+    kd+=("$(mj $n $keys "$server" 1)")
   done
-  best[judge.floor]=$(median "${floor_runs[@]}")
-  best[judge.plain]=$(median "${plain_runs[@]}")
-  best[judge.durable]=$(median "${durable_runs[@]}")
-fi
+  printf 'floor plain\t%s\t%s\n' $keys "$(median "${fp[@]}")" >> "$out/keys.tsv"
+  printf 'floor durable\t%s\t%s\n' $keys "$(median "${fd[@]}")" >> "$out/keys.tsv"
+  printf 'kvserver plain\t%s\t%s\n' $keys "$(median "${kp[@]}")" >> "$out/keys.tsv"
+  printf 'kvserver durable\t%s\t%s\n' $keys "$(median "${kd[@]}")" >> "$out/keys.tsv"
+done
+row "keys sweep (1e3..1e6), us/op: kv durable" \
+  "$(awk -F'\t' '$1 == "kvserver durable" { printf "%s%s", s, $3; s = "/" }' "$out/keys.tsv")" "" \
+  "floor durable $(awk -F'\t' '$1 == "floor durable" { printf "%s%s", s, $3; s = "/" }' "$out/keys.tsv")"
+row "keys sweep (1e3..1e6), us/op: kv plain" \
+  "$(awk -F'\t' '$1 == "kvserver plain" { printf "%s%s", s, $3; s = "/" }' "$out/keys.tsv")" "" \
+  "floor plain $(awk -F'\t' '$1 == "floor plain" { printf "%s%s", s, $3; s = "/" }' "$out/keys.tsv")"
 
-# --- peak RSS with 1,000,000 keys, and replay of a 1,000,000-line data file
+# --- replay of a 1,000,000-line data file: start-up time less that on an
+# empty file; and peak RSS of a plain server holding 1,000,000 keys
 "$kvbench" requests 1000000 > "$tmp/requests"
 mkdir "$tmp/rss" "$tmp/empty" "$tmp/sorted" "$tmp/shuffled"
 : > "$tmp/empty/kv-ox.dat"
-"$kvbench" data 1000000 sorted > "$tmp/sorted/kv-ox.dat"
-"$kvbench" data 1000000 shuffled > "$tmp/shuffled/kv-ox.dat"
-rss_runs=() empty_runs=() sorted_runs=() shuffled_runs=() replay_rss=
+"$kvbench" data 1000000 sorted > "$tmp/sorted.dat"
+"$kvbench" data 1000000 shuffled > "$tmp/shuffled.dat"
+rss=() empty=() sorted=() shuffled=()
 for ((i = 0; i < reps; i++)); do
   read -r _ kb < <("$kvbench" run "$tmp/requests" "$tmp/rss" "$server" 0)
-  rss_runs+=("$kb")
+  rss+=("$kb")
   read -r us _ < <("$kvbench" run /dev/null "$tmp/empty" "$server" 1)
-  empty_runs+=("$us")
-  read -r us kb < <("$kvbench" run /dev/null "$tmp/sorted" "$server" 1)
-  sorted_runs+=("$us"); replay_rss=$kb
-  read -r us _ < <("$kvbench" run /dev/null "$tmp/shuffled" "$server" 1)
-  shuffled_runs+=("$us")
+  empty+=("$us")
+  for kind in sorted shuffled; do
+    cp "$tmp/$kind.dat" "$tmp/$kind/kv-ox.dat"
+    read -r us _ < <("$kvbench" run /dev/null "$tmp/$kind" "$server" 1)
+    if [ $kind = sorted ]; then sorted+=("$us"); else shuffled+=("$us"); fi
+  done
 done
-rss_kb=$(min "${rss_runs[@]}")
-empty_us=$(min "${empty_runs[@]}")
-per_line() { awk -v t="$1" -v e="$empty_us" 'BEGIN { printf "%.3f", (t - e) / 1000000 }'; }
-sorted_line=$(per_line "$(min "${sorted_runs[@]}")")
-shuffled_line=$(per_line "$(min "${shuffled_runs[@]}")")
+E=$(median "${empty[@]}")
+per_line() { awk -v t="$1" -v e="$E" 'BEGIN { printf "%.3f", (t - e) / 1000000 }'; }
+row "replay per line, 1,000,000 ascending (snapshot)" "$(per_line "$(median "${sorted[@]}")") us" "<= 0.20 us" "start-up less ${E} us on an empty file"
+row "replay per line, 1,000,000 shuffled (log)" "$(per_line "$(median "${shuffled[@]}")") us" "<= 0.35 us" "start-up less ${E} us on an empty file"
+row "peak RSS, 1,000,000 keys (plain)" "$(( $(min "${rss[@]}") / 1024 )) MiB" "<= 130 MiB" "ru_maxrss, least of $reps"
 
-printf '%-44s %10s %8s\n' "figure" "measured" "target"
-printf '%-44s %10s %8s\n' "plain / floor, 1000-key working set" \
-  "$(ratio "${best[1000.plain]}" "${best[1000.floor]}")x" "<= 1.2x"
-printf '%-44s %10s %8s\n' "durable / plain, 1000-key working set" \
-  "$(ratio "${best[1000.durable]}" "${best[1000.plain]}")x" "<= 1.5x"
-if [ -n "${best[judge.floor]:-}" ]; then
-  printf '%-44s %10s %8s\n' "under the judge: plain / floor, 1000 keys" \
-    "$(ratio "${best[judge.plain]}" "${best[judge.floor]}")x" "<= 1.2x"
-  printf '%-44s %10s %8s\n' "under the judge: durable / plain, 1000 keys" \
-    "$(ratio "${best[judge.durable]}" "${best[judge.plain]}")x" "<= 1.5x"
-fi
-printf '%-44s %10s %8s\n' "plain / floor, 1,000,000 distinct keys" \
-  "$(ratio "${best[distinct.plain]}" "${best[distinct.floor]}")x" ""
-printf '%-44s %10s %8s\n' "durable / plain, 1,000,000 distinct keys" \
-  "$(ratio "${best[distinct.durable]}" "${best[distinct.plain]}")x" ""
-printf '%-44s %10s %8s\n' "peak RSS, 1,000,000 keys (plain)" "$((rss_kb / 1024)) MB" "<= 130 MB"
-printf '%-44s %10s %8s\n' "peak RSS, replay of 1,000,000 lines" "$((replay_rss / 1024)) MB" ""
-printf '%-44s %10s %8s\n' "replay per line, snapshot order" "$sorted_line us" "<= 1 us"
-printf '%-44s %10s %8s\n' "replay per line, shuffled log" "$shuffled_line us" ""
-echo
-echo "us/op (median of $reps${pin:+, on CPUs $pin}): 1000 keys: floor ${best[1000.floor]}, plain ${best[1000.plain]}, durable ${best[1000.durable]};" \
-  "distinct: floor ${best[distinct.floor]}, plain ${best[distinct.plain]}, durable ${best[distinct.durable]}"
-if [ -n "${best[judge.floor]:-}" ]; then
-  echo "under the judge, us/op: floor ${best[judge.floor]}, plain ${best[judge.plain]}, durable ${best[judge.durable]}"
-fi
+# --- a snapshot of 1,000,000 keys against its parts measured alone
+for kind in sorted shuffled; do
+  read -r walk write snap < <("$kvbench" snapshot 1000000 $kind "$reps" "$tmp/snapshot.dat")
+  row "snapshot per key, $kind store / (walk + write)" \
+    "$(awk -v s="$snap" -v w="$walk" -v b="$write" 'BEGIN { printf "%.2f", s / (w + b) }')x" "<= 1.3x" \
+    "$snap ns against walk $walk + write $write ns"
+done
+rm -f "$tmp/snapshot.dat"

@@ -19,6 +19,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 #define LEN 32
 #define REQUEST 77
@@ -94,8 +95,19 @@ int main(int argc, char **argv) {
     /* Replay the log of earlier servers of this run, then append to it. */
     FILE *old = fopen("kv-ox.dat", "rb");
     if (old) {
-      while (fread(line, 1, REQUEST, old) == REQUEST) apply(line, out);
+      long whole = 0;
+      while (fread(line, 1, REQUEST, old) == REQUEST) {
+        apply(line, out);
+        whole++;
+      }
       fclose(old);
+      /* A kill inside a write that crosses a page boundary leaves the last
+       * line short.  Cut it off, or every line appended after it would be
+       * read out of step. */
+      if (truncate("kv-ox.dat", whole * REQUEST) != 0) {
+        perror("kvmini: kv-ox.dat");
+        return 1;
+      }
     }
     log = fopen("kv-ox.dat", "ab");
     if (!log) {

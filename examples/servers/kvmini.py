@@ -53,9 +53,15 @@ def main():
     if durable:
         # Replay what earlier servers of this run logged, then append to it.
         if os.path.exists("kv-ox.dat"):
+            whole = 0
             with open("kv-ox.dat", "rb") as old:
                 while (line := read_line(old)) is not None:
                     apply(store, line)
+                    whole += 1
+            # A kill inside a write that crosses a page boundary leaves the
+            # last line short: cut it off, or the lines appended after it
+            # would be read out of step.
+            os.truncate("kv-ox.dat", whole * REQUEST)
         log = open("kv-ox.dat", "ab")
 
     stdin, stdout = sys.stdin.buffer, sys.stdout.buffer

@@ -1,13 +1,19 @@
 // durable_test.cpp -- kvserver's data file: log lines, C, snapshots, replay, damage and failures.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "replay_model.h"
 #include "server_harness.h"
+#include "test_util.h"
 
 namespace {
 
@@ -25,13 +31,13 @@ TEST(KvserverDurable, DurableExampleRun) {
   TempDir dir;
   RunResult r = run_durable(dir, request(0, 'S', "a", "xy"));
   EXPECT_EQ(r.out, response(0, 0));
-  EXPECT_EQ(dir.read(DATA), snapshot_line("a", "xy"));  // seq 0 is followed by a snapshot
+  EXPECT_EQ(dir.read(DATA), snapshot_line("a", "xy")); // seq 0 is followed by a snapshot
 
   r = run_durable(dir, request(1, 'S', "a", "z"));
   EXPECT_EQ(r.out, response(1, 1, "xy"));
   EXPECT_EQ(dir.read(DATA), snapshot_line("a", "xy") + request(1, 'S', "a", "z"));
 
-  r = run_durable(dir, request(2, 'G', "a"));  // a fresh server: the restart point
+  r = run_durable(dir, request(2, 'G', "a")); // a fresh server: the restart point
   EXPECT_EQ(r.out, response(2, 1, "z"));
   EXPECT_EQ(dir.read(DATA), snapshot_line("a", "xy") + request(1, 'S', "a", "z"));
 
@@ -46,13 +52,13 @@ TEST(KvserverDurable, DurableExampleRun) {
 TEST(KvserverDurable, LogHoldsEveryRequestButG) {
   TempDir dir;
   dir.write(DATA, "");
-  RunResult r = run_durable(dir, request(1, 'S', "a", "1") + request(2, 'G', "a") +
-                                     request(3, 'D', "a") + request(4, 'K', "b", "2") +
-                                     request(5, 'G', "b"));
+  RunResult r =
+      run_durable(dir, request(1, 'S', "a", "1") + request(2, 'G', "a") + request(3, 'D', "a") +
+                           request(4, 'K', "b", "2") + request(5, 'G', "b"));
   EXPECT_EQ(r.out, response(1, 0) + response(2, 1, "1") + response(3, 1, "1") + response(4, 1) +
                        response(5, 0));
-  EXPECT_EQ(dir.read(DATA), request(1, 'S', "a", "1") + request(3, 'D', "a") +
-                                request(4, 'K', "b", "2"));
+  EXPECT_EQ(dir.read(DATA),
+            request(1, 'S', "a", "1") + request(3, 'D', "a") + request(4, 'K', "b", "2"));
   // The K line is replayed as nothing: b stays absent.
   EXPECT_EQ(replayed_store(dir), "");
 }
@@ -96,8 +102,7 @@ TEST(KvserverDurable, SnapshotAtSeqMultiplesOfTenThousand) {
        request(20000, 'S', "A", "new") + request(20001, 'D', "9"),
        snapshot({{"9", "nine"}, {"A", "new"}, {"B", "bee"}, {"a", "ay"}, {"\x80", "hi"}}) +
            request(20001, 'D', "9")},
-      {"no snapshot at seq 9999 or 10001",
-       request(9999, 'G', "a") + request(10001, 'S', "b", "2"),
+      {"no snapshot at seq 9999 or 10001", request(9999, 'G', "a") + request(10001, 'S', "b", "2"),
        "LOG" /* the old file with the S appended */},
   };
   for (const auto &c : cases) {
@@ -162,32 +167,26 @@ TEST(KvserverDurable, StartsWithTheStoreThatAnEarlierRunLeft) {
 // none crashes, and each replays exactly its whole lines.
 TEST(KvserverDurable, ReplayOfEveryPrefixHoldsItsWholeLines) {
   const std::vector<std::string> lines = {
-      snapshot_line("b", "2"), snapshot_line("d", "4"), request(3, 'S', "a", "1"),
-      request(4, 'D', "b"),    request(5, 'S', "d", "5"), request(6, 'C'),
-      request(7, 'S', "e", "6"), request(8, 'G', "e"),  request(9, 'S', "e", "7"),
+      snapshot_line("b", "2"),   snapshot_line("d", "4"),   request(3, 'S', "a", "1"),
+      request(4, 'D', "b"),      request(5, 'S', "d", "5"), request(6, 'C'),
+      request(7, 'S', "e", "6"), request(8, 'G', "e"),      request(9, 'S', "e", "7"),
   };
   std::string file;
   for (const std::string &l : lines) file += l;
 
   for (size_t len = 0; len <= file.size(); len++) {
     SCOPED_TRACE("prefix of " + std::to_string(len) + " bytes");
-    // What the lines of 76 bytes or more (newline or not) hold.
-    std::map<std::string, std::string> model;
-    size_t whole = 0;
-    for (size_t i = 0; i < lines.size() && (i + 1) * 77 - 1 <= len; i++, whole++) {
-      const std::string &l = lines[i];
-      if (l[9] == 'S') model[l.substr(11, 32)] = l.substr(44, 32);
-      if (l[9] == 'D') model.erase(l.substr(11, 32));
-      if (l[9] == 'C') model.clear();
-    }
-    std::string expected;
-    for (const auto &e : model) expected += "00000000 S " + e.first + " " + e.second + "\n";
+    const std::string prefix = file.substr(0, len);
+    replay_model::Result model = replay_model::replay(prefix);
+    const std::string expected = replay_model::snapshot(model.store);
+    const size_t whole = len / REQUEST_LINE_LEN;
 
     TempDir dir;
-    dir.write(DATA, file.substr(0, len));
+    dir.write(DATA, prefix);
     RunResult r;
     ASSERT_EQ(replayed_store(dir, &r), expected) << r.err;
-    bool torn = len % 77 != 0 && len % 77 != 76;
+    EXPECT_EQ(r.err, model.messages);
+    bool torn = len % REQUEST_LINE_LEN != 0 && len % REQUEST_LINE_LEN != REQUEST_LINE_LEN - 1;
     EXPECT_EQ(r.err, torn ? "kvserver: kv-ox.dat:" + std::to_string(whole + 1) +
                                 ": torn last line ignored\n"
                           : "");
@@ -214,7 +213,8 @@ TEST(KvserverDurable, DamagedFileIsReplayedAroundTheDamage) {
       {"zero bytes in the middle", a + std::string(77, '\0') + "\n" + b, both,
        "kvserver: kv-ox.dat:2: damaged line skipped\n"},
       {"two damaged lines, blank lines between", a + "\n\n#\n" + b + "?\n", both,
-       "kvserver: kv-ox.dat:4: damaged line skipped\nkvserver: kv-ox.dat:6: damaged line skipped\n"},
+       "kvserver: kv-ox.dat:4: damaged line skipped\nkvserver: kv-ox.dat:6: damaged line "
+       "skipped\n"},
       {"line longer than a read, in the middle", a + std::string(3 << 20, 'z') + "\n" + b, both,
        "kvserver: kv-ox.dat:2: damaged line skipped\n"},
       {"torn last line", a + b + request(3, 'S', "c", "3").substr(0, 40), both,
@@ -321,12 +321,14 @@ TEST(KvserverDurable, UnloggedWriteIsNeverAcknowledged) {
 TEST(KvserverDurable, DataFileThatCannotBeOpenedEndsTheServer) {
   const struct {
     const char *name;
-    const char *target;  // kv-ox.dat becomes a symbolic link to this
+    const char *target; // kv-ox.dat becomes a symbolic link to this
     std::string err;
   } cases[] = {
       {"no directory to create it in", "missing/kv-ox.dat",
        "kvserver: kv-ox.dat: open: No such file or directory\n"},
-      {"a directory in its place", ".", "kvserver: kv-ox.dat: read: Is a directory\n"},
+      {"a link to a directory", ".", "kvserver: kv-ox.dat: not a regular file (a directory)\n"},
+      {"a link to a character device", "/dev/null",
+       "kvserver: kv-ox.dat: not a regular file (a character device)\n"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
@@ -339,4 +341,88 @@ TEST(KvserverDurable, DataFileThatCannotBeOpenedEndsTheServer) {
   }
 }
 
-}  // namespace
+// A data file that is not a regular file ends the server at once with a
+// message and status 1: a FIFO must not block the open (nothing would ever
+// be answered), and nothing is read from or written to any of them.
+TEST(KvserverDurable, DataFileThatIsNotARegularFileEndsTheServerAtOnce) {
+  const struct {
+    const char *name;
+    std::string err;
+  } cases[] = {
+      {"FIFO", "kvserver: kv-ox.dat: not a regular file (a FIFO)\n"},
+      {"directory", "kvserver: kv-ox.dat: not a regular file (a directory)\n"},
+      {"socket", "kvserver: kv-ox.dat: not a regular file (a socket)\n"},
+      {"link to a FIFO", "kvserver: kv-ox.dat: not a regular file (a FIFO)\n"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string name = c.name, path = dir.file(DATA);
+    int sock = -1;
+    if (name == "FIFO") {
+      ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    } else if (name == "directory") {
+      ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+    } else if (name == "socket") {
+      sock = socket(AF_UNIX, SOCK_STREAM, 0);
+      struct sockaddr_un addr = {};
+      addr.sun_family = AF_UNIX;
+      ASSERT_LT(path.size(), sizeof addr.sun_path);
+      memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+      ASSERT_EQ(bind(sock, reinterpret_cast<struct sockaddr *>(&addr), sizeof addr), 0);
+    } else {
+      ASSERT_EQ(mkfifo(dir.file("fifo").c_str(), 0600), 0);
+      ASSERT_EQ(symlink("fifo", path.c_str()), 0);
+    }
+    RunOptions opt;
+    opt.timeout_ms = 3000; // a blocked open is a failure, not a hang
+    RunResult r = run_server(dir.path(), {"1"}, request(1, 'S', "a", "1"), opt);
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_TRUE(r.exited(1));
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_FALSE(dir.exists(TEMP));
+    if (sock >= 0) close(sock);
+  }
+}
+
+// A data file that is a symbolic link stays one: snapshots are written next
+// to the link's target and renamed onto it, so the target holds the store
+// and a later server, through the same link, finds it.
+TEST(KvserverDurable, SymlinkedDataFileKeepsItsLinkAndTheTargetHoldsTheStore) {
+  const struct {
+    const char *name;
+    const char *target; // relative to the run's directory; "" for an absolute one
+  } cases[] = {
+      {"relative link into a subfolder", "store/data"},
+      {"link to a target that does not exist yet", "store/new"},
+      {"absolute link to another folder", ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir, other;
+    ASSERT_EQ(mkdir(dir.file("store").c_str(), 0700), 0);
+    std::string target = *c.target ? dir.file(c.target) : other.file("data");
+    std::string link_text = *c.target ? std::string(c.target) : target;
+    if (std::string(c.name).find("not exist") == std::string::npos)
+      write_file(target, request(1, 'S', "old", "1")); // replayed through the link
+    ASSERT_EQ(symlink(link_text.c_str(), dir.file(DATA).c_str()), 0);
+
+    RunResult r = run_durable(dir, request(10000, 'S', "a", "xy") + request(10001, 'S', "b", "z"));
+    EXPECT_TRUE(r.exited(0)) << r.err;
+    struct stat st;
+    ASSERT_EQ(lstat(dir.file(DATA).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link was replaced";
+    bool fresh = std::string(c.name).find("not exist") != std::string::npos;
+    std::string want = (fresh ? snapshot({{"a", "xy"}}) : snapshot({{"a", "xy"}, {"old", "1"}})) +
+                       request(10001, 'S', "b", "z");
+    EXPECT_EQ(read_file(target), want);
+    EXPECT_FALSE(dir.exists(TEMP));
+    EXPECT_NE(access((target + ".tmp").c_str(), F_OK), 0);
+
+    RunResult again = run_durable(dir, request(10002, 'G', "b") + request(10003, 'G', "a"));
+    EXPECT_EQ(again.out, response(10002, 1, "z") + response(10003, 1, "xy"));
+  }
+}
+
+} // namespace

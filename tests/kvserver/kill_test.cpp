@@ -1,4 +1,5 @@
-// kill_test.cpp -- a durable kvserver killed at random moments, snapshots included, loses no answered write.
+// kill_test.cpp -- a durable kvserver killed at random moments, snapshots included, loses no
+// answered write.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -14,9 +15,9 @@
 
 namespace {
 
-const unsigned STORE_KEYS = 50000;  // keys in the store from the start: snapshots take time
-const unsigned KEY_SPACE = 55000;   // keys that requests name
-const unsigned WINDOW = 64;         // requests in flight
+const unsigned STORE_KEYS = 50000; // keys in the store from the start: snapshots take time
+const unsigned KEY_SPACE = 55000;  // keys that requests name
+const unsigned WINDOW = 64;        // requests in flight
 const int ROUNDS = 20;
 
 std::string key_name(unsigned id) {
@@ -30,11 +31,11 @@ struct InFlight {
   unsigned seq;
   char op;
   unsigned key;
-  std::string value;  // S: the new value
+  std::string value; // S: the new value
 };
 
 class KillRun {
- public:
+public:
   KillRun() : model_(KEY_SPACE), pending_(KEY_SPACE), seq_(1), rng_(20261231) {}
 
   const TempDir &dir() const { return dir_; }
@@ -93,7 +94,7 @@ class KillRun {
         flight.push_back(f);
       }
       server->send(batch);
-      if (seq_ > target) break;  // leave the last window unread
+      if (seq_ > target) break; // leave the last window unread
       std::vector<std::string> got = server->read_responses(flight.size(), 10000);
       if (got.empty()) {
         ADD_FAILURE() << "no response to seq " << flight.front().seq;
@@ -105,8 +106,7 @@ class KillRun {
 
     if (round % 2 == 0) {
       // Wait for the snapshot to begin, then kill inside it.
-      for (int i = 0; i < 200000 && !dir_.exists("kv-ox.dat.tmp"); i++) {
-      }
+      for (int i = 0; i < 200000 && !dir_.exists("kv-ox.dat.tmp"); i++) {}
       usleep(rng_() % 300);
     } else {
       usleep(rng_() % 5000);
@@ -119,7 +119,7 @@ class KillRun {
     return mid_snapshot;
   }
 
- private:
+private:
   // Answers, in order: each must match the model, which then takes the request.
   void take_answers(const std::vector<std::string> &lines, std::deque<InFlight> *flight) {
     for (const std::string &line : lines) {
@@ -133,8 +133,8 @@ class KillRun {
   }
 
   TempDir dir_;
-  std::vector<std::string> model_;                 // last answered value per key; "" absent
-  std::vector<std::vector<std::string>> pending_;  // values of requests cut off by the kill
+  std::vector<std::string> model_;                // last answered value per key; "" absent
+  std::vector<std::vector<std::string>> pending_; // values of requests cut off by the kill
   unsigned seq_;
   std::mt19937 rng_;
 };
@@ -158,4 +158,4 @@ TEST(KvserverKill, RandomKillsLoseNoAnsweredWrite) {
   RecordProperty("kills_mid_snapshot", mid_snapshot);
 }
 
-}  // namespace
+} // namespace

@@ -32,10 +32,10 @@ void expect_exchanges(const std::vector<Exchange> &xs, const char *mode = "0") {
 
 TEST(KvserverRequests, WorkedExampleInPlainMode) {
   TempDir dir;
-  RunResult r = run_server(dir.path(), {"0"},
-                           request(0, 'S', "a", "xy") + request(1, 'S', "a", "z") +
-                               request(2, 'G', "a") + request(3, 'D', "a") + request(4, 'G', "a") +
-                               request(5, 'C'));
+  RunResult r =
+      run_server(dir.path(), {"0"},
+                 request(0, 'S', "a", "xy") + request(1, 'S', "a", "z") + request(2, 'G', "a") +
+                     request(3, 'D', "a") + request(4, 'G', "a") + request(5, 'C'));
   EXPECT_TRUE(r.exited(0)) << r.err;
   EXPECT_EQ(r.out, response(0, 0) + response(1, 1, "xy") + response(2, 1, "z") +
                        response(3, 1, "z") + response(4, 0) + response(5, 1));
@@ -86,14 +86,14 @@ TEST(KvserverRequests, EachOpAnswersFromTheStore) {
 
 TEST(KvserverRequests, UnknownOpKeepsPreviousRes) {
   expect_exchanges({
-      {request(0, 'K', "a"), response(0, 0)},  // no earlier res in this process: 0
+      {request(0, 'K', "a"), response(0, 0)}, // no earlier res in this process: 0
       {request(1, 'S', "a", "v"), response(1, 0)},
       {request(2, 'G', "a"), response(2, 1, "v")},
       {request(3, 'K', "a", "w"), response(3, 1)},
       {request(4, 's', "a", "w"), response(4, 1)},
       {request(5, 'G', "b"), response(5, 0)},
       {request(6, 'K', "b"), response(6, 0)},
-      {request(7, 'G', "a"), response(7, 1, "v")},  // the unknown ops changed nothing
+      {request(7, 'G', "a"), response(7, 1, "v")}, // the unknown ops changed nothing
   });
 }
 
@@ -122,7 +122,7 @@ TEST(KvserverRequests, ArgumentCountFailsTheAssertion) {
       {{}, "", false, false, "kvserver: "},
       {{"1", "2"}, "", false, false, "kvserver: "},
       {{}, "/some/where/else/renamed-server", false, false, "renamed-server: "},
-      {{}, "", false, true, ""},  // argc 0
+      {{}, "", false, true, ""}, // argc 0
       {{}, "", true, false, ""},
       {{"1", "2"}, "/some/dir/", false, false, ""},
   };
@@ -141,13 +141,49 @@ TEST(KvserverRequests, ArgumentCountFailsTheAssertion) {
   }
 }
 
+// --help and --version are answered only as the sole argument, before any
+// input is read; with a second argument the count is still wrong, and
+// arguments that merely look alike are mode flags (no number: plain mode).
+TEST(KvserverRequests, HelpAndVersionAsTheSoleArgument) {
+  const struct {
+    std::vector<std::string> args;
+    int exit_code; // -1: SIGABRT
+    std::string out_start;
+    bool answers; // the request was answered
+  } cases[] = {
+      {{"--help"}, 0, "Usage: kvserver MODE\n", false},
+      {{"--version"}, 0, "kvproof " KVPROOF_VERSION "\n", false},
+      {{"--help", "1"}, -1, "", false},
+      {{"--versions"}, 0, response(1, 0), true},
+      {{"-help"}, 0, response(1, 0), true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.args[0] + " with " + std::to_string(c.args.size()) + " arguments");
+    TempDir dir;
+    RunResult r = run_server(dir.path(), c.args, request(1, 'S', "a", "b"));
+    if (c.exit_code < 0) {
+      EXPECT_TRUE(r.signaled(SIGABRT));
+      continue;
+    }
+    EXPECT_TRUE(r.exited(c.exit_code)) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.substr(0, c.out_start.size()), c.out_start);
+    if (!c.answers) {
+      EXPECT_EQ(r.out.find(response(1, 0)), std::string::npos);
+    }
+    EXPECT_FALSE(dir.exists("kv-ox.dat"));
+  }
+  RunResult version = run_server(TempDir().path(), {"--version"}, "");
+  EXPECT_EQ(version.out, "kvproof " KVPROOF_VERSION "\n");
+}
+
 TEST(KvserverRequests, ModeFlagIsReadAsANumber) {
   const struct {
     const char *arg;
     bool durable;
   } cases[] = {
-      {"1", true}, {"7", true}, {"-1", true}, {" 3", true}, {"5x", true}, {"+2", true},
-      {"0", false}, {"x", false}, {"", false}, {"-0", false}, {"00", false}, {"x1", false},
+      {"1", true},  {"7", true},  {"-1", true}, {" 3", true},  {"5x", true},  {"+2", true},
+      {"0", false}, {"x", false}, {"", false},  {"-0", false}, {"00", false}, {"x1", false},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(std::string("mode flag \"") + c.arg + "\"");
@@ -197,9 +233,9 @@ TEST(KvserverRequests, MalformedLineIsSkippedWithItsLineNumber) {
 
 TEST(KvserverRequests, BlankLinesAreNotRequestsButCountAsLines) {
   TempDir dir;
-  RunResult r = run_server(dir.path(), {"0"},
-                           "\n  \t\n" + request(0, 'S', "a", "1") + "\r\n" + "bad\n" +
-                               request(1, 'G', "a"));
+  RunResult r =
+      run_server(dir.path(), {"0"},
+                 "\n  \t\n" + request(0, 'S', "a", "1") + "\r\n" + "bad\n" + request(1, 'G', "a"));
   EXPECT_TRUE(r.exited(0));
   EXPECT_EQ(r.out, response(0, 0) + response(1, 1, "1"));
   EXPECT_EQ(r.err, "kvserver: input line 5: malformed request skipped\n");
@@ -226,8 +262,8 @@ TEST(KvserverRequests, TruncatedLastRequest) {
     std::string err;
   } cases[] = {
       {"lacking only its newline is answered", whole.substr(0, 76), response(1, 1, "1"), ""},
-      {"with a short value and no newline is answered", whole.substr(0, 50),
-       response(1, 1, "1"), ""},
+      {"with a short value and no newline is answered", whole.substr(0, 50), response(1, 1, "1"),
+       ""},
       {"cut inside the key is skipped", whole.substr(0, 20), "",
        "kvserver: input line 2: malformed request skipped\n"},
       {"cut after the op is skipped", whole.substr(0, 11), "",
@@ -254,4 +290,4 @@ TEST(KvserverRequests, EmptyInputAnswersNothing) {
   EXPECT_EQ(r.err, "");
 }
 
-}  // namespace
+} // namespace

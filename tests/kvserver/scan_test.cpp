@@ -1,4 +1,5 @@
-// scan_test.cpp -- kvserver_lib in-process: the request scan's bounds, the key order, replay counts.
+// scan_test.cpp -- kvserver_lib in-process: the request scan's bounds, the log-line shortcut, the
+// key order.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -29,7 +30,8 @@ TEST(KvserverScan, ScanReadsWhatTheConversionsWould) {
     std::string key, value;
   } cases[] = {
       {"the request layout", "0000000a S " + k32 + " " + v32, SCAN_OK, 10, 'S', k32, v32},
-      {"upper-case hex, fewer digits, tabs", " \tFfFf\tG  ab \v c \r", SCAN_OK, 0xffff, 'G', "ab", "c"},
+      {"upper-case hex, fewer digits, tabs", " \tFfFf\tG  ab \v c \r", SCAN_OK, 0xffff, 'G', "ab",
+       "c"},
       {"largest seq", "ffffffff D k $", SCAN_OK, 0xffffffffu, 'D', "k", "$"},
       {"any op byte", "1 \x80 k v", SCAN_OK, 1, '\x80', "k", "v"},
       {"white space only", " \t\r", SCAN_BLANK, 0, 0, "", ""},
@@ -47,7 +49,7 @@ TEST(KvserverScan, ScanReadsWhatTheConversionsWould) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     Request req;
-    memset(&req, 'Z', sizeof req);  // stale bytes the scan must not leave behind
+    memset(&req, 'Z', sizeof req); // stale bytes the scan must not leave behind
     RequestScan scan = scan_request_line(c.line.data(), c.line.size(), &req);
     EXPECT_EQ(scan, c.scan);
     // The fields are cleared whatever the outcome (no line here holds a
@@ -78,30 +80,34 @@ TEST(KvserverScan, KeysOrderAsUnsignedBytes) {
   }
 }
 
-TEST(KvserverScan, ReplayCountsAppliedSkippedAndTornLines) {
-  const std::string line = "00000001 S " + std::string(32, 'k') + " " + std::string(32, 'v');
+// A request marked canonical is logged as the bytes it came in, so the mark
+// may be set only when those bytes are the line format_log_line makes; the
+// judge's own layout must get it, since that is what the shortcut is for.
+TEST(KvserverScan, CanonicalOnlyWhenTheLineIsItsOwnLogLine) {
+  const std::string k32(32, 'k'), v32(32, 'v');
   const struct {
-    const char *name;
-    std::string bytes;
-    ReplayStats stats;
-    size_t entries;
+    std::string line;
+    bool canonical;
   } cases[] = {
-      {"empty", "", {0, 0, 0}, 0},
-      {"whole lines, one without its newline", line + "\n" + line, {2, 0, 0}, 1},
-      {"damaged middle, torn end", line + "\nbad\n\n" + line.substr(0, 30), {1, 1, 1}, 1},
-      {"only garbage, newline-free", std::string(5000, '\xff'), {0, 0, 1}, 0},
-      {"a lone newline-free digit", "7", {0, 0, 1}, 0},
+      {"0000000a S " + k32 + " " + v32, true},             // the judge's layout
+      {"0000abcd \x80 " + k32 + " " + v32, true},          // any op byte
+      {"0000000A S " + k32 + " " + v32, false},            // upper-case seq: logged in lower case
+      {"a S " + k32 + " " + v32, false},                   // short seq
+      {"0000000a S " + k32 + "  " + v32.substr(1), false}, // two spaces, same length
+      {"0000000a S k v", false},                           // short tokens: the general scan
   };
   for (const auto &c : cases) {
-    SCOPED_TRACE(c.name);
-    Store store;
-    ReplayStats stats = {9, 9, 9};
-    replay_data(c.bytes.data(), c.bytes.size(), &store, &stats, nullptr);
-    EXPECT_EQ(stats.applied, c.stats.applied);
-    EXPECT_EQ(stats.skipped, c.stats.skipped);
-    EXPECT_EQ(stats.torn, c.stats.torn);
-    EXPECT_EQ(store.size(), c.entries);
+    SCOPED_TRACE(c.line);
+    Request req;
+    memset(&req, 1, sizeof req);
+    ASSERT_EQ(scan_request_line(c.line.data(), c.line.size(), &req), SCAN_OK);
+    EXPECT_EQ(req.canonical, c.canonical);
+    char out[KV_MAX_LINE];
+    std::string logged(out, format_log_line(&req, out));
+    if (req.canonical) {
+      EXPECT_EQ(logged, c.line + "\n");
+    }
   }
 }
 
-}  // namespace
+} // namespace

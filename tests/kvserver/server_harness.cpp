@@ -81,7 +81,7 @@ static pid_t spawn(const std::string &dir, const std::vector<std::string> &args,
     struct rlimit rl;
     rl.rlim_cur = rl.rlim_max = static_cast<rlim_t>(opt.file_size_limit);
     if (setrlimit(RLIMIT_FSIZE, &rl) != 0) _exit(127);
-    signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+    signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
   }
   dup2(in_fd, 0);
   dup2(out_fd, 1);
@@ -107,8 +107,8 @@ RunResult run_server(const std::string &dir, const std::vector<std::string> &arg
     ADD_FAILURE() << "pipe: " << strerror(errno);
     return r;
   }
-  pid_t pid = spawn(dir, args, opt, in[0], out[1], err[1],
-                    {in[0], in[1], out[0], out[1], err[0], err[1]});
+  pid_t pid =
+      spawn(dir, args, opt, in[0], out[1], err[1], {in[0], in[1], out[0], out[1], err[0], err[1]});
   close(in[0]);
   close(out[1]);
   close(err[1]);
@@ -139,7 +139,8 @@ std::string replayed_store(const TempDir &dir, RunResult *run) {
 
 // ---------------------------------------------------------------- LiveServer
 
-LiveServer::LiveServer(const std::string &dir, const char *mode) : pid_(-1), to_server_(-1), from_server_(-1) {
+LiveServer::LiveServer(const std::string &dir, const char *mode)
+    : pid_(-1), to_server_(-1), from_server_(-1) {
   signal(SIGPIPE, SIG_IGN);
   int in[2], out[2];
   if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) {
@@ -176,7 +177,7 @@ std::vector<std::string> LiveServer::read_responses(size_t max, int timeout_ms) 
     if (whole > 0) {
       for (size_t i = 0; i < whole && got.size() < max; i++)
         got.push_back(pending_.substr(0, RESPONSE_LINE_LEN)), pending_.erase(0, RESPONSE_LINE_LEN);
-      wait = 0;  // take what is there, do not wait for more
+      wait = 0; // take what is there, do not wait for more
       continue;
     }
     int ready = poll(&p, 1, wait);
@@ -197,7 +198,8 @@ std::vector<std::string> LiveServer::kill_and_drain() {
   pid_ = -1;
   char buf[65536];
   ssize_t n;
-  while ((n = read(from_server_, buf, sizeof buf)) > 0) pending_.append(buf, static_cast<size_t>(n));
+  while ((n = read(from_server_, buf, sizeof buf)) > 0)
+    pending_.append(buf, static_cast<size_t>(n));
   std::vector<std::string> got;
   while (pending_.size() >= RESPONSE_LINE_LEN) {
     got.push_back(pending_.substr(0, RESPONSE_LINE_LEN));

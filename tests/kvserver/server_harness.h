@@ -1,4 +1,5 @@
-// server_harness.h -- runs the real kvserver binary over pipes in a scratch directory, for the tests.
+// server_harness.h -- runs the real kvserver binary over pipes in a scratch directory, for the
+// tests.
 #pragma once
 
 #include <sys/types.h>
@@ -8,16 +9,16 @@
 
 // A fresh directory under /tmp, removed with everything in it at the end.
 class TempDir {
- public:
+public:
   TempDir();
   ~TempDir();
   const std::string &path() const { return path_; }
   std::string file(const std::string &name) const { return path_ + "/" + name; }
-  std::string read(const std::string &name) const;  // "" when missing
+  std::string read(const std::string &name) const; // "" when missing
   void write(const std::string &name, const std::string &bytes) const;
   bool exists(const std::string &name) const;
 
- private:
+private:
   std::string path_;
 };
 
@@ -25,26 +26,27 @@ class TempDir {
 std::string field(const std::string &token);
 
 // The 77-byte request line and the 44-byte response line.
-std::string request(unsigned seq, char op, const std::string &key = "", const std::string &value = "");
+std::string request(unsigned seq, char op, const std::string &key = "",
+                    const std::string &value = "");
 std::string response(unsigned seq, int res, const std::string &value = "");
 
 // The snapshot line of one entry, as the data file holds it.
 std::string snapshot_line(const std::string &key, const std::string &value);
 
 struct RunOptions {
-  std::string argv0;      // program name to pass; "" means the binary's path
-  bool argv0_exact;       // pass argv0 as it is, even when it is ""
-  bool argv0_none;        // pass no argv[0]: the arguments start the vector
-  long file_size_limit;   // RLIMIT_FSIZE in bytes for the server; -1: unlimited
-  int timeout_ms;         // the server is killed after this long
+  std::string argv0;    // program name to pass; "" means the binary's path
+  bool argv0_exact;     // pass argv0 as it is, even when it is ""
+  bool argv0_none;      // pass no argv[0]: the arguments start the vector
+  long file_size_limit; // RLIMIT_FSIZE in bytes for the server; -1: unlimited
+  int timeout_ms;       // the server is killed after this long
   RunOptions() : argv0_exact(false), argv0_none(false), file_size_limit(-1), timeout_ms(10000) {}
 };
 
 struct RunResult {
-  std::string out;   // everything written to standard output
-  std::string err;   // everything written to standard error
-  int status;        // raw wait status
-  bool timed_out;    // killed by the harness
+  std::string out; // everything written to standard output
+  std::string err; // everything written to standard error
+  int status;      // raw wait status
+  bool timed_out;  // killed by the harness
   bool exited(int code) const;
   bool signaled(int sig) const;
 };
@@ -63,7 +65,7 @@ std::string replayed_store(const TempDir &dir, RunResult *run = nullptr);
 
 // A server kept running for interactive use, durable unless mode says otherwise.
 class LiveServer {
- public:
+public:
   explicit LiveServer(const std::string &dir, const char *mode = "1");
   ~LiveServer();
   void send(const std::string &bytes);
@@ -73,7 +75,7 @@ class LiveServer {
   std::vector<std::string> kill_and_drain();
   pid_t pid() const { return pid_; }
 
- private:
+private:
   pid_t pid_;
   int to_server_;
   int from_server_;

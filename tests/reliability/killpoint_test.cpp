@@ -1,4 +1,5 @@
-// killpoint_test.cpp -- SIGKILLs a durable kvserver at random moments and checks every acknowledged write.
+// killpoint_test.cpp -- SIGKILLs a durable kvserver at random moments and checks every acknowledged
+// write.
 //
 // The driver speaks the line protocol over pipes itself.  It keeps a model
 // of the store as acknowledged (base) and the requests sent but not
@@ -40,9 +41,9 @@ namespace {
 constexpr int kAbsent = -1;
 
 struct Op {
-  char op;   // S, G, D or C
-  int id;    // key id (unused for C)
-  int ver;   // value version for S
+  char op; // S, G, D or C
+  int id;  // key id (unused for C)
+  int ver; // value version for S
   uint32_t seq;
 };
 
@@ -57,10 +58,10 @@ struct KillRun {
   uint64_t seed;
   std::string dir;
   int universe;
-  std::vector<int> base;  // acknowledged state: version per key id, kAbsent if none
-  std::vector<int> proj;  // base with every request sent so far applied
+  std::vector<int> base; // acknowledged state: version per key id, kAbsent if none
+  std::vector<int> proj; // base with every request sent so far applied
   std::vector<Op> pending;
-  std::unordered_set<uint64_t> issued;  // (id, version) of every S sent
+  std::unordered_set<uint64_t> issued; // (id, version) of every S sent
   int next_ver = 0;
   uint32_t next_seq = 1;
   Server server;
@@ -68,12 +69,14 @@ struct KillRun {
   long kills = 0, kills_in_snapshot = 0, kills_in_startup = 0, restarts = 0;
   long requests_acked = 0, keys_checked = 0, pending_applied = 0, pending_dropped = 0;
   long snapshot_us = 0, replay_us = 0;
-  long temp_seen = 0;  // kills aimed at a snapshot whose temp file was seen
-  bool allow_clear = true;  // random requests may include C
+  long temp_seen = 0;      // kills aimed at a snapshot whose temp file was seen
+  bool allow_clear = true; // random requests may include C
 };
 
 std::string key_token(int id) { return "k" + std::to_string(id); }
-std::string value_token(int id, int ver) { return "v" + std::to_string(id) + "." + std::to_string(ver); }
+std::string value_token(int id, int ver) {
+  return "v" + std::to_string(id) + "." + std::to_string(ver);
+}
 
 std::string field(const std::string &token) {
   std::string f = token;
@@ -90,7 +93,8 @@ std::string request_line(const Op &o) {
 }
 
 std::string seed_note(const KillRun &r) {
-  return "seed " + std::to_string(r.seed) + " (rerun with KV_KILL_SEED=" + std::to_string(r.seed) + ")";
+  return "seed " + std::to_string(r.seed) + " (rerun with KV_KILL_SEED=" + std::to_string(r.seed) +
+         ")";
 }
 
 void start_server(KillRun &r) {
@@ -98,7 +102,8 @@ void start_server(KillRun &r) {
   ASSERT_EQ(pipe(to), 0);
   ASSERT_EQ(pipe(from), 0);
   // Appended: the messages of every restart stay for the report.
-  pid_t pid = start_durable_kvserver(KVSERVER_PATH, r.dir, r.dir + "/server.err", O_APPEND, to, from);
+  pid_t pid =
+      start_durable_kvserver(KVSERVER_PATH, r.dir, r.dir + "/server.err", O_APPEND, to, from);
   ASSERT_GE(pid, 0);
   r.server.pid = pid;
   r.server.to = to[1];
@@ -109,8 +114,7 @@ void start_server(KillRun &r) {
 void kill_server(KillRun &r) {
   kill(r.server.pid, SIGKILL);
   int status;
-  while (waitpid(r.server.pid, &status, 0) < 0 && errno == EINTR) {
-  }
+  while (waitpid(r.server.pid, &status, 0) < 0 && errno == EINTR) {}
   close(r.server.to);
   close(r.server.from);
   r.server.pid = -1;
@@ -152,7 +156,8 @@ std::string expected_response(const Op &o, int before) {
   char head[16];
   int res = o.op == 'C' ? 1 : before != kAbsent;
   snprintf(head, sizeof head, "%08x %d ", o.seq, res);
-  std::string value = (o.op != 'C' && before != kAbsent) ? field(value_token(o.id, before)) : field("");
+  std::string value =
+      (o.op != 'C' && before != kAbsent) ? field(value_token(o.id, before)) : field("");
   return std::string(head) + value + "\n";
 }
 
@@ -256,8 +261,10 @@ void check_recovery(KillRun &r) {
   long lost = 0, never = 0;
   std::string detail;
   for (int id = 0; id < r.universe; id++) {
-    if (seen[id] == -2) never++;
-    else if (seen[id] != r.base[id]) lost++;
+    if (seen[id] == -2)
+      never++;
+    else if (seen[id] != r.base[id])
+      lost++;
     if (seen[id] != r.base[id] && detail.size() < 400)
       detail += " " + key_token(id) + ": got " + std::to_string(seen[id]) + " acked " +
                 std::to_string(r.base[id]) + ";";
@@ -368,8 +375,7 @@ void fill_and_time(KillRun &r) {
   if (::testing::Test::HasFatalFailure()) return;
   ASSERT_TRUE(wait_for_temp_file(r)) << "no snapshot temp file seen";
   auto t0 = std::chrono::steady_clock::now();
-  while (temp_file_present(r) && micros_since(t0) < 5000000) {
-  }
+  while (temp_file_present(r) && micros_since(t0) < 5000000) {}
   r.snapshot_us = micros_since(t0);
   std::string got;
   read_responses(r, 1, &got);
@@ -384,8 +390,10 @@ void fill_and_time(KillRun &r) {
 void report(const KillRun &r) {
   std::string err = read_file(r.dir + "/server.err");
   long damaged = 0, torn = 0;
-  for (size_t at = 0; (at = err.find("damaged line skipped", at)) != std::string::npos; at++) damaged++;
-  for (size_t at = 0; (at = err.find("torn last line ignored", at)) != std::string::npos; at++) torn++;
+  for (size_t at = 0; (at = err.find("damaged line skipped", at)) != std::string::npos; at++)
+    damaged++;
+  for (size_t at = 0; (at = err.find("torn last line ignored", at)) != std::string::npos; at++)
+    torn++;
   printf("temp file seen before %ld aimed kills\n", r.temp_seen);
   printf("kills %ld (inside a snapshot %ld, during start-up %ld), restarts %ld, acknowledged "
          "requests %ld, keys checked %ld, pending requests found applied %ld / dropped %ld, torn "
@@ -429,14 +437,14 @@ TEST(KillPoints, ThousandKillsInsideSnapshotsAndReplaysOfALargeStore) {
          r.replay_us);
   for (int i = 0; i < 300 && !HasFatalFailure(); i++) {
     switch (i % 3) {
-    case 0:  // inside a snapshot of the whole store
+    case 0: // inside a snapshot of the whole store
       traffic_then_kill(r, 1 + (size_t)(r.rng() % 16), r.snapshot_us / 2 + 1, true, true);
       break;
-    case 1:  // during the start-up replay
+    case 1: // during the start-up replay
       kill_server(r);
       if (!HasFatalFailure()) kill_during_startup(r);
       break;
-    default:  // anywhere in a batch
+    default: // anywhere in a batch
       traffic_then_kill(r, 1 + (size_t)(r.rng() % 64), 300, false);
       break;
     }
@@ -459,4 +467,4 @@ TEST(KillPoints, ThousandKillsInsideSnapshotsAndReplaysOfALargeStore) {
   remove_tree(r.dir);
 }
 
-}  // namespace
+} // namespace

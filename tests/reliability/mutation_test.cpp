@@ -1,17 +1,13 @@
-// mutation_test.cpp -- kvserver started on data files damaged on purpose: every cut of the last line, every flip of a middle one.
+// mutation_test.cpp -- kvserver started on data files damaged on purpose: every cut of the last
+// line, every flip of a middle one.
 //
 // Each case writes a data file, starts a durable kvserver on it, sends one
 // G whose seq 10000 makes the server write a snapshot of what it
 // recovered, and reads that snapshot back.  The expected store and the
-// expected messages come from a model of what each line of the file means:
-// a line is a request when it holds 1 to 8 hex digits, an op byte, a key
-// token and a value token of 1 to 32 bytes each (no white space, no zero
-// byte), separated by white space; S stores, D removes, C clears, any other
-// op byte does nothing.  A line that is not a request is skipped with its
-// line number; an unterminated last line counts only when it is a whole
-// 76-byte line, and is otherwise torn and ignored.  The format has no
-// checksum, so a flip that leaves a well-formed line changes the data as
-// written, and the model says how.
+// expected messages come from the one model of replay, replay_model.h (in
+// tests/kvserver), which reads each line from the protocol's layout alone.
+// The format has no checksum, so a flip that leaves a well-formed line
+// changes the data as written, and the model says how.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -27,10 +23,11 @@
 
 #include "kv_protocol.h"
 #include "reliability_util.h"
+#include "replay_model.h"
 
 namespace {
 
-using Model = std::map<std::string, std::string>;
+using Model = replay_model::Store;
 
 const std::string kFiller(KV_LEN, KV_FILLER);
 
@@ -41,73 +38,11 @@ std::string line(const char *seq, char op, const std::string &key, const std::st
   return std::string(seq) + " " + op + " " + k + " " + v + "\n";
 }
 
-bool space(unsigned char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// One line of the file without its newline, as the model reads it.
-struct Parsed {
-  bool blank = false, ok = false;
-  char op = 0;
-  std::string key, value;
-};
-
-bool token(const std::string &s, size_t *i, std::string *out) {
-  while (*i < s.size() && space(s[*i])) ++*i;
-  size_t start = *i;
-  while (*i < s.size() && !space(s[*i])) {
-    if (s[*i] == '\0') return false;
-    ++*i;
-  }
-  *out = s.substr(start, *i - start);
-  return !out->empty() && out->size() <= (size_t)KV_LEN;
-}
-
-Parsed parse(const std::string &s) {
-  Parsed p;
-  size_t i = 0;
-  while (i < s.size() && space(s[i])) i++;
-  if (i == s.size()) {
-    p.blank = true;
-    return p;
-  }
-  size_t digits = 0;
-  while (i < s.size() && isxdigit((unsigned char)s[i]) && digits < 8) i++, digits++;
-  if (digits == 0 || i == s.size() || !space(s[i])) return p;
-  while (i < s.size() && space(s[i])) i++;
-  if (i == s.size()) return p;
-  p.op = s[i++];
-  if (i == s.size() || !space(s[i])) return p;
-  if (!token(s, &i, &p.key) || !token(s, &i, &p.value)) return p;
-  while (i < s.size() && space(s[i])) i++;
-  p.ok = i == s.size();
-  return p;
-}
-
 // The store and the messages that replaying bytes gives, by the model.
 void model_replay(const std::string &bytes, Model *store, std::string *messages) {
-  size_t pos = 0;
-  unsigned long line_no = 0;
-  while (pos < bytes.size()) {
-    size_t nl = bytes.find('\n', pos);
-    bool terminated = nl != std::string::npos;
-    std::string text = bytes.substr(pos, terminated ? nl - pos : std::string::npos);
-    pos = terminated ? nl + 1 : bytes.size();
-    line_no++;
-    Parsed p = parse(text);
-    if (p.blank) continue;
-    bool whole = text.size() == REQUEST_LINE_LEN - 1 && p.key.size() == (size_t)KV_LEN &&
-                 p.value.size() == (size_t)KV_LEN;
-    if (!p.ok || (!terminated && !whole)) {
-      if (messages)
-        *messages += "kvserver: kv-ox.dat:" + std::to_string(line_no) +
-                     (terminated ? ": damaged line skipped\n" : ": torn last line ignored\n");
-      continue;
-    }
-    if (p.op == 'S') (*store)[p.key] = p.value;
-    if (p.op == 'D') store->erase(p.key);
-    if (p.op == 'C') store->clear();
-  }
+  replay_model::Result r = replay_model::replay(bytes);
+  *store = r.store;
+  if (messages) *messages = r.messages;
 }
 
 struct Recovery {
@@ -127,15 +62,12 @@ Recovery recover(const std::string &dir, const std::string &file) {
   pid_t pid = start_durable_kvserver(KVSERVER_PATH, dir, err_path, O_TRUNC, to, from);
   if (pid < 0) return r;
   std::string probe = line("00002710", 'G', kFiller, kFiller);
-  if (write(to[1], probe.data(), probe.size()) != (ssize_t)probe.size()) {
-  }
+  if (write(to[1], probe.data(), probe.size()) != (ssize_t)probe.size()) {}
   close(to[1]);
   char buf[4096];
-  while (read(from[0], buf, sizeof buf) > 0) {
-  }
+  while (read(from[0], buf, sizeof buf) > 0) {}
   close(from[0]);
-  while (waitpid(pid, &r.status, 0) < 0 && errno == EINTR) {
-  }
+  while (waitpid(pid, &r.status, 0) < 0 && errno == EINTR) {}
   r.err = read_file(err_path);
   model_replay(read_file(dir + "/kv-ox.dat"), &r.store, nullptr);
   return r;
@@ -155,7 +87,7 @@ std::string join(const std::vector<std::string> &lines) {
 }
 
 class DataFileMutation : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     signal(SIGPIPE, SIG_IGN);
     dir_ = make_temp_dir("kvrel-mutation");
@@ -182,15 +114,17 @@ class DataFileMutation : public ::testing::Test {
 // at 76 bytes it lacks only its newline and is replayed.
 TEST_F(DataFileMutation, CutLastLineGivesExactlyThePrefixOfCompleteLines) {
   const std::vector<std::string> lasts = {
-      line("00000006", 'S', "e", "5"), line("00000006", 'S', "b", "6"),
-      line("00000006", 'D', "b", ""), line("00000006", 'C', "", ""),
+      line("00000006", 'S', "e", "5"),
+      line("00000006", 'S', "b", "6"),
+      line("00000006", 'D', "b", ""),
+      line("00000006", 'C', "", ""),
   };
   Model prefix;
   model_replay(join(kHead), &prefix, nullptr);
   for (const std::string &last : lasts) {
     Model whole = prefix;
     model_replay(join(kHead) + last, &whole, nullptr);
-    ASSERT_NE(whole, prefix);  // each last line changes the store
+    ASSERT_NE(whole, prefix); // each last line changes the store
     for (size_t cut = 0; cut < REQUEST_LINE_LEN; cut++) {
       std::string file = join(kHead) + last.substr(0, cut);
       Recovery got = recover(dir_, file);
@@ -228,8 +162,10 @@ TEST_F(DataFileMutation, FlippedByteInAMiddleLineIsSkippedOrReadAsWritten) {
       std::string msgs;
       model_replay(damaged, &m, &msgs);
       cases++;
-      if (!msgs.empty()) skipped++;
-      else changed++;
+      if (!msgs.empty())
+        skipped++;
+      else
+        changed++;
     }
   }
   printf("%d flips: %d skipped with a message, %d read as well-formed lines\n", cases, skipped,
@@ -250,4 +186,4 @@ TEST_F(DataFileMutation, DamageAnywhereNeverStopsTheServer) {
   for (const auto &f : files) expect_model(f.second, f.first);
 }
 
-}  // namespace
+} // namespace

@@ -60,8 +60,10 @@ std::string hex(const std::string &s) {
 }
 
 // The end of a table row: the verdict column, no us/op, the message.
+// The verdict, an empty us/op, empty latency columns (the stand-in judge
+// keeps no flight record), then the message.
 std::string row_tail(const std::string &verdict, const std::string &message) {
-  return verdict + std::string(9 - verdict.size(), ' ') + "           -  " + message;
+  return verdict + std::string(9 - verdict.size(), ' ') + "           -         -         -  " + message;
 }
 
 const std::string WRONG_VALUE = std::string("Wrong value at seq 7: expected xy") + std::string(30, '\0') +

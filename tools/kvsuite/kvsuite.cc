@@ -80,6 +80,10 @@ struct Run {
   char assertion[ERR_LINE_MAX];  // the judge's assertion report, when seen on stderr
   char setup[ERR_LINE_MAX];      // kvsuite's child could not start the judge
   char last_err[200];            // the last other stderr line (the server's, as a rule)
+  char trace[PATH_MAX];          // the judge's flight record, outside dir
+  char err_tail[5][200];         // the last stderr lines, oldest first
+  size_t err_tail_len[5];
+  int err_tail_count;
 };
 
 // ---------------------------------------------------------------- state
@@ -90,6 +94,7 @@ static const char *opt_json;           // --json FILE, or null
 static const char *opt_csv;            // --csv FILE, or null
 static const char *opt_filter;         // --filter GLOB, or null
 static const char *opt_servers;        // --servers FILE, or null
+static const char *opt_html;           // --html FILE, or null
 static int opt_merge;                  // --merge: the free arguments are boards
 static std::vector<const char *> merge_files;
 static int opt_jobs = 1;               // cases run at once
@@ -108,7 +113,7 @@ static Board board;
 static std::vector<Item> items;        // the runs of this shard, in order
 static Run runs[MAX_JOBS];             // the judges in flight
 static int tty;                        // stdout is a terminal: colour, progress
-static FILE *junit_f, *json_f, *csv_f; // opened before any case runs
+static FILE *junit_f, *json_f, *csv_f, *html_f; // opened before any case runs
 static volatile sig_atomic_t interrupted; // SIGINT or SIGTERM arrived
 
 // ---------------------------------------------------------------- helpers
@@ -153,6 +158,7 @@ static void usage(FILE *f) {
         "  --junit FILE      also write JUnit XML\n"
         "  --json FILE       also write JSON: one object per case, or the board\n"
         "  --csv FILE        with --servers or --merge: the board as CSV\n"
+        "  --html FILE       also write a self-contained HTML report with plots\n"
         "  --jobs N          run N cases at once (default 1); their timings then\n"
         "                    interfere with each other\n"
         "  --filter GLOB     only the cases whose name matches GLOB\n"
@@ -219,6 +225,8 @@ static void parse_options(int argc, char **argv) {
       opt_junit = v;
     } else if ((v = option_value(argc, argv, &i, "--json"))) {
       opt_json = v;
+    } else if ((v = option_value(argc, argv, &i, "--html"))) {
+      opt_html = v;
     } else if ((v = option_value(argc, argv, &i, "--csv"))) {
       opt_csv = v;
     } else if ((v = option_value(argc, argv, &i, "--filter"))) {
@@ -259,8 +267,8 @@ static void parse_options(int argc, char **argv) {
   }
   if (opt_merge) {
     if (i < argc) usage_error("--merge takes boards, not a server command");
-    if (opt_servers || opt_dir || opt_junit || opt_filter || opt_time_limit || opt_jobs != 1 || board.repeat != 1 ||
-        board.shard_count != 1 || opt_sandbox || opt_memory || opt_max_processes)
+    if (opt_servers || opt_dir || opt_junit || opt_html || opt_filter || opt_time_limit || opt_jobs != 1 ||
+        board.repeat != 1 || board.shard_count != 1 || opt_sandbox || opt_memory || opt_max_processes)
       usage_error("--merge takes only --json, --csv and boards");
     if (merge_files.empty()) usage_error("no board given to --merge");
     return;
@@ -414,7 +422,17 @@ static void start_case(Run *r, int item) {
   memset(r, 0, offsetof(Run, out));
   r->active = 1;
   r->item = item;
+  r->err_tail_count = 0;
   make_case_dir(r);
+  // The flight record lies beside the case's directory, not in it: the
+  // server must not reach it.
+  const char *base = getenv("TMPDIR");
+  if (!base || base[0] != '/') base = "/tmp";
+  if ((size_t)snprintf(r->trace, sizeof r->trace, "%s/kvsuite-trace.XXXXXX", base) >= sizeof r->trace)
+    usage_error("TMPDIR too long");
+  int trace_fd = mkstemp(r->trace);
+  if (trace_fd < 0) die("mkstemp", r->trace);
+  close(trace_fd);
   int out[2], err[2];
   if (pipe2(out, O_CLOEXEC) < 0 || pipe2(err, O_CLOEXEC) < 0) die("pipe2", c.name.c_str());
   r->start_us = now_us();
@@ -452,6 +470,7 @@ static void start_case(Run *r, int item) {
     for (const std::string &word : server.argv) argv[n++] = const_cast<char *>(word.c_str());
     argv[n] = nullptr;
     signal(SIGPIPE, SIG_DFL);
+    setenv("KVPROOF_TRACE", r->trace, 1);
     execvp(judge_path, argv);
     fprintf(stderr, "kvsuite: cannot run the judge %s: %s\n", judge_path, strerror(errno));
     _exit(127);
@@ -496,6 +515,13 @@ static void scan_err_line(Run *r) {
   } else if (n > 0) {
     r->last_err_len = n < sizeof r->last_err ? n : sizeof r->last_err;
     memcpy(r->last_err, l, r->last_err_len);
+    if (r->err_tail_count == 5) {
+      memmove(r->err_tail[0], r->err_tail[1], sizeof r->err_tail[0] * 4);
+      memmove(r->err_tail_len, r->err_tail_len + 1, sizeof r->err_tail_len[0] * 4);
+      r->err_tail_count = 4;
+    }
+    memcpy(r->err_tail[r->err_tail_count], r->last_err, r->last_err_len);
+    r->err_tail_len[r->err_tail_count++] = r->last_err_len;
   }
 }
 
@@ -777,6 +803,31 @@ static void add_run(int item, const Outcome &o) {
   if ((int)cell.runs.size() == board.repeat) fold_runs(&cell);
 }
 
+// Latency from the judge's flight record, and the explanation of a failure.
+// An empty record means a judge that does not keep one: nothing to add.
+static void read_flight_record(Run *r, Outcome *o) {
+  const CaseFile &c = cases[(size_t)items[(size_t)r->item].kase];
+  struct stat st;
+  bool recorded = stat(r->trace, &st) == 0 && st.st_size > 0;
+  kvreport::Trace trace;
+  std::string error;
+  bool loaded = recorded && kvreport::read_trace(r->trace, &trace, &error);
+  unlink(r->trace);
+  if (loaded) {
+    kvreport::Framing framing = kvreport::frame_responses(trace);
+    o->latency = kvreport::latency_of(trace, framing);
+    o->has_latency = o->latency.count > 0;
+    if (opt_html) o->plot = kvreport::plot_data_of(trace, framing);
+  }
+  if (o->verdict == CLASS_PASS || !recorded) return;
+  kvreport::CaseFacts facts;
+  facts.message = o->msg;
+  facts.workload = c.w;
+  facts.answers = c.a;
+  for (int i = 0; i < r->err_tail_count; i++) facts.stderr_tail.emplace_back(r->err_tail[i], r->err_tail_len[i]);
+  o->explanation = kvreport::explain(facts, loaded ? &trace : nullptr, error);
+}
+
 static void finish_case(Run *r) {
   if (r->err_line_len) scan_err_line(r);
   if (r->out_fd >= 0) close(r->out_fd);
@@ -786,6 +837,7 @@ static void finish_case(Run *r) {
   Outcome o;
   o.wall_us = r->exit_us - r->start_us;
   classify(r, &o);
+  read_flight_record(r, &o);
   if (o.verdict != CLASS_PASS || !o.elapsed_us) o.elapsed_us = o.wall_us;
   add_run(r->item, o);
   r->active = 0;
@@ -826,8 +878,12 @@ static void print_row(const CaseFile &c, const Outcome &o, int width) {
   print_name_tty(stdout, c.name);
   printf("%*s  %s%-9s%s  %10s  ", width - name_columns(c.name), "", colour(o.verdict), CLASS_NAME[o.verdict],
          tty ? "\033[0m" : "", o.verdict == CLASS_PASS && !o.us_per_op.empty() ? o.us_per_op.c_str() : "-");
+  if (o.has_latency) printf("%8.1f  %8.1f  ", o.latency.p50, o.latency.p99);
+  else printf("%8s  %8s  ", "-", "-");
   print_message_tty(stdout, o.msg);
   putchar('\n');
+  // Explanation lines come escaped already.
+  for (const std::string &line : o.explanation) printf("    %s\n", line.c_str());
   fflush(stdout);
 }
 
@@ -870,6 +926,17 @@ static void write_json(FILE *f) {
     else fputs("null", f);
     fputs(", \"message\": ", f);
     json_bytes(f, o.msg);
+    if (o.has_latency)
+      fprintf(f, ", \"latency_us\": {\"p50\": %.3f, \"p90\": %.3f, \"p99\": %.3f, \"p999\": %.3f, \"max\": %.3f}"
+                 ", \"requests_per_s\": %.1f",
+              o.latency.p50, o.latency.p90, o.latency.p99, o.latency.p999, o.latency.max, o.latency.requests_per_s);
+    else fputs(", \"latency_us\": null, \"requests_per_s\": null", f);
+    fputs(", \"explanation\": [", f);
+    for (size_t k = 0; k < o.explanation.size(); k++) {
+      if (k) fputs(", ", f);
+      json_bytes(f, o.explanation[k]);
+    }
+    fputc(']', f);
     if (board.repeat > 1) {
       fputs(", \"verdicts\": [", f);
       for (size_t i = 0; i < o.verdicts.size(); i++)
@@ -921,11 +988,52 @@ static void write_junit(FILE *f, uint64_t total_us) {
       xml_text(f, o.msg);
       fputs("\">", f);
       xml_text(f, o.msg);
+      // The explanation's lines are printable ASCII, escaped already.
+      for (const std::string &line : o.explanation) {
+        fputc('\n', f);
+        for (char b : line) {
+          if (b == '&') fputs("&amp;", f);
+          else if (b == '<') fputs("&lt;", f);
+          else if (b == '>') fputs("&gt;", f);
+          else fputc(b, f);
+        }
+      }
       fprintf(f, "</%s>\n    </testcase>\n", tag);
     }
     fputs("  </testsuite>\n", f);
   }
   fputs("</testsuites>\n", f);
+}
+
+// The HTML page: the table and plots of the one server, or with --servers
+// a board of every server over the same cases.
+static void write_html(FILE *f, const Board &b) {
+  std::vector<kvreport::HtmlServer> servers;
+  for (size_t s = 0; s < b.servers.size(); s++) {
+    kvreport::HtmlServer server;
+    server.title = b.servers[s].name;
+    if (server.title.empty())
+      for (size_t i = 0; i < b.servers[s].argv.size(); i++) server.title += (i ? " " : "") + b.servers[s].argv[i];
+    for (size_t c = 0; c < b.cases.size(); c++) {
+      const Cell &cell = b.at(s, c);
+      if (!cell.wanted) continue;
+      const Outcome &o = cell.result;
+      kvreport::HtmlCase h;
+      h.name = b.cases[c];
+      h.verdict = CLASS_NAME[o.verdict];
+      h.us_per_op = o.verdict == CLASS_PASS ? o.us_per_op : "";
+      h.message = o.msg;
+      h.has_latency = o.has_latency;
+      h.latency = o.latency;
+      h.plot = o.plot;
+      h.explanation = o.explanation;
+      server.cases.push_back(h);
+    }
+    servers.push_back(server);
+  }
+  std::string title = std::string("kvsuite: ") + (opt_dir ? opt_dir : "");
+  if (opt_servers) kvreport::write_html_board(f, title, servers);
+  else kvreport::write_html(f, title, servers[0]);
 }
 
 // The board's outputs, for --servers and --merge alike.  An HTML report of
@@ -1111,6 +1219,7 @@ int main(int argc, char **argv) {
   junit_f = open_report(opt_junit);
   json_f = open_report(opt_json);
   csv_f = open_report(opt_csv);
+  html_f = open_report(opt_html);
   if (opt_jobs > 1)
     fprintf(stderr, "kvsuite: warning: --jobs %d runs cases in parallel; their timings "
                     "interfere with each other\n", opt_jobs);
@@ -1128,7 +1237,7 @@ int main(int argc, char **argv) {
 
   int width = name_width();
   if (!opt_servers) {
-    printf("%-*s  %-9s  %10s  %s\n", width, "case", "verdict", "us/op", "message");
+    printf("%-*s  %-9s  %10s  %8s  %8s  %s\n", width, "case", "verdict", "us/op", "p50 us", "p99 us", "message");
     fflush(stdout);
   }
   uint64_t suite_start = now_us();
@@ -1189,8 +1298,10 @@ int main(int argc, char **argv) {
         remove_case_dir(r);
       }
       // The reports were opened empty: none is left standing as if complete.
-      for (const char *path : {opt_junit, opt_json, opt_csv})
+      for (const char *path : {opt_junit, opt_json, opt_csv, opt_html})
         if (path) unlink(path);
+      for (int j = 0; j < opt_jobs; j++)
+        if (runs[j].active) unlink(runs[j].trace);
       if (tty) fputs("\r\033[K", stdout);
       fprintf(stderr, "kvsuite: interrupted\n");
       return 130;
@@ -1230,6 +1341,10 @@ int main(int argc, char **argv) {
   if (junit_f) {
     write_junit(junit_f, total_us);
     close_report(junit_f, opt_junit);
+  }
+  if (html_f) {
+    write_html(html_f, board);
+    close_report(html_f, opt_html);
   }
   return status;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "messages.h"
+#include "report.h"
 
 // One server command: from the command line, or a line of a --servers file.
 struct Server {
@@ -29,6 +30,12 @@ struct Outcome {
   std::string msg;               // the judge's message, with kvsuite's notes
   std::vector<int> verdicts;     // with --repeat: the verdict of every run, in order
   bool flaky = false;            // with --repeat: the runs did not all agree
+  // From the judge's flight record (docs/trace.md): latency, the plots of
+  // --html, and a few lines under a failed row that say what went wrong.
+  bool has_latency = false;
+  kvreport::Latency latency;
+  kvreport::PlotData plot;
+  std::vector<std::string> explanation;
 };
 
 // One cell of the board: a case for a server.

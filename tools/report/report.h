@@ -1,0 +1,137 @@
+// report.h -- reads the judge's flight recorder (docs/trace.md) and turns a
+// case's trace into an explanation of its failure, its latency figures and
+// the pictures of the HTML report.  kvsuite calls it per case; a board of
+// many servers calls write_html_board.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace kvreport {
+
+// ---------------------------------------------------------------- the trace
+
+struct ReadChunk {
+  uint64_t t_ns;   // when the judge's read returned
+  uint64_t offset; // where its bytes start in the response stream
+  uint32_t len;
+};
+
+struct Restart {
+  uint64_t t_ns;
+  uint32_t next_seq; // the first request the new server gets
+};
+
+struct TraceEndState {
+  bool present = false; // the end record was found
+  uint64_t t_ns = 0;
+  int how = -1; // TraceEnd of judge/trace.h
+  uint32_t sent = 0, checked = 0, waiting = 0;
+  std::string left;    // bytes left in the judge's read buffer
+  std::string verdict; // the judge's verdict lines
+  std::string note;    // the assertion's condition or the signal's name
+  std::string unread;  // what the server wrote that the judge never read
+};
+
+struct Trace {
+  uint32_t version = 0;
+  std::vector<uint64_t> send_ns; // by seq
+  std::vector<ReadChunk> reads;
+  std::string stream; // every byte read, in order
+  std::vector<Restart> restarts;
+  TraceEndState end;
+};
+
+// false with a reason for a file that is missing, not a trace, of another
+// version, or damaged; a trace cut off before its end record still loads
+// (end.present is false).
+bool read_trace(const std::string &path, Trace *out, std::string *error);
+
+// ---------------------------------------------------------------- the stream, as the judge framed
+// it
+
+enum RecordFault { REC_OK, REC_INVALID, REC_BAD_SEQ, REC_DUPLICATE };
+
+struct Framing {
+  std::vector<uint64_t> arrival_ns; // by seq; UINT64_MAX when no response came
+  size_t records = 0;               // complete 44-byte records in the stream
+  long bad_record = -1;             // index of the first record the judge refused
+  RecordFault fault = REC_OK;
+  uint32_t due_at_fault = 0;   // the seq due when it was refused
+  std::vector<size_t> waiting; // records taken but not yet due when the stream ended
+};
+
+// Replays the judge's framing: 44-byte records in stream order, the window
+// of 16, responses placed by seq.
+Framing frame_responses(const Trace &t);
+
+// ---------------------------------------------------------------- latency
+
+struct Latency {
+  size_t count = 0;                                    // responses timed
+  double p50 = 0, p90 = 0, p99 = 0, p999 = 0, max = 0; // us, exact (nearest rank)
+  double requests_per_s = 0;
+};
+
+// Write-to-arrival of every answered request.
+Latency latency_of(const Trace &t, const Framing &f);
+
+// What the HTML report draws for one case: kept small, whatever the size
+// of the run.
+struct PlotData {
+  double end_ms = 0;
+  std::vector<double> bin_start_ms; // latency over time: per bin of send times
+  std::vector<double> bin_p50_us, bin_max_us;
+  std::vector<double> restart_ms;
+  std::vector<double> cdf_us; // latency at the quantiles cdf_q
+  std::vector<double> cdf_q;
+};
+
+PlotData plot_data_of(const Trace &t, const Framing &f, int bins = 240);
+
+// ---------------------------------------------------------------- explanations
+
+// What kvsuite knows of a failed case besides its trace.
+struct CaseFacts {
+  std::string message;                  // the judge's failure line, without newline
+  std::string workload, answers;        // paths of NAME.w and NAME.a
+  std::vector<std::string> stderr_tail; // the last lines on the judge's stderr
+};
+
+// A few lines a student can act on; empty when there is nothing to add.
+std::vector<std::string> explain(const CaseFacts &facts, const Trace *t,
+                                 const std::string &trace_error);
+
+// Bytes as C-like text: \r \n \t \0 \\ and \xNN for the rest.
+std::string escape_bytes(const std::string &bytes);
+
+// Exit status words for a raw wait status: "exit status 1", "killed by SIGSEGV".
+std::string status_words(int status);
+
+// ---------------------------------------------------------------- HTML
+
+struct HtmlCase {
+  std::string name, verdict, us_per_op, message;
+  bool has_latency = false;
+  Latency latency;
+  PlotData plot;
+  std::vector<std::string> explanation;
+};
+
+struct HtmlServer {
+  std::string title; // the server command, say
+  std::vector<HtmlCase> cases;
+};
+
+// One self-contained page: no script, no fetch, every plot inline SVG.
+void write_html(FILE *f, const std::string &title, const HtmlServer &server);
+// The same for several servers over the same cases: a summary board first.
+void write_html_board(FILE *f, const std::string &title, const std::vector<HtmlServer> &servers);
+
+// The SVG of one plot alone (ids: "lat-ID" and "cdf-ID").
+std::string latency_svg(const PlotData &p, const std::string &id);
+std::string cdf_svg(const PlotData &p, const std::string &id);
+
+} // namespace kvreport
