@@ -23,6 +23,7 @@ void input_from_fd(InputSource *in, int fd, char *buf, size_t cap)
     in->end = buf;
     in->eof = false;
     in->error = 0;
+    in->stop = nullptr;
 }
 
 void input_from_memory(InputSource *in, const char *data, size_t len)
@@ -34,6 +35,7 @@ void input_from_memory(InputSource *in, const char *data, size_t len)
     in->end = data + len;
     in->eof = true;
     in->error = 0;
+    in->stop = nullptr;
 }
 
 // Refills the buffer; false at the end of the input.  EINTR is retried here,
@@ -49,7 +51,7 @@ static bool refill(InputSource *in)
             in->end = in->buf + n;
             return true;
         }
-        if (n < 0 && errno == EINTR)
+        if (n < 0 && errno == EINTR && (in->stop == nullptr || *in->stop == 0))
             continue;
         if (n < 0)
             in->error = errno;

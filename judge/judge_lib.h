@@ -8,6 +8,7 @@
 // without going through stdio, because they run once per request.
 #pragma once
 
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 
@@ -15,7 +16,8 @@
 
 // A forward-only byte reader over a descriptor (refilled by read()) or over
 // memory.  A read error counts as the end of the input, as it does for a
-// stdio stream; `error` keeps its errno.
+// stdio stream; `error` keeps its errno, and a caller that reads a file must
+// look at it, since an error is no proper end.
 struct InputSource {
     int fd;            // -1 when reading from memory
     char *buf;         // refill buffer (descriptor mode)
@@ -24,6 +26,10 @@ struct InputSource {
     const char *end;   // one past the last byte held
     bool eof;          // the descriptor reported its end (or an error)
     int error;         // errno of a failed read, else 0
+    // When set: a read interrupted by a signal while *stop is nonzero gives
+    // up with error EINTR instead of being retried, so that a signal that
+    // only sets a flag still ends a read that would block (a FIFO).
+    const volatile sig_atomic_t *stop;
 };
 
 void input_from_fd(InputSource *in, int fd, char *buf, size_t cap);

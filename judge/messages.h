@@ -16,14 +16,17 @@
 #define MSG_SCORE "Score: %lf\n"
 #define MSG_DONE_IN "Done in %lld us\n"
 #define MSG_PERFORMANCE "Performance: %.2lf us/op\n"
-#define MSG_USAGE_TAIL " input answer server [args...]\n" // after "Usage: " and argv[0]
+#define MSG_USAGE_HEAD "Usage: "
+#define MSG_USAGE_TAIL " input answer server [args...]\n" // after MSG_USAGE_HEAD and argv[0]
 
 // Failure messages: exactly one follows "Score: 0.000000".
 #define MSG_TIMEOUT "Timeout\n"
 #define MSG_CRASHED "Server unexpectedly crashed\n" // the server's status could not be had
 #define MSG_CRASHED_STATUS "Server unexpectedly crashed with exit code %d, memory usage is %d KB\n"
 #define MSG_WRONG_RES "Wrong res at seq %d: expected %d, but got %d\n"
-#define MSG_WRONG_VALUE "Wrong value at seq %d: " // then "expected " VALUE ", but got " VALUE "\n"
+#define MSG_WRONG_VALUE "Wrong value at seq %d: " // then the two fields below, and "\n"
+#define MSG_WRONG_VALUE_EXPECTED "expected "     // then the answer file's 32 bytes
+#define MSG_WRONG_VALUE_GOT ", but got "         // then the response's 32 bytes
 #define MSG_INVALID_RESPONSE "Server response is invalid\n"
 #define MSG_INVALID_SEQ "Server response has invalid seq\n"
 #define MSG_DUPLICATE_SEQ "Two responses have the same seq\n"
@@ -35,8 +38,14 @@
 // pipe(): Broken pipe".  Graders match that line as it is, so the odd name
 // stays; it almost always means the server went away.
 #define MSG_WRITE_PIPE_CALL "Failed to write to pipe"
+// A read error on an input file, with "workload" or "answer", the path as
+// given and the error: "Client failed with read() of the workload file w:
+// Is a directory".  It is one of the judge's own failed calls.
+#define MSG_INPUT_READ "Client failed with read() of the %s file %s: %s\n"
 // On standard error, when exec of the server fails in the launch child.
 #define MSG_FAILED_TO_RUN "Failed to run server\n"
+// On standard error, after the program's name, with exit status 2.
+#define MSG_BAD_TIME_LIMIT ": KVPROOF_TIME_LIMIT must be whole seconds from 1 to 86400\n"
 
 // ---------------------------------------------------------------- assertion reports
 

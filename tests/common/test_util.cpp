@@ -1,14 +1,18 @@
 // test_util.cpp -- temp directories, whole files, child pipes and process checks shared by the tests.
 #include "test_util.h"
 
+#include <dirent.h>
+
 #include <fcntl.h>
 #include <ftw.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -127,16 +131,85 @@ long long monotonic_ms() {
   return (long long)ts.tv_sec * 1000 + ts.tv_nsec / 1000000;
 }
 
-bool process_alive(pid_t pid) {
-  char path[64], buf[512];
-  snprintf(path, sizeof path, "/proc/%d/stat", (int)pid);
+// The state letter of one /proc stat file; 0 when it cannot be read.
+static char stat_state(const char *path) {
+  char buf[512];
   int fd = open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return 0;
   ssize_t n = read(fd, buf, sizeof buf - 1);
   close(fd);
-  if (n <= 0) return false;
+  if (n <= 0) return 0;
   buf[n] = '\0';
   // The command name may hold spaces and parentheses: it ends at the last ')'.
   const char *paren = strrchr(buf, ')');
-  return paren && paren[1] == ' ' && paren[2] != 'Z' && paren[2] != 'X';
+  return paren && paren[1] == ' ' ? paren[2] : 0;
+}
+
+bool process_alive(pid_t pid) {
+  char path[64];
+  snprintf(path, sizeof path, "/proc/%d/stat", (int)pid);
+  char state = stat_state(path);
+  if (state == 0) return false;
+  if (state != 'Z' && state != 'X') return true;
+  // A main thread that has exited shows Z while other threads run on.
+  snprintf(path, sizeof path, "/proc/%d/task", (int)pid);
+  DIR *dir = opendir(path);
+  if (!dir) return false;
+  bool alive = false;
+  while (struct dirent *e = readdir(dir)) {
+    if (e->d_name[0] == '.') continue;
+    char task[384];
+    snprintf(task, sizeof task, "/proc/%d/task/%s/stat", (int)pid, e->d_name);
+    char s = stat_state(task);
+    if (s != 0 && s != 'Z' && s != 'X') alive = true;
+  }
+  closedir(dir);
+  return alive;
+}
+
+pid_t spawn_program(const std::string &path, const std::vector<std::string> &argv, const SpawnOptions &options) {
+  std::vector<char *> args;
+  for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
+  args.push_back(nullptr);
+  pid_t pid = fork();
+  if (pid != 0) return pid;
+  // Close-on-exec, so that the program gets only its copies on 0, 1 and 2.
+  auto redirect = [](const std::string &file, int flags, int target) {
+    if (file.empty()) return;
+    int fd = open(file.c_str(), flags | O_CLOEXEC, 0600);
+    if (fd < 0 || dup2(fd, target) < 0) _exit(126);
+  };
+  if (!options.cwd.empty() && chdir(options.cwd.c_str()) != 0) _exit(126);
+  if (options.new_session && setsid() < 0) _exit(126);
+  redirect(options.in_path, O_RDONLY, 0);
+  redirect(options.out_path, O_WRONLY | O_CREAT | O_TRUNC, 1);
+  redirect(options.err_path, O_WRONLY | O_CREAT | O_TRUNC, 2);
+  if (options.before_exec) options.before_exec();
+  execv(path.c_str(), args.data());
+  _exit(127);
+}
+
+int wait_program(pid_t pid, long long limit_ms, bool *timed_out) {
+  int status = -1;
+  if (timed_out) *timed_out = false;
+  if (limit_ms < 0) {
+    while (waitpid(pid, &status, 0) < 0)
+      if (errno != EINTR) return -1;
+    return status;
+  }
+  long long deadline = monotonic_ms() + limit_ms;
+  for (;;) {
+    pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) return status;
+    if (done < 0 && errno != EINTR) return -1;
+    if (monotonic_ms() >= deadline) {
+      killpg(pid, SIGKILL);
+      kill(pid, SIGKILL);
+      while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return -1;
+      if (timed_out) *timed_out = true;
+      return status;
+    }
+    usleep(5000);
+  }
 }

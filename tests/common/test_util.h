@@ -4,7 +4,9 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 // A fresh directory /tmp/NAME-XXXXXX; reports mkdtemp's error and aborts
 // when it cannot be made, since no test can run without it.
@@ -40,5 +42,27 @@ int pump_pipes(int *in_fd, const std::string &input, int *out_fd, int *err_fd,
 // Milliseconds on the monotonic clock, for deadlines.
 long long monotonic_ms();
 
-// True while pid names a process that has not ended (a zombie has ended).
+// True while pid names a process that has not ended: one with a task that is
+// not a zombie (a main thread that has exited while others run is no end).
 bool process_alive(pid_t pid);
+
+// How spawn_program sets up a child before it executes its program.
+struct SpawnOptions {
+  std::string cwd;                    // "" keeps the parent's
+  std::string in_path = "/dev/null";  // standard input
+  std::string out_path, err_path;     // standard output and error, truncated; "" keeps the parent's
+  bool new_session = false;           // setsid, so that a kill of the session reaches all of it
+  // Runs in the child last, just before the exec.  In a parent with threads
+  // it may call only async-signal-safe functions.
+  std::function<void()> before_exec;
+};
+
+// Forks and executes path with argv (argv[0] is the name the program sees);
+// the pid, or -1 when fork failed.  A child that cannot be set up ends with
+// status 126, one whose exec fails with 127.
+pid_t spawn_program(const std::string &path, const std::vector<std::string> &argv, const SpawnOptions &options);
+
+// The raw wait status of pid.  With limit_ms >= 0, a child still running by
+// then has its process group (its session, with new_session) killed, is
+// reaped, and *timed_out (when given) is set.  -1 when waitpid fails.
+int wait_program(pid_t pid, long long limit_ms = -1, bool *timed_out = nullptr);

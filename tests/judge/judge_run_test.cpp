@@ -1,4 +1,4 @@
-// judge_run_test.cpp -- end-to-end runs of the judge binary against scripted servers and kvserver.
+// judge_run_test.cpp -- end-to-end runs of the judge binary against the misbehaving test_server and kvserver.
 //
 // Every judge runs in a fresh temporary directory (its working directory, so
 // also the server's) and in its own session, so that a faulty kill cannot
@@ -6,6 +6,7 @@
 // standard error, and how the judge ended.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -47,20 +49,26 @@ std::vector<int> read_pids(const std::string &path)
     return pids;
 }
 
-class JudgeRun : public ::testing::Test {
-protected:
-    std::string dir;
-    bool block_alarm = false; // start the judge with SIGALRM blocked, as a careless caller might
+// One case: a fresh temporary directory and the way to run the judge in it.
+// Each case of a table makes its own, and its directory goes with it, with
+// whatever a broken judge left running there.
+class CaseDir {
+public:
+    std::string dir = make_temp_dir("judge-run");
+    // How the caller that starts the judge sets it up.
+    bool block_alarm = false;    // SIGALRM blocked, as a careless caller might
+    bool ignore_sigchld = false; // SIGCHLD ignored
+    int closed_fd = -1;          // one of 0, 1, 2 closed
+    int caller_children = 0;     // children the caller forks before it executes the judge
 
-    void SetUp() override
-    {
-        dir = make_temp_dir("judge-run");
-    }
+    CaseDir() = default;
+    CaseDir(const CaseDir &) = delete;
+    CaseDir &operator=(const CaseDir &) = delete;
 
-    void TearDown() override
+    ~CaseDir()
     {
         // Sleepers that a broken judge failed to kill must not outlive the test.
-        for (const char *file : {"child.pid", "escaped.pid"})
+        for (const char *file : {"child.pid", "escaped.pid", "server.pid", "caller.pid"})
             for (int pid : read_pids(dir + "/" + file))
                 if (process_alive(pid))
                     kill(pid, SIGKILL);
@@ -84,24 +92,37 @@ protected:
     // Runs argv (argv[0] is the program) in dir, in a new session, with extra
     // environment entries; kills the session after `limit_s` seconds.
     Outcome run(const std::vector<std::string> &argv, const std::vector<std::string> &env = {}, int limit_s = 20,
-            const std::string &argv0 = "")
+                const std::string &argv0 = "")
     {
         Outcome r;
-        std::string out_path = path(".stdout");
-        std::string err_path = path(".stderr");
-        pid_t pid = fork();
-        if (pid == 0) {
-            if (chdir(dir.c_str()) < 0 || setsid() < 0)
-                _exit(120);
-            int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
-                _exit(121);
+        SpawnOptions options;
+        options.cwd = dir;
+        options.out_path = path(".stdout");
+        options.err_path = path(".stderr");
+        options.new_session = true;
+        options.before_exec = [&]() {
             // The judge starts with nothing but the three standard descriptors.
             for (int fd = 3; fd < 1024; fd++)
                 close(fd);
             signal(SIGPIPE, SIG_DFL);
             signal(SIGQUIT, SIG_DFL);
+            signal(SIGCHLD, ignore_sigchld ? SIG_IGN : SIG_DFL);
+            // Children of the caller's own, which the judge then inherits;
+            // each ends by itself within a minute if nothing kills it.
+            std::string pids;
+            for (int i = 0; i < caller_children; i++) {
+                pid_t child = fork();
+                if (child == 0) {
+                    alarm(60);
+                    for (;;)
+                        pause();
+                }
+                if (child < 0)
+                    _exit(123);
+                pids += std::to_string(child) + "\n";
+            }
+            if (caller_children > 0 && !try_write_file("caller.pid", pids))
+                _exit(124);
             sigset_t mask;
             sigemptyset(&mask);
             if (block_alarm)
@@ -109,39 +130,29 @@ protected:
             sigprocmask(SIG_SETMASK, &mask, nullptr);
             for (const std::string &e : env)
                 putenv(strdup(e.c_str()));
-            std::vector<char *> args;
-            for (const std::string &a : argv)
-                args.push_back(const_cast<char *>(a.c_str()));
-            std::string zero = argv0.empty() ? argv[0] : argv0;
-            args[0] = const_cast<char *>(zero.c_str());
-            args.push_back(nullptr);
-            execv(argv[0].c_str(), args.data());
-            _exit(122);
-        }
-        for (int waited = 0;; waited++) {
-            pid_t done = waitpid(pid, &r.status, WNOHANG);
-            if (done == pid)
-                break;
-            if (waited >= limit_s * 200) {
-                killpg(pid, SIGKILL);
-                waitpid(pid, &r.status, 0);
-                ADD_FAILURE() << "judge still running after " << limit_s << " s";
-                break;
-            }
-            usleep(5000);
-        }
-        r.out = read_file(out_path);
-        r.err = read_file(err_path);
+            if (closed_fd >= 0)
+                close(closed_fd);
+        };
+        std::vector<std::string> args = argv;
+        if (!argv0.empty())
+            args[0] = argv0;
+        pid_t pid = spawn_program(argv[0], args, options);
+        bool timed_out = false;
+        r.status = pid < 0 ? -1 : wait_program(pid, 1000LL * limit_s, &timed_out);
+        if (timed_out)
+            ADD_FAILURE() << "judge still running after " << limit_s << " s";
+        r.out = read_file(options.out_path);
+        r.err = read_file(options.err_path);
         return r;
     }
 
-    // The judge on workload `w` and answers `a` against a scripted server.
+    // The judge on workload `w` and answers `a` against test_server.
     Outcome judge(const std::string &w, const std::string &a, const std::vector<std::string> &server_args,
               const std::vector<std::string> &env = {})
     {
         write("w", w);
         write("a", a);
-        std::vector<std::string> argv = {JUDGE_BIN, path("w"), path("a"), SCRIPT_SERVER};
+        std::vector<std::string> argv = {JUDGE_BIN, path("w"), path("a"), TEST_SERVER};
         argv.insert(argv.end(), server_args.begin(), server_args.end());
         return run(argv, env);
     }
@@ -156,6 +167,9 @@ protected:
         }
         return false;
     }
+};
+
+class JudgeRun : public ::testing::Test, protected CaseDir {
 };
 
 // Whole-output patterns: '#' stands for one or more digits, '*' for any
@@ -199,7 +213,7 @@ std::string crash_pattern(int code)
            ", memory usage is # KB\n";
 }
 
-// n S requests with keys k0, k1, ... and the scripted server's answers.
+// n S requests with keys k0, k1, ... and test_server's usual answers.
 std::string s_requests(int n, const std::string &mode = "0")
 {
     std::string w = mode + "\n";
@@ -237,6 +251,9 @@ TEST_F(JudgeRun, EveryResponseFaultEndsTheRunWithItsMessage)
         {"res 10", s_requests(1), echo_answers(1), {"res10"}, "Score: 0.000000\nServer response is invalid\n"},
         {"seq 16 ahead", s_requests(1), echo_answers(1), {"seq-offset", "16"},
          "Score: 0.000000\nServer response has invalid seq\n"},
+        // Seq 1 while only seq 0 was sent: it must not wait in the ring.
+        {"seq not yet sent", s_requests(1), echo_answers(1), {"seq-offset", "1"},
+         "Score: 0.000000\nServer response has invalid seq\n"},
         {"seq below the window", s_requests(1), echo_answers(1), {"seq-offset", "-1"},
          "Score: 0.000000\nServer response has invalid seq\n"},
         {"seq already verified", s_requests(2), echo_answers(2), {"dup-verified"},
@@ -267,13 +284,12 @@ TEST_F(JudgeRun, EveryResponseFaultEndsTheRunWithItsMessage)
          "Score: 0.000000\nServer response is invalid\n"},
     };
     for (const FailureCase &c : cases) {
+        CaseDir d;
         SCOPED_TRACE(c.name);
-        Outcome r = judge(c.workload, c.answers, c.server);
+        Outcome r = d.judge(c.workload, c.answers, c.server);
         EXPECT_TRUE(matches(c.expected_out, r.out)) << r.out;
         EXPECT_TRUE(exited_with(r, 1)) << r.status;
         EXPECT_EQ(r.err, "");
-        TearDown();
-        SetUp();
     }
 }
 
@@ -291,9 +307,8 @@ TEST_F(JudgeRun, ShortValuePaddedWithSpacesIsKeptAsTokenAndZeros)
     // The space-padded response's value is "ab" and 30 zero bytes.
     Outcome pass = judge(s_requests(2), "1 1 ab\n1 1 ab\n", {"space-padded"});
     EXPECT_TRUE(matches(passed, pass.out)) << pass.out;
-    TearDown();
-    SetUp();
-    Outcome fail = judge(s_requests(1), "1 1 ab$\n", {"space-padded"});
+    CaseDir d;
+    Outcome fail = d.judge(s_requests(1), "1 1 ab$\n", {"space-padded"});
     EXPECT_EQ(fail.out, "Score: 0.000000\nWrong value at seq 0: expected ab$" + std::string(29, '\0') +
                             ", but got ab" + std::string(30, '\0') + "\n");
 }
@@ -309,12 +324,11 @@ TEST_F(JudgeRun, TruncatedAnswerFailsInsteadOfReusingAStaleFlag)
         {"res then a word", "0 1 k0\n0 x"},
     };
     for (const auto &c : cases) {
+        CaseDir d;
         SCOPED_TRACE(c.name);
-        Outcome r = judge(s_requests(2), c.answers, {"inorder"});
+        Outcome r = d.judge(s_requests(2), c.answers, {"inorder"});
         EXPECT_EQ(r.out, "Score: 0.000000\nAnswer file EOF\n");
         EXPECT_TRUE(exited_with(r, 1));
-        TearDown();
-        SetUp();
     }
 }
 
@@ -371,30 +385,29 @@ TEST_F(JudgeRun, MalformedOrMissingInputStopsWithTheAssertionReport)
          "len_value <= KV_LEN"},
     };
     for (const auto &c : cases) {
+        CaseDir d;
         SCOPED_TRACE(c.name);
-        Outcome r = judge(c.workload, c.answers, {"inorder"});
+        Outcome r = d.judge(c.workload, c.answers, {"inorder"});
         EXPECT_EQ(r.err, "judge: judge.cpp:" + std::to_string(c.line) + ": int main(int, char**): Assertion `" +
                              c.condition + "' failed.\n");
         EXPECT_EQ(r.out, "");
         EXPECT_TRUE(aborted(r)) << r.status;
         // The server is not killed: it meets the end of its input once the judge is gone.
-        EXPECT_TRUE(appears("eof.txt"));
-        TearDown();
-        SetUp();
+        EXPECT_TRUE(d.appears("eof.txt"));
     }
 }
 
 TEST_F(JudgeRun, UnopenableFilesAssertWithTheProgramsOwnName)
 {
     write("w", s_requests(1));
-    Outcome no_workload = run({JUDGE_BIN, path("missing"), path("w"), SCRIPT_SERVER, "inorder"}, {}, 20, "/x/y/renamed");
+    Outcome no_workload = run({JUDGE_BIN, path("missing"), path("w"), TEST_SERVER, "inorder"}, {}, 20, "/x/y/renamed");
     EXPECT_EQ(no_workload.err, "renamed: judge.cpp:179: int main(int, char**): Assertion `in' failed.\n");
     EXPECT_TRUE(aborted(no_workload));
     // A name that ends in a slash is empty: the report then starts at the source file.
-    Outcome no_name = run({JUDGE_BIN, path("missing"), path("w"), SCRIPT_SERVER, "inorder"}, {}, 20, "/x/y/");
+    Outcome no_name = run({JUDGE_BIN, path("missing"), path("w"), TEST_SERVER, "inorder"}, {}, 20, "/x/y/");
     EXPECT_EQ(no_name.err, "judge.cpp:179: int main(int, char**): Assertion `in' failed.\n");
     EXPECT_TRUE(aborted(no_name));
-    Outcome no_answers = run({JUDGE_BIN, path("w"), path("missing"), SCRIPT_SERVER, "inorder"});
+    Outcome no_answers = run({JUDGE_BIN, path("w"), path("missing"), TEST_SERVER, "inorder"});
     EXPECT_EQ(no_answers.err, "judge: judge.cpp:191: int main(int, char**): Assertion `ans' failed.\n");
     EXPECT_TRUE(aborted(no_answers));
     EXPECT_EQ(no_answers.out, "");
@@ -415,12 +428,11 @@ TEST_F(JudgeRun, ResponsesInAnyOrderWithinTheWindowPass)
         {"upper-case hex seq", {"upper-hex"}, 12},
     };
     for (const auto &c : cases) {
+        CaseDir d;
         SCOPED_TRACE(c.name);
-        Outcome r = judge(s_requests(c.requests), echo_answers(c.requests), c.server);
+        Outcome r = d.judge(s_requests(c.requests), echo_answers(c.requests), c.server);
         EXPECT_TRUE(matches(passed, r.out)) << r.out;
         EXPECT_TRUE(exited_with(r, 0));
-        TearDown();
-        SetUp();
     }
 }
 
@@ -435,13 +447,12 @@ TEST_F(JudgeRun, AtMostSixteenRequestsAreOutstanding)
 TEST_F(JudgeRun, RunsWithoutRequestsPassWithInfinitePerformance)
 {
     for (const std::string &w : {std::string("0\n"), std::string(""), std::string("1\nK\nK\n")}) {
+        CaseDir d;
         SCOPED_TRACE(w);
-        Outcome r = judge(w, "", {"inorder"});
+        Outcome r = d.judge(w, "", {"inorder"});
         EXPECT_TRUE(matches("Score: 100.000000\nDone in # us\nPerformance: inf us/op\n", r.out))
             << r.out;
         EXPECT_TRUE(exited_with(r, 0));
-        TearDown();
-        SetUp();
     }
 }
 
@@ -461,8 +472,39 @@ TEST_F(JudgeRun, PerformanceDividesByEveryRequestAcrossRestarts)
 
 TEST_F(JudgeRun, ServerGoneWithNothingOutstandingPassesAtTheEnd)
 {
-    Outcome r = judge(s_requests(1), echo_answers(1), {"answer-exit"});
-    EXPECT_TRUE(matches(passed, r.out)) << r.out;
+    // The last responses and the hang-up often reach the judge in one
+    // wake-up; every complete response is taken first, so the verdict is
+    // the same in every run (check with --gtest_repeat under taskset).
+    for (int n : {1, 16}) {
+        SCOPED_TRACE(n);
+        CaseDir d;
+        Outcome r = d.judge(s_requests(n), echo_answers(n), {"answer-exit", std::to_string(n)});
+        EXPECT_TRUE(matches(passed, r.out)) << r.out;
+    }
+}
+
+TEST_F(JudgeRun, InputReadErrorFailsTheRunNamingTheFile)
+{
+    // A directory opens but cannot be read: that is no end of the file.
+    ASSERT_EQ(mkdir(path("dir").c_str(), 0700), 0);
+    write("w", s_requests(1));
+    write("a", echo_answers(1));
+    struct {
+        const char *name;
+        std::string workload, answers, expected_out;
+    } cases[] = {
+        {"workload", path("dir"), path("a"),
+         "Score: 0.000000\nClient failed with read() of the workload file " + path("dir") + ": Is a directory\n"},
+        {"answers", path("w"), path("dir"),
+         "Score: 0.000000\nClient failed with read() of the answer file " + path("dir") + ": Is a directory\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Outcome r = run({JUDGE_BIN, c.workload, c.answers, TEST_SERVER, "inorder"});
+        EXPECT_EQ(r.out, c.expected_out);
+        EXPECT_TRUE(exited_with(r, 1)) << r.status;
+        EXPECT_EQ(r.err, "");
+    }
 }
 
 TEST_F(JudgeRun, StopAndContinueDuringTheWaitIsNoFailure)
@@ -488,7 +530,7 @@ TEST_F(JudgeRun, StopAndContinueDuringTheWaitIsNoFailure)
         _exit(0);
     }
     Outcome r = run({"/bin/sh", "-c", "echo $$ > judge.pgid; exec \"$0\" \"$@\"", JUDGE_BIN, path("w"), path("a"),
-                 SCRIPT_SERVER, "slow", "400"});
+                 TEST_SERVER, "slow", "400"});
     waitpid(pid, nullptr, 0);
     EXPECT_TRUE(matches(passed, r.out)) << r.out;
 }
@@ -497,13 +539,58 @@ TEST_F(JudgeRun, StopAndContinueDuringTheWaitIsNoFailure)
 
 TEST_F(JudgeRun, ServerGetsItsArgumentsThreeDescriptorsAndTheRunsSeq)
 {
-    Outcome r = judge("1\nS a x\nS b y\nK\nG a\n", "0 0\n0 0\n0 0\n", {"record", "p", "q r"});
+    // The judge's own settings are read by the judge and never reach the server.
+    Outcome r = judge("1\nS a x\nS b y\nK\nG a\n", "0 0\n0 0\n0 0\n", {"record", "p", "q r"},
+                      {"KVPROOF_TIME_LIMIT=30", "KVPROOF_TRACE=" + path("trace")});
     EXPECT_TRUE(matches(passed, r.out)) << r.out;
     EXPECT_EQ(read_file(path("launches.txt")),
-              "argv=SERVER|record|p|q r|1 fds=0,1,2 sigquit=default sigpipe=default sigalrm=unblocked "
-              "first_seq=00000000\n"
-              "argv=SERVER|record|p|q r|1 fds=0,1,2 sigquit=ignored sigpipe=default sigalrm=unblocked "
-              "first_seq=00000002\n");
+              "argv=SERVER|record|p|q r|1 fds=0,1,2 sigquit=default sigpipe=default sigchld=default "
+              "sigalrm=unblocked judge_env=absent first_seq=00000000\n"
+              "argv=SERVER|record|p|q r|1 fds=0,1,2 sigquit=ignored sigpipe=default sigchld=default "
+              "sigalrm=unblocked judge_env=absent first_seq=00000002\n");
+}
+
+TEST_F(JudgeRun, CallersStateDoesNotLeakIntoTheRun)
+{
+    // A closed 0, 1 or 2 would go to the judge's first open() and then to
+    // the server's; an ignored SIGCHLD would have the kernel reap the
+    // server and lose its exit status.  The server still starts with the
+    // caller's SIGCHLD disposition.
+    struct {
+        const char *name;
+        int closed_fd;
+        bool ignore_sigchld;
+        const char *sigchld;
+    } cases[] = {
+        {"stdin closed", 0, false, "default"},
+        {"stdout closed", 1, false, "default"},
+        {"stderr closed", 2, false, "default"},
+        {"SIGCHLD ignored", -1, true, "ignored"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CaseDir d;
+        d.closed_fd = c.closed_fd;
+        d.ignore_sigchld = c.ignore_sigchld;
+        Outcome r = d.judge("1\nS a x\nK\nG a\n", "0 0\n0 0\n", {"record"});
+        EXPECT_TRUE(exited_with(r, 0)) << r.status << " " << r.out;
+        if (c.closed_fd != 1) {
+            EXPECT_TRUE(matches(passed, r.out)) << r.out;
+        }
+        std::string launches = read_file(d.path("launches.txt"));
+        EXPECT_EQ(std::count(launches.begin(), launches.end(), '\n'), 2) << launches;
+        for (size_t at = 0; (at = launches.find("fds=", at)) != std::string::npos; at++)
+            EXPECT_EQ(launches.substr(at, 11), "fds=0,1,2 s") << launches;
+        EXPECT_NE(launches.find(std::string("sigchld=") + c.sigchld), std::string::npos) << launches;
+        CaseDir e;
+        e.closed_fd = c.closed_fd;
+        e.ignore_sigchld = c.ignore_sigchld;
+        Outcome crash = e.judge(s_requests(1), echo_answers(1), {"exit", "1"});
+        if (c.closed_fd != 1) {
+            EXPECT_TRUE(matches(crash_pattern(256), crash.out)) << crash.out;
+        }
+        EXPECT_TRUE(exited_with(crash, 1)) << crash.status;
+    }
 }
 
 TEST_F(JudgeRun, EveryServerStartsWithTheCallersSignalMask)
@@ -511,18 +598,17 @@ TEST_F(JudgeRun, EveryServerStartsWithTheCallersSignalMask)
     // The judge unblocks SIGALRM for its own time limit; a restarted server
     // must not see that, only the mask the judge was started with.
     for (bool blocked : {false, true}) {
+        CaseDir d;
         SCOPED_TRACE(blocked ? "caller blocked SIGALRM" : "caller left SIGALRM unblocked");
-        block_alarm = blocked;
-        Outcome r = judge("1\nS a x\nK\nG a\nK\nG a\n", "0 0\n0 0\n0 0\n", {"record"});
+        d.block_alarm = blocked;
+        Outcome r = d.judge("1\nS a x\nK\nG a\nK\nG a\n", "0 0\n0 0\n0 0\n", {"record"});
         EXPECT_TRUE(matches(passed, r.out)) << r.out;
         std::string mark = blocked ? " sigalrm=blocked " : " sigalrm=unblocked ";
-        std::string launches = read_file(path("launches.txt"));
+        std::string launches = read_file(d.path("launches.txt"));
         size_t seen = 0;
         for (size_t at = launches.find(mark); at != std::string::npos; at = launches.find(mark, at + 1))
             seen++;
         EXPECT_EQ(seen, 3u) << launches;
-        TearDown();
-        SetUp();
     }
 }
 
@@ -533,14 +619,13 @@ TEST_F(JudgeRun, ModeNumberSelectsTheLastArgument)
         const char *flag;
     } cases[] = {{"1\n", "1"}, {"2\n", "1"}, {"-1\n", "1"}, {"0\n", "0"}, {"  \n\n 7 \n\n", "1"}, {"", "0"}};
     for (const auto &c : cases) {
+        CaseDir d;
         SCOPED_TRACE(c.mode_line);
-        Outcome r = judge(c.mode_line + "S a x\n", "0 0\n", {"record"});
+        Outcome r = d.judge(c.mode_line + "S a x\n", "0 0\n", {"record"});
         EXPECT_TRUE(matches(passed, r.out)) << r.out;
-        EXPECT_NE(read_file(path("launches.txt")).find(std::string("argv=SERVER|record|") + c.flag + " "),
+        EXPECT_NE(read_file(d.path("launches.txt")).find(std::string("argv=SERVER|record|") + c.flag + " "),
                   std::string::npos)
-            << read_file(path("launches.txt"));
-        TearDown();
-        SetUp();
+            << read_file(d.path("launches.txt"));
     }
 }
 
@@ -555,22 +640,23 @@ TEST_F(JudgeRun, LeftoverProcessesDieAtEveryRestartAndAtTheEnd)
     std::string w = "0\n";
     for (int i = 0; i < launches; i++)
         w += std::string(i > 0 ? "K\n" : "") + "S k" + std::to_string(i) + " v\n";
-    for (const char *behaviour : {"spawn-child", "spawn-escape", "spawn-session"}) {
+    // spawn-threaded leaves one like spawn-session whose main thread has
+    // exited: it shows state Z while its second thread lives on.
+    for (const char *behaviour : {"spawn-child", "spawn-escape", "spawn-session", "spawn-threaded"}) {
+        CaseDir d;
         SCOPED_TRACE(behaviour);
-        Outcome r = judge(w, echo_answers(launches), {behaviour});
+        Outcome r = d.judge(w, echo_answers(launches), {behaviour});
         EXPECT_TRUE(matches(passed, r.out)) << r.out;
         // Each launch found nothing of the launches before it alive.
         std::string none_alive;
         for (int i = 0; i < launches; i++)
             none_alive += "0\n";
-        EXPECT_EQ(read_file(path("alive.txt")), none_alive);
+        EXPECT_EQ(read_file(d.path("alive.txt")), none_alive);
         const char *file = std::strcmp(behaviour, "spawn-child") == 0 ? "child.pid" : "escaped.pid";
-        std::vector<int> pids = read_pids(path(file));
+        std::vector<int> pids = read_pids(d.path(file));
         EXPECT_EQ(pids.size(), (size_t)launches);
         for (int pid : pids)
             EXPECT_FALSE(process_alive(pid)) << pid;
-        TearDown();
-        SetUp();
     }
 }
 
@@ -581,10 +667,91 @@ TEST_F(JudgeRun, CallerInTheJudgesProcessGroupSurvivesRestarts)
     write("w", "1\nS a x\nK\nG a\nK\nG a\n");
     write("a", "0 1 a\n0 1 a\n0 1 a\n");
     Outcome r = run({"/bin/sh", "-c", "\"$@\"; echo caller-alive $?", "sh", JUDGE_BIN, path("w"), path("a"),
-                 SCRIPT_SERVER, "inorder"});
+                 TEST_SERVER, "inorder"});
     EXPECT_TRUE(matches("Score: 100.000000\nDone in # us\nPerformance: #.# us/op\ncaller-alive 0\n", r.out))
         << r.out;
     EXPECT_TRUE(exited_with(r, 0)) << r.status;
+}
+
+TEST_F(JudgeRun, RestartsReapEveryKilledServerBeforeTheNextStarts)
+{
+    // count-zombies: how many zombies the judge holds at each launch.
+    // lock-threads: a server with four threads and 16 MiB of memory takes a
+    // lock on a file at start-up, which it finds still held while the
+    // previous server has not fully exited (its main thread a zombie, its
+    // memory still being given back).  The time limit is raised so that a
+    // slow machine cannot turn the restarts into a Timeout.
+    struct {
+        const char *behaviour;
+        int launches;
+    } cases[] = {{"count-zombies", 10}, {"lock-threads", 20}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        CaseDir d;
+        std::string w = "0\n";
+        for (int i = 0; i < c.launches; i++)
+            w += std::string(i > 0 ? "K\n" : "") + "S k" + std::to_string(i) + " v\n";
+        Outcome r = d.judge(w, echo_answers(c.launches), {c.behaviour}, {"KVPROOF_TIME_LIMIT=120"});
+        EXPECT_TRUE(matches(passed, r.out)) << r.out;
+        EXPECT_EQ(read_file(d.path("lock.txt")), "");
+        if (std::strcmp(c.behaviour, "count-zombies") == 0) {
+            std::string none;
+            for (int i = 0; i < c.launches; i++)
+                none += "0\n";
+            EXPECT_EQ(read_file(d.path("zombies.txt")), none);
+        }
+    }
+}
+
+TEST_F(JudgeRun, EndSignalsKillTheServerTreeThenEndTheJudgeBySignal)
+{
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(sig));
+        CaseDir d;
+        d.write("w", s_requests(1));
+        d.write("a", echo_answers(1));
+        // The silent server leaves an orphan, names the judge and waits.
+        pid_t killer = fork();
+        if (killer == 0) {
+            for (int i = 0; i < 1000; i++) {
+                std::string found = read_file(d.path("judge.pid"));
+                if (!found.empty()) {
+                    kill(std::atoi(found.c_str()), sig);
+                    _exit(0);
+                }
+                usleep(5000);
+            }
+            _exit(1);
+        }
+        Outcome r = d.run({JUDGE_BIN, d.path("w"), d.path("a"), TEST_SERVER, "silent-escape"});
+        int killer_status = -1;
+        waitpid(killer, &killer_status, 0);
+        EXPECT_TRUE(WIFSIGNALED(r.status) && WTERMSIG(r.status) == sig) << r.status;
+        EXPECT_EQ(r.out, "");
+        std::vector<int> pids = read_pids(d.path("server.pid"));
+        std::vector<int> escaped = read_pids(d.path("escaped.pid"));
+        ASSERT_EQ(pids.size(), 1u);
+        ASSERT_EQ(escaped.size(), 1u);
+        // Gone by the time the judge has ended: the judge waited for them.
+        EXPECT_FALSE(process_alive(pids[0]));
+        EXPECT_FALSE(process_alive(escaped[0]));
+    }
+}
+
+TEST_F(JudgeRun, EveryChildOfTheCallerSurvivesHoweverMany)
+{
+    // More children than any fixed table the judge might keep.
+    caller_children = 1100;
+    write("w", "1\nS a x\nK\nG a\n");
+    write("a", "0 1 a\n0 1 a\n");
+    Outcome r = run({JUDGE_BIN, path("w"), path("a"), TEST_SERVER, "inorder"});
+    EXPECT_TRUE(matches(passed, r.out)) << r.out;
+    std::vector<int> pids = read_pids(path("caller.pid"));
+    ASSERT_EQ(pids.size(), 1100u);
+    int killed = 0;
+    for (int pid : pids)
+        killed += !process_alive(pid);
+    EXPECT_EQ(killed, 0);
 }
 
 TEST_F(JudgeRun, ChildrenTheJudgeWasStartedWithSurviveItsSweeps)
@@ -594,7 +761,7 @@ TEST_F(JudgeRun, ChildrenTheJudgeWasStartedWithSurviveItsSweeps)
     write("w", "1\nS a x\nK\nG a\nK\nG a\n");
     write("a", "0 1 a\n0 1 a\n0 1 a\n");
     Outcome r = run({"/bin/sh", "-c", "sleep 20 & echo $! > child.pid; exec \"$@\"", "sh", JUDGE_BIN, path("w"),
-                     path("a"), SCRIPT_SERVER, "inorder"});
+                     path("a"), TEST_SERVER, "inorder"});
     EXPECT_TRUE(matches(passed, r.out)) << r.out;
     std::vector<int> pids = read_pids(path("child.pid"));
     ASSERT_EQ(pids.size(), 1u);
@@ -617,6 +784,7 @@ struct SyscallCase {
     const char *at;
     std::string expected_out;
     std::vector<std::string> server = {"spawn-child"};
+    std::string or_out = ""; // a second verdict the case may get instead, when it is a race
 };
 
 TEST_F(JudgeRun, FailedSystemCallsAreReportedWithTheirNames)
@@ -635,21 +803,24 @@ TEST_F(JudgeRun, FailedSystemCallsAreReportedWithTheirNames)
         {"epoll_wait", "1", "Score: 0.000000\nClient failed with epoll(): Bad file descriptor\n"},
         {"read", "1", "Score: 0.000000\nClient failed with read(): Input/output error\n"},
         // In the launch child: it ends with status 1 and the judge sees the hang-up.
-        {"dup2", "1", crash_pattern(256)},
+        // Which of the two verdicts depends on whether the child has gone
+        // before the judge writes its first request (see docs/protocol.md,
+        // "If the program cannot be executed"): both are the judge's answer.
+        {"dup2", "1", crash_pattern(256), {"spawn-child"},
+         "Score: 0.000000\nClient failed with Failed to write to pipe(): Broken pipe\n"},
         // The crash report without the server's status.
         {"wait4", "1", "Score: 0.000000\nServer unexpectedly crashed\n", {"exit", "1"}},
     };
     for (const SyscallCase &c : cases) {
+        CaseDir d;
         SCOPED_TRACE(std::string(c.call) + " #" + c.at);
-        Outcome r = judge("0\nS a x\nK\nS b y\n", "0 1 a\n0 1 b\n", c.server,
+        Outcome r = d.judge("0\nS a x\nK\nS b y\n", "0 1 a\n0 1 b\n", c.server,
                               shim_env({std::string("KV_FAIL=") + c.call, std::string("KV_FAIL_AT=") + c.at}));
-        EXPECT_TRUE(matches(c.expected_out, r.out)) << r.out;
+        EXPECT_TRUE(matches(c.expected_out, r.out) || (!c.or_out.empty() && r.out == c.or_out)) << r.out;
         EXPECT_TRUE(exited_with(r, 1)) << r.status;
         // Whatever had been started is gone.
-        for (int pid : read_pids(path("child.pid")))
+        for (int pid : read_pids(d.path("child.pid")))
             EXPECT_FALSE(process_alive(pid)) << pid;
-        TearDown();
-        SetUp();
     }
 }
 
@@ -687,6 +858,41 @@ TEST_F(JudgeRun, TimeoutNeverLandsInsideAVerdict)
     EXPECT_TRUE(exited_with(r, 1));
 }
 
+TEST_F(JudgeRun, TimeLimitComesFromTheEnvironment)
+{
+    // A server that answers after 1.5 s: past a limit of 1 s, whatever the load.
+    Outcome r = judge(s_requests(1), echo_answers(1), {"slow", "1500"}, {"KVPROOF_TIME_LIMIT=1"});
+    EXPECT_EQ(r.out, "Score: 0.000000\nTimeout\n");
+    EXPECT_TRUE(exited_with(r, 1));
+    for (const char *bad : {"", "0", "-1", "+3", " 4", "4s", "abc", "86401", "99999999999999999999"}) {
+        SCOPED_TRACE(std::string("KVPROOF_TIME_LIMIT=") + bad);
+        CaseDir d;
+        Outcome b = d.judge(s_requests(1), echo_answers(1), {"inorder"}, {std::string("KVPROOF_TIME_LIMIT=") + bad});
+        EXPECT_EQ(b.err, "judge: KVPROOF_TIME_LIMIT must be whole seconds from 1 to 86400\n");
+        EXPECT_EQ(b.out, "");
+        EXPECT_TRUE(exited_with(b, 2)) << b.status;
+    }
+    CaseDir top;
+    Outcome day = top.judge(s_requests(1), echo_answers(1), {"inorder"}, {"KVPROOF_TIME_LIMIT=86400"});
+    EXPECT_TRUE(matches(passed, day.out)) << day.out;
+}
+
+TEST_F(JudgeRun, HelpAndVersionOnlyAsTheSoleArgument)
+{
+    Outcome help = run({JUDGE_BIN, "--help"});
+    EXPECT_EQ(help.out.rfind("Usage: judge input answer server [args...]\n", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("KVPROOF_TIME_LIMIT"), std::string::npos);
+    EXPECT_TRUE(exited_with(help, 0));
+    EXPECT_EQ(help.err, "");
+    Outcome version = run({JUDGE_BIN, "--version"});
+    EXPECT_EQ(version.out, std::string("kvproof ") + KVPROOF_VERSION + "\n");
+    EXPECT_TRUE(exited_with(version, 0));
+    // With other arguments it is a file name like any other.
+    Outcome listed = run({JUDGE_BIN, "--help", "x"});
+    EXPECT_EQ(listed.out, std::string("Usage: ") + JUDGE_BIN + " input answer server [args...]\n");
+    EXPECT_TRUE(exited_with(listed, 1));
+}
+
 // ---------------------------------------------------------------- against kvserver
 
 #ifdef KVSERVER
@@ -714,13 +920,12 @@ TEST_F(JudgeRun, KvserverValuesMatchByTheirExpectedPrefix)
         {"longer than the value", "0 0\n1 1 xyzw\n", "Score: 0.000000\nWrong value at seq 1: *"},
     };
     for (const auto &c : cases) {
+        CaseDir d;
         SCOPED_TRACE(c.name);
-        write("w", "0\nS a xyz\nG a\n");
-        write("a", c.answers);
-        Outcome r = run({JUDGE_BIN, path("w"), path("a"), KVSERVER});
+        d.write("w", "0\nS a xyz\nG a\n");
+        d.write("a", c.answers);
+        Outcome r = d.run({JUDGE_BIN, d.path("w"), d.path("a"), KVSERVER});
         EXPECT_TRUE(matches(c.expected_out, r.out)) << r.out;
-        TearDown();
-        SetUp();
     }
 }
 

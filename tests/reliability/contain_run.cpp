@@ -9,7 +9,8 @@
 // here, since this process is a child subreaper.  One report line goes to
 // stdout:
 //   status=S elapsed_ms=N hung=0|1 live=N zombies=N stderr_bytes=N
-// followed by one "left: pid state comm" line per live process.  Everything
+// followed by one "left: pid state comm" line per live process (one with a
+// task that is not a zombie).  Everything
 // left is then killed and reaped.
 #include <cerrno>
 #include <csignal>
@@ -106,13 +107,41 @@ static int mark_mine(bool *mine) {
 
 static bool mine[32768];
 
-// Counts the live (not zombie) processes that are this harness's.
+// A process lives while any of its tasks does: a main thread that has
+// exited shows Z while the process's other threads run on.
+static bool is_live(const ProcInfo &p) {
+  if (p.state != 'Z' && p.state != 'X') return true;
+  char path[64];
+  snprintf(path, sizeof path, "/proc/%d/task", p.pid);
+  DIR *dir = opendir(path);
+  if (!dir) return false;
+  bool live = false;
+  while (struct dirent *e = readdir(dir)) {
+    char *end;
+    long tid = strtol(e->d_name, &end, 10);
+    if (*end != '\0' || tid <= 0) continue;
+    char task[96], buf[512];
+    snprintf(task, sizeof task, "/proc/%d/task/%ld/stat", p.pid, tid);
+    int fd = open(task, O_RDONLY);
+    if (fd < 0) continue;
+    ssize_t n = read(fd, buf, sizeof buf - 1);
+    close(fd);
+    if (n <= 0) continue;
+    buf[n] = '\0';
+    const char *paren = strrchr(buf, ')');
+    if (paren && paren[1] == ' ' && paren[2] != 'Z' && paren[2] != 'X') live = true;
+  }
+  closedir(dir);
+  return live;
+}
+
+// Counts the live processes that are this harness's.
 static int count_live(bool print) {
   scan_procs();
   mark_mine(mine);
   int live = 0;
   for (int i = 0; i < proc_count; i++) {
-    if (!mine[i] || procs[i].state == 'Z' || procs[i].state == 'X') continue;
+    if (!mine[i] || !is_live(procs[i])) continue;
     live++;
     if (print) printf("left: %d %c %s\n", procs[i].pid, procs[i].state, procs[i].comm);
   }
@@ -124,7 +153,7 @@ static int count_zombies(void) {
   mark_mine(mine);
   int zombies = 0;
   for (int i = 0; i < proc_count; i++)
-    if (mine[i] && procs[i].state == 'Z') zombies++;
+    if (mine[i] && procs[i].state == 'Z' && !is_live(procs[i])) zombies++;
   return zombies;
 }
 
@@ -134,7 +163,7 @@ static void kill_everything_left(void) {
     mark_mine(mine);
     int live = 0;
     for (int i = 0; i < proc_count; i++)
-      if (mine[i] && procs[i].state != 'Z') {
+      if (mine[i] && is_live(procs[i])) {
         kill(procs[i].pid, SIGKILL);
         live++;
       }

@@ -60,14 +60,19 @@ struct Outcome {
   std::string stdout_bytes, report, dir_files;
 };
 
-Outcome run_case(const Case &c) {
+// Runs the judge on one case under contain_run; `wrapper` (a program and
+// its arguments) goes between the two, as a caller that starts the judge.
+Outcome run_case(const Case &c, const std::vector<std::string> &wrapper = {}) {
   Outcome o;
   std::string dir = make_temp_dir("kvrel-hostile");
   write_file(dir + "/w", c.workload);
   write_file(dir + "/a", c.answers);
-  int st = run_program({CONTAIN_RUN_PATH, kHangLimitMs, dir + "/judge.out", JUDGE_PATH, dir + "/w",
-                        dir + "/a", HOSTILE_SERVER_PATH, c.behaviour},
-                       dir, dir + "/report", dir + "/report.err");
+  std::vector<std::string> argv = {CONTAIN_RUN_PATH, kHangLimitMs, dir + "/judge.out"};
+  argv.insert(argv.end(), wrapper.begin(), wrapper.end());
+  for (const std::string &a : {std::string(JUDGE_PATH), dir + "/w", dir + "/a", std::string(TEST_SERVER_PATH),
+                               std::string(c.behaviour)})
+    argv.push_back(a);
+  int st = run_program(argv, dir, dir + "/report", dir + "/report.err");
   o.report = read_file(dir + "/report") + read_file(dir + "/report.err");
   if (st == 0)
     sscanf(o.report.c_str(), "status=%d elapsed_ms=%lld hung=%d live=%d zombies=%d stderr_bytes=%lld",
@@ -114,6 +119,9 @@ TEST(HostileServers, EveryBehaviourGetsAPromptVerdictAndLeavesNothing) {
       {"escape-setsid", "escape-setsid", stores_with_restarts(), zero_answers(18),
        "Score: 100.000000\n", true},
       {"escape-many", "escape-many", stores(20), zero_answers(20), "Score: 100.000000\n", true},
+      // Its main thread gone, its second thread alive: not dead, so killed.
+      {"thread-only-child", "thread-only-child", stores_with_restarts(), zero_answers(18),
+       "Score: 100.000000\n", true},
       {"escape-then-hang", "escape-then-hang", stores(20), zero_answers(20), kFail + "Timeout\n",
        false},
       {"escape-then-crash", "escape-then-crash", stores(20), zero_answers(20),
@@ -183,6 +191,19 @@ TEST(HostileServers, ChildInItsOwnSessionIsKilledWithTheServer) {
     leaks += o.live != 0;
   }
   EXPECT_EQ(leaks, 0) << "runs that left a live process behind, of " << outs.size();
+}
+
+// `timeout 1 judge ...` sends SIGTERM to a judge whose server hangs with an
+// escapee: the judge kills and reaps both, then ends by SIGTERM, so timeout
+// reports 124 and nothing is left.
+TEST(HostileServers, TimeoutCommandLeavesNothingBehind) {
+  Case c = {"timeout", "escape-then-hang", stores(20), zero_answers(20), "", false};
+  Outcome o = run_case(c, {"/usr/bin/timeout", "1"});
+  SCOPED_TRACE(o.report);
+  EXPECT_EQ(o.hung, 0);
+  EXPECT_TRUE(WIFEXITED(o.status) && WEXITSTATUS(o.status) == 124) << o.status;
+  EXPECT_EQ(o.stdout_bytes, "");
+  EXPECT_EQ(o.live, 0);
 }
 
 // A server started at each of five restarts counts the judge's descriptors:

@@ -83,12 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
               {server("kvfault-debugprint")},
               "01-*",
               {"received: \"handling request 00000000\\n", "not a response at all", "debug print"}},
+        // The judge refuses a seq of a request not yet sent at once, so the
+        // decimal "00000010" for request 10 (16 as hex) is refused, not held.
         Fault{"decimal_seq_held",
               {server("kvfault-decseq")},
               "02-*",
-              {"the response to request 10 came as \"00000010\": the seq is decimal"}},
-        // Refused, or held until the time runs out: that depends on how the
-        // responses fall into the judge's reads.
+              {"the seq \"00000010\" is decimal", "request 10 is \"0000000a\""}},
         Fault{"decimal_seq_either",
               {server("kvfault-decseq")},
               "07-*",

@@ -182,6 +182,14 @@ static bool quick_seq(const char *record, uint32_t *seq) {
   return true;
 }
 
+// How many requests the judge had written when read chunk `chunk` came in:
+// it writes, then reads, so those are the ones recorded no later.
+static uint32_t sent_by(const Trace &t, size_t chunk) {
+  if (t.reads.empty()) return (uint32_t)t.send_ns.size();
+  uint64_t at = t.reads[chunk].t_ns;
+  return (uint32_t)(std::upper_bound(t.send_ns.begin(), t.send_ns.end(), at) - t.send_ns.begin());
+}
+
 Framing frame_responses(const Trace &t) {
   Framing f;
   f.arrival_ns.assign(t.send_ns.size(), UINT64_MAX);
@@ -200,8 +208,8 @@ Framing frame_responses(const Trace &t) {
     if (!quick_seq(t.stream.data() + i * RESPONSE_LINE_LEN, &r.seq) &&
         !scan_response(t.stream.data() + i * RESPONSE_LINE_LEN, &r))
       fault = REC_INVALID;
-    else if (r.seq - due >= KV_WINDOW)
-      fault = REC_BAD_SEQ;
+    else if (r.seq - due >= KV_WINDOW || r.seq - due >= sent_by(t, chunk) - due)
+      fault = REC_BAD_SEQ; // the judge takes a seq only of a request sent and not yet checked
     unsigned slot = 0;
     if (fault == REC_OK) {
       slot = (r.seq - due + head) % KV_WINDOW;
