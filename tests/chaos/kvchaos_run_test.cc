@@ -3,6 +3,7 @@
 // line, the JSON history and a machine without ptrace behave as documented.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -264,7 +265,19 @@ TEST(KvchaosJson, HistoryOfKillsAndTheVerdict) {
   EXPECT_EQ(json_summary(tmp / "pass.json"), "pass 20 True 20 4\n");
   Proc fail = chaos(tmp, {"--quiet", "--json", tmp / "fail.json"}, {KVLAZY, "respond-then-log"});
   ASSERT_EQ(fail.exit_code(), 1) << fail.err;
-  EXPECT_EQ(json_summary(tmp / "fail.json"), "violation 2 True 2 0\nlost write True True None\n");
+  // Which kill first catches the lost write depends on where the moment
+  // kills land, so the count is checked against the events, not fixed.
+  std::string summary = json_summary(tmp / "fail.json");
+  int kills = -1, kill_events = -1, pauses = -1;
+  char tracing[8] = "";
+  ASSERT_EQ(sscanf(summary.c_str(), "violation %d %7s %d %d", &kills, tracing, &kill_events, &pauses),
+            4)
+      << summary;
+  EXPECT_GE(kills, 1);
+  EXPECT_LE(kills, 20);
+  EXPECT_EQ(kill_events, kills);
+  EXPECT_STREQ(tracing, "True");
+  EXPECT_NE(summary.find("\nlost write True True None\n"), std::string::npos) << summary;
 }
 
 TEST(KvchaosTracing, MachineThatForbidsPtraceGetsAckKillsInstead) {
