@@ -209,17 +209,24 @@ bool read_trace(const std::string &path, Trace *out, std::string *error) {
 // space, and the newline at byte 43), which is what scan_response finds in
 // it; false for any other record, which scan_response must read.
 static bool quick_seq(const char *record, uint32_t *seq) {
+  // Each character's digit value, or 16 for a character that is not a
+  // lower-case hex digit: one look-up per character and one test for all.
+  static const struct HexTable {
+    unsigned char v[256];
+    HexTable() {
+      memset(v, 16, sizeof v);
+      for (int c = '0'; c <= '9'; c++) v[c] = (unsigned char)(c - '0');
+      for (int c = 'a'; c <= 'f'; c++) v[c] = (unsigned char)(c - 'a' + 10);
+    }
+  } hex;
   if (record[RESPONSE_LINE_LEN - 1] != '\n' || record[8] != ' ') return false;
-  uint32_t v = 0;
+  uint32_t v = 0, bad = 0;
   for (int i = 0; i < 8; i++) {
-    char c = record[i];
-    if (c >= '0' && c <= '9')
-      v = v << 4 | (uint32_t)(c - '0');
-    else if (c >= 'a' && c <= 'f')
-      v = v << 4 | (uint32_t)(c - 'a' + 10);
-    else
-      return false;
+    uint32_t d = hex.v[(unsigned char)record[i]];
+    bad |= d;
+    v = v << 4 | (d & 15);
   }
+  if (bad & 16) return false;
   *seq = v;
   return true;
 }
@@ -246,6 +253,8 @@ struct SentBy {
 
 Framing frame_responses(const Trace &t) {
   Framing f;
+  f.arrival_ns.reserve(t.send_ns.size());
+  advise_huge(f.arrival_ns.data(), f.arrival_ns.capacity() * sizeof(uint64_t));
   f.arrival_ns.assign(t.send_ns.size(), UINT64_MAX);
   f.records = t.stream.size() / RESPONSE_LINE_LEN;
   std::vector<char> present(KV_WINDOW, 0);
@@ -337,20 +346,23 @@ static inline size_t rank_cell(uint64_t x) {
   return (size_t)(b - 11) * 2048 + (size_t)(x >> (b - 11));
 }
 
-std::vector<uint64_t> values_at_ranks(std::vector<uint64_t> &v, const std::vector<size_t> &ranks) {
-  // Small sets, and sets beyond what a 32-bit count holds, are selected
-  // directly; nth_element passes over the whole set a few times, which
-  // for a million values costs more than counting them into cells once.
-  if (v.size() < 65536 || v.size() > UINT32_MAX) return select_ranks(v, ranks);
+// The values at the given ascending ranks of the values for_each(f) calls f
+// with, n of them, exact.  It passes over them twice: once counting them into
+// cells, once keeping those in the cells the ranks fall in, few whatever n
+// is; nth_element then picks each rank in its cell.
+template <class ForEach>
+static std::vector<uint64_t> select_in_cells(size_t n, ForEach for_each,
+                                             const std::vector<size_t> &ranks) {
   std::vector<uint32_t> count(RANK_CELLS, 0);
-  for (uint64_t x : v) count[rank_cell(x)]++;
+  for_each([&](uint64_t x) { count[rank_cell(x)]++; });
   // The cell of each rank and the rank within it.
   std::vector<size_t> cell_of(ranks.size()), rank_in(ranks.size());
   std::vector<int> slot(RANK_CELLS, -1);
   std::vector<std::vector<uint64_t>> in;
   size_t below = 0, c = 0;
   for (size_t j = 0; j < ranks.size(); j++) {
-    while (below + count[c] < ranks[j]) below += count[c++];
+    while (c < RANK_CELLS && below + count[c] < ranks[j]) below += count[c++];
+    if (c == RANK_CELLS || ranks[j] < 1 || ranks[j] > n) return {}; // not a rank of the set
     cell_of[j] = c;
     rank_in[j] = ranks[j] - below;
     if (slot[c] < 0) {
@@ -359,10 +371,10 @@ std::vector<uint64_t> values_at_ranks(std::vector<uint64_t> &v, const std::vecto
       in.back().reserve(count[c]);
     }
   }
-  for (uint64_t x : v) {
+  for_each([&](uint64_t x) {
     int s = slot[rank_cell(x)];
     if (s >= 0) in[(size_t)s].push_back(x);
-  }
+  });
   std::vector<uint64_t> out;
   for (size_t j = 0; j < ranks.size(); j++) {
     std::vector<uint64_t> &cell = in[(size_t)slot[cell_of[j]]];
@@ -372,14 +384,43 @@ std::vector<uint64_t> values_at_ranks(std::vector<uint64_t> &v, const std::vecto
   return out;
 }
 
+// Small sets, and sets beyond what a 32-bit count holds, are selected
+// directly; nth_element passes over the whole set a few times, which for a
+// million values costs more than counting them into cells once.
+static bool select_directly(size_t n) { return n < 65536 || n > UINT32_MAX; }
+
+std::vector<uint64_t> values_at_ranks(std::vector<uint64_t> &v, const std::vector<size_t> &ranks) {
+  if (select_directly(v.size())) return select_ranks(v, ranks);
+  return select_in_cells(
+      v.size(),
+      [&](auto f) {
+        for (uint64_t x : v) f(x);
+      },
+      ranks);
+}
+
 Latency latency_of(const Trace &t, const Framing &f) {
   Latency l;
-  std::vector<uint64_t> v = latencies_ns(t, f);
-  l.count = v.size();
-  if (v.empty()) return l;
-  size_t n = v.size();
-  std::vector<uint64_t> at = values_at_ranks(
-      v, {rank_of(n, 0.50), rank_of(n, 0.90), rank_of(n, 0.99), rank_of(n, 0.999), n});
+  // Each latency is taken from the trace where it lies rather than copied
+  // out first: for a million requests the copy costs more than the passes.
+  auto each = [&](auto use) {
+    for (size_t s = 0; s < t.send_ns.size(); s++)
+      if (f.arrival_ns[s] != UINT64_MAX && f.arrival_ns[s] >= t.send_ns[s])
+        use(f.arrival_ns[s] - t.send_ns[s]);
+  };
+  size_t n = 0;
+  each([&](uint64_t) { n++; });
+  l.count = n;
+  if (n == 0) return l;
+  std::vector<size_t> ranks = {rank_of(n, 0.50), rank_of(n, 0.90), rank_of(n, 0.99),
+                               rank_of(n, 0.999), n};
+  std::vector<uint64_t> at;
+  if (select_directly(n)) {
+    std::vector<uint64_t> v = latencies_ns(t, f);
+    at = select_ranks(v, ranks);
+  } else {
+    at = select_in_cells(n, each, ranks);
+  }
   l.p50 = (double)at[0] / 1000.0;
   l.p90 = (double)at[1] / 1000.0;
   l.p99 = (double)at[2] / 1000.0;
