@@ -257,10 +257,11 @@ Framing frame_responses(const Trace &t) {
   advise_huge(f.arrival_ns.data(), f.arrival_ns.capacity() * sizeof(uint64_t));
   f.arrival_ns.assign(t.send_ns.size(), UINT64_MAX);
   f.records = t.stream.size() / RESPONSE_LINE_LEN;
-  std::vector<char> present(KV_WINDOW, 0);
-  std::vector<size_t> record_in(KV_WINDOW, 0);
+  // Bit k: the response to seq due + k is in; responses sit by seq mod 16.
+  static_assert(KV_WINDOW <= 31, "the window is a bit mask");
+  uint32_t present = 0;
+  size_t record_in[KV_WINDOW] = {};
   uint32_t due = 0;
-  unsigned head = 0;
   size_t chunk = 0;
   SentBy sent_by{t};
   for (size_t i = 0; i < f.records; i++) {
@@ -274,31 +275,24 @@ Framing frame_responses(const Trace &t) {
       fault = REC_INVALID;
     else if (r.seq - due >= KV_WINDOW || r.seq - due >= sent_by.at(chunk) - due)
       fault = REC_BAD_SEQ; // the judge takes a seq only of a request sent and not yet checked
-    unsigned slot = 0;
-    if (fault == REC_OK) {
-      slot = (r.seq - due + head) % KV_WINDOW;
-      if (present[slot]) fault = REC_DUPLICATE;
-    }
+    if (fault == REC_OK && (present >> (r.seq - due) & 1)) fault = REC_DUPLICATE;
     if (fault != REC_OK) {
       f.bad_record = (long)i;
       f.fault = fault;
       f.due_at_fault = due;
       break;
     }
-    present[slot] = 1;
-    record_in[slot] = i;
+    present |= (uint32_t)1 << (r.seq - due);
+    record_in[r.seq % KV_WINDOW] = i;
     if (r.seq < f.arrival_ns.size() && !t.reads.empty()) f.arrival_ns[r.seq] = t.reads[chunk].t_ns;
-    while (present[head]) {
-      present[head] = 0;
-      due++;
-      head = (head + 1) % KV_WINDOW;
-    }
+    // Every response in from due on is checked, as the judge does.
+    unsigned in_order = (unsigned)__builtin_ctz(~present);
+    present >>= in_order;
+    due += in_order;
   }
   if (f.bad_record < 0)
-    for (unsigned k = 0; k < KV_WINDOW; k++) {
-      unsigned slot = (head + k) % KV_WINDOW;
-      if (present[slot]) f.waiting.push_back(record_in[slot]);
-    }
+    for (unsigned k = 0; k < KV_WINDOW; k++)
+      if (present >> k & 1) f.waiting.push_back(record_in[(due + k) % KV_WINDOW]);
   return f;
 }
 
