@@ -340,15 +340,22 @@ static inline size_t rank_cell(uint64_t x) {
   return (size_t)(b - 11) * 2048 + (size_t)(x >> (b - 11));
 }
 
-// The values at the given ascending ranks of the values for_each(f) calls f
-// with, n of them, exact.  It passes over them twice: once counting them into
+// The values at the ascending ranks ranks_of(n) of the n values for_each(f)
+// calls f with, exact.  It passes over them twice: once counting them into
 // cells, once keeping those in the cells the ranks fall in, few whatever n
-// is; nth_element then picks each rank in its cell.
-template <class ForEach>
-static std::vector<uint64_t> select_in_cells(size_t n, ForEach for_each,
-                                             const std::vector<size_t> &ranks) {
+// is; nth_element then picks each rank in its cell.  Empty for no values.
+template <class ForEach, class RanksOf>
+static std::vector<uint64_t> select_in_cells(ForEach for_each, RanksOf ranks_of,
+                                             size_t *count_out) {
   std::vector<uint32_t> count(RANK_CELLS, 0);
-  for_each([&](uint64_t x) { count[rank_cell(x)]++; });
+  size_t n = 0;
+  for_each([&](uint64_t x) {
+    count[rank_cell(x)]++;
+    n++;
+  });
+  *count_out = n;
+  if (n == 0) return {};
+  const std::vector<size_t> ranks = ranks_of(n);
   // The cell of each rank and the rank within it.
   std::vector<size_t> cell_of(ranks.size()), rank_in(ranks.size());
   std::vector<int> slot(RANK_CELLS, -1);
@@ -385,12 +392,12 @@ static bool select_directly(size_t n) { return n < 65536 || n > UINT32_MAX; }
 
 std::vector<uint64_t> values_at_ranks(std::vector<uint64_t> &v, const std::vector<size_t> &ranks) {
   if (select_directly(v.size())) return select_ranks(v, ranks);
+  size_t n;
   return select_in_cells(
-      v.size(),
       [&](auto f) {
         for (uint64_t x : v) f(x);
       },
-      ranks);
+      [&](size_t) { return ranks; }, &n);
 }
 
 Latency latency_of(const Trace &t, const Framing &f) {
@@ -402,19 +409,20 @@ Latency latency_of(const Trace &t, const Framing &f) {
       if (f.arrival_ns[s] != UINT64_MAX && f.arrival_ns[s] >= t.send_ns[s])
         use(f.arrival_ns[s] - t.send_ns[s]);
   };
-  size_t n = 0;
-  each([&](uint64_t) { n++; });
-  l.count = n;
-  if (n == 0) return l;
-  std::vector<size_t> ranks = {rank_of(n, 0.50), rank_of(n, 0.90), rank_of(n, 0.99),
+  auto ranks_of = [](size_t n) {
+    return std::vector<size_t>{rank_of(n, 0.50), rank_of(n, 0.90), rank_of(n, 0.99),
                                rank_of(n, 0.999), n};
+  };
   std::vector<uint64_t> at;
-  if (select_directly(n)) {
+  // No more latencies than requests: a short run is selected directly.
+  if (select_directly(t.send_ns.size())) {
     std::vector<uint64_t> v = latencies_ns(t, f);
-    at = select_ranks(v, ranks);
+    l.count = v.size();
+    if (!v.empty()) at = select_ranks(v, ranks_of(v.size()));
   } else {
-    at = select_in_cells(n, each, ranks);
+    at = select_in_cells(each, ranks_of, &l.count);
   }
+  if (l.count == 0) return l;
   l.p50 = (double)at[0] / 1000.0;
   l.p90 = (double)at[1] / 1000.0;
   l.p99 = (double)at[2] / 1000.0;
