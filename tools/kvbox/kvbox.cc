@@ -357,12 +357,13 @@ void drop_root(const std::string &run_dir, bool fresh) {
 }
 
 struct Mount {
+  enum Kind { COVER, RUN_DIR, PROGRAM_DIR } kind; // an empty read-only tmpfs, or a bind
   std::string path;
-  bool bind; // the run directory; else an empty read-only tmpfs
 };
 
 std::vector<std::string> bwrap_args(const Options &o, const std::string &bwrap,
                                     const std::string &self, const std::string &run_dir,
+                                    const std::string &program_dir,
                                     const std::vector<std::string> &hidden,
                                     const std::vector<std::string> &command) {
   std::vector<std::string> a = {bwrap,
@@ -383,14 +384,19 @@ std::vector<std::string> bwrap_args(const Options &o, const std::string &bwrap,
   // Outer folders first: a covered folder above the run directory must
   // be in place before the run directory is bound into it, and one below
   // it must come after.
-  std::vector<Mount> mounts = {{"/tmp", false}, {run_dir, true}};
-  for (const std::string &h : hidden) mounts.push_back({h, false});
+  std::vector<Mount> mounts = {{Mount::COVER, "/tmp"}, {Mount::RUN_DIR, run_dir}};
+  if (!program_dir.empty()) mounts.push_back({Mount::PROGRAM_DIR, program_dir});
+  for (const std::string &h : hidden) mounts.push_back({Mount::COVER, h});
   std::stable_sort(mounts.begin(), mounts.end(),
                    [](const Mount &x, const Mount &y) { return depth(x.path) < depth(y.path); });
   std::vector<std::string> covered;
   for (const Mount &m : mounts) {
-    if (m.bind) {
+    if (m.kind == Mount::RUN_DIR) {
       a.insert(a.end(), {"--bind", m.path, m.path});
+      continue;
+    }
+    if (m.kind == Mount::PROGRAM_DIR) {
+      a.insert(a.end(), {"--ro-bind", m.path, m.path});
       continue;
     }
     bool dup = false;
@@ -571,21 +577,38 @@ int main(int argc, char **argv) {
   }
   // A server program in a covered folder would only be "not found"
   // inside; say why instead.  (Its arguments may name covered paths on
-  // purpose, so only the program itself is looked at.)
-  std::vector<std::string> covers = reachable;
-  covers.push_back("/tmp");
+  // purpose, so only the program itself is looked at.)  A program under
+  // /tmp but outside every hidden folder (a build tree or a clone there)
+  // gets its own folder back, read-only: covering /tmp is meant to hide
+  // other runs' files, not the server itself.
   std::string program =
       o.check || command[0].find('/') == std::string::npos ? "" : real_path(command[0]);
-  if (!program.empty() && !within(program, run_dir))
-    for (const std::string &c : covers)
+  std::string program_dir;
+  if (!program.empty() && !within(program, run_dir)) {
+    for (const std::string &c : reachable)
       if (within(program, c)) {
         fprintf(stderr,
-                "kvbox: %s lies in %s, which the sandbox covers (the case files' folder, /tmp or a "
+                "kvbox: %s lies in %s, which the sandbox covers (the case files' folder or a "
                 "--hide PATH): the server could not see it there; put it elsewhere\n",
                 command[0].c_str(), c.c_str());
         return 1;
       }
-  std::vector<std::string> args = bwrap_args(o, bwrap, self, run_dir, reachable, command);
+    // Hidden folders inside it are mounted after it (deeper first wins),
+    // so they stay covered.
+    std::string dir = program.substr(0, program.rfind('/'));
+    if (within(program, "/tmp")) {
+      if (dir == "/tmp") {
+        fprintf(stderr,
+                "kvbox: %s lies in /tmp itself, which the sandbox covers: the server could not "
+                "see it there; put it in a folder of its own\n",
+                command[0].c_str());
+        return 1;
+      }
+      program_dir = dir;
+    }
+  }
+  std::vector<std::string> args =
+      bwrap_args(o, bwrap, self, run_dir, program_dir, reachable, command);
   if (o.check) return check(args, run_dir, fresh);
   close_extra_fds();
   exec_args(args);
