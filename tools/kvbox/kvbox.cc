@@ -363,7 +363,7 @@ struct Mount {
 
 std::vector<std::string> bwrap_args(const Options &o, const std::string &bwrap,
                                     const std::string &self, const std::string &run_dir,
-                                    const std::string &program_dir,
+                                    const std::vector<std::string> &program_dirs,
                                     const std::vector<std::string> &hidden,
                                     const std::vector<std::string> &command) {
   std::vector<std::string> a = {bwrap,
@@ -385,7 +385,7 @@ std::vector<std::string> bwrap_args(const Options &o, const std::string &bwrap,
   // be in place before the run directory is bound into it, and one below
   // it must come after.
   std::vector<Mount> mounts = {{Mount::COVER, "/tmp"}, {Mount::RUN_DIR, run_dir}};
-  if (!program_dir.empty()) mounts.push_back({Mount::PROGRAM_DIR, program_dir});
+  for (const std::string &d : program_dirs) mounts.push_back({Mount::PROGRAM_DIR, d});
   for (const std::string &h : hidden) mounts.push_back({Mount::COVER, h});
   std::stable_sort(mounts.begin(), mounts.end(),
                    [](const Mount &x, const Mount &y) { return depth(x.path) < depth(y.path); });
@@ -577,38 +577,47 @@ int main(int argc, char **argv) {
   }
   // A server program in a covered folder would only be "not found"
   // inside; say why instead.  (Its arguments may name covered paths on
-  // purpose, so only the program itself is looked at.)  A program under
-  // /tmp but outside every hidden folder (a build tree or a clone there)
-  // gets its own folder back, read-only: covering /tmp is meant to hide
-  // other runs' files, not the server itself.
-  std::string program =
-      o.check || command[0].find('/') == std::string::npos ? "" : real_path(command[0]);
-  std::string program_dir;
-  if (!program.empty() && !within(program, run_dir)) {
+  // purpose, so only the program itself is refused.)  Covering /tmp is
+  // meant to hide other runs' files, not the server: a program, or a file
+  // named by an absolute argument (a script, a helper binary), that lies
+  // under /tmp outside every hidden folder gets its folder back read-only,
+  // and is named by its real path, since the folders on the way to it are
+  // not there inside.
+  std::vector<std::string> program_dirs;
+  for (size_t i = 0; !o.check && i < command.size(); i++) {
+    const std::string &word = command[i];
+    if (i == 0 ? word.find('/') == std::string::npos : word.empty() || word[0] != '/') continue;
+    std::string real = real_path(word);
+    struct stat st;
+    if (real.empty() || stat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        within(real, run_dir))
+      continue;
+    const std::string *cover = nullptr;
     for (const std::string &c : reachable)
-      if (within(program, c)) {
-        fprintf(stderr,
-                "kvbox: %s lies in %s, which the sandbox covers (the case files' folder or a "
-                "--hide PATH): the server could not see it there; put it elsewhere\n",
-                command[0].c_str(), c.c_str());
-        return 1;
-      }
-    // Hidden folders inside it are mounted after it (deeper first wins),
-    // so they stay covered.
-    std::string dir = program.substr(0, program.rfind('/'));
-    if (within(program, "/tmp")) {
-      if (dir == "/tmp") {
-        fprintf(stderr,
-                "kvbox: %s lies in /tmp itself, which the sandbox covers: the server could not "
-                "see it there; put it in a folder of its own\n",
-                command[0].c_str());
-        return 1;
-      }
-      program_dir = dir;
+      if (within(real, c)) cover = &c;
+    if (cover != nullptr && i == 0) {
+      fprintf(stderr,
+              "kvbox: %s lies in %s, which the sandbox covers (the case files' folder or a "
+              "--hide PATH): the server could not see it there; put it elsewhere\n",
+              word.c_str(), cover->c_str());
+      return 1;
     }
+    if (cover != nullptr || !within(real, "/tmp")) continue;
+    std::string dir = real.substr(0, real.rfind('/'));
+    if (dir == "/tmp") {
+      if (i != 0) continue;
+      fprintf(stderr,
+              "kvbox: %s lies in /tmp itself, which the sandbox covers: the server could not "
+              "see it there; put it in a folder of its own\n",
+              word.c_str());
+      return 1;
+    }
+    if (std::find(program_dirs.begin(), program_dirs.end(), dir) == program_dirs.end())
+      program_dirs.push_back(dir);
+    command[i] = real;
   }
   std::vector<std::string> args =
-      bwrap_args(o, bwrap, self, run_dir, program_dir, reachable, command);
+      bwrap_args(o, bwrap, self, run_dir, program_dirs, reachable, command);
   if (o.check) return check(args, run_dir, fresh);
   close_extra_fds();
   exec_args(args);
