@@ -66,7 +66,7 @@ struct BoardRow {
 };
 BoardRow board_row(const Board &b, size_t server);
 
-// ---------------------------------------------------------------- text.cc
+// ---------------------------------------------------------------- text.cpp
 
 // Message bytes for a terminal: printable ASCII as it is, runs of zero bytes
 // as \0 or \0{N}, a backslash as \\, any other byte as \xHH.
@@ -83,7 +83,7 @@ void json_bytes(FILE *f, const std::string &bytes);
 // A JSON string of a name: UTF-8 as it is; control bytes, and bytes that
 // are not UTF-8, as \u00XX.
 void json_name(FILE *f, const std::string &name);
-// XML character data or attribute text (see kvsuite.cc's JUnit writer).
+// XML character data or attribute text (see kvsuite.cpp's JUnit writer).
 void xml_text(FILE *f, const std::string &text);
 // A name in XML: as the UTF-8 it is when it is clean UTF-8, else as xml_text.
 void xml_name(FILE *f, const std::string &name);
@@ -92,7 +92,7 @@ void csv_field(FILE *f, const std::string &text);
 // Whether the bytes are valid UTF-8 without control characters.
 bool clean_utf8(const std::string &s);
 
-// ---------------------------------------------------------------- servers.cc
+// ---------------------------------------------------------------- servers.cpp
 
 // Splits a command line as a POSIX shell splits words: blanks separate
 // words, '...' keeps everything, "..." keeps everything but \" \\ \$ \` and
@@ -115,7 +115,7 @@ std::string start_problem(const std::string &argv0);
 // judge and the server run elsewhere); a bare name stays, for PATH.
 std::string absolute_command(const std::string &path);
 
-// ---------------------------------------------------------------- board.cc
+// ---------------------------------------------------------------- board.cpp
 
 // The scoreboard as a table on f.
 void print_board(FILE *f, const Board &b, bool tty);
