@@ -270,8 +270,8 @@ TEST(KvchaosJson, HistoryOfKillsAndTheVerdict) {
   std::string summary = json_summary(tmp / "fail.json");
   int kills = -1, kill_events = -1, pauses = -1;
   char tracing[8] = "";
-  ASSERT_EQ(sscanf(summary.c_str(), "violation %d %7s %d %d", &kills, tracing, &kill_events, &pauses),
-            4)
+  ASSERT_EQ(
+      sscanf(summary.c_str(), "violation %d %7s %d %d", &kills, tracing, &kill_events, &pauses), 4)
       << summary;
   EXPECT_GE(kills, 1);
   EXPECT_LE(kills, 20);

@@ -248,14 +248,14 @@ TEST_F(Sandbox, ServersThatLiveUnderTmpStillRun) {
   chmod((home + "/py/kvmini.py").c_str(), 0755);
   {
     TempDir run_dir;
-    Proc j = judge(cases, "07-restart-durable", {home + "/py/../bin/kvserver"}, true, {},
-                   run_dir.path);
+    Proc j =
+        judge(cases, "07-restart-durable", {home + "/py/../bin/kvserver"}, true, {}, run_dir.path);
     EXPECT_TRUE(contains(j.out, kPass)) << j.out << j.err;
   }
   {
     TempDir run_dir;
-    Proc j = judge(cases, "06-restart-plain", {"python3", home + "/bin/../py/kvmini.py"}, true,
-                   {}, run_dir.path);
+    Proc j = judge(cases, "06-restart-plain", {"python3", home + "/bin/../py/kvmini.py"}, true, {},
+                   run_dir.path);
     EXPECT_TRUE(contains(j.out, kPass)) << j.out << j.err;
   }
   remove_tree(home);

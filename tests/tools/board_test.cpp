@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "suite.h"
 #include "tools_test_util.h"
@@ -19,7 +19,7 @@ TEST(SplitCommand, SplitsAsAShellWouldWithoutRunningOne) {
   struct Row {
     const char *line;
     std::vector<std::string> words;
-    const char *error;  // a part of the reason, or "" when it splits
+    const char *error; // a part of the reason, or "" when it splits
   };
   const std::vector<Row> rows = {
       {"./srv --flag 3", {"./srv", "--flag", "3"}, ""},
@@ -66,12 +66,14 @@ struct Class {
       for (const char *ext : {".w", ".a"})
         write_file(cases + "/" + c + ext, read_file(EXAMPLES + "/cases/" + c + ext));
     // Saved by an editor on another system: a BOM, and CRLF line ends.
-    write_file(servers, std::string("\xef\xbb\xbfref\t") + KVSERVER + "\r\n# name<TAB>command\r\n" + "mini\t" +
-                            KVMINI + "\n" + "\n" + "crashy\t'" + KVBROKEN + "' \"crash-at\" 5\n" + "not-durable\t" +
-                            KVBROKEN + " not-durable\n" + "gone\t/nonexistent/server\n");
+    write_file(servers, std::string("\xef\xbb\xbfref\t") + KVSERVER + "\r\n# name<TAB>command\r\n" +
+                            "mini\t" + KVMINI + "\n" + "\n" + "crashy\t'" + KVBROKEN +
+                            "' \"crash-at\" 5\n" + "not-durable\t" + KVBROKEN + " not-durable\n" +
+                            "gone\t/nonexistent/server\n");
   }
   Proc kvsuite(const std::vector<std::string> &options) const {
-    std::vector<std::string> argv = {KVSUITE, "--judge", JUDGE, "--jobs", "4", "--servers", servers};
+    std::vector<std::string> argv = {KVSUITE, "--judge",   JUDGE,  "--jobs",
+                                     "4",     "--servers", servers};
     argv.insert(argv.end(), options.begin(), options.end());
     argv.push_back(cases);
     return run(argv, "", 120);
@@ -80,14 +82,15 @@ struct Class {
 
 // server passed cases first-failure-case first-failure-verdict has-mean, per row.
 std::string board_rows(const std::string &json) {
-  Proc p = run({"python3", "-c",
-                "import json,sys\n"
-                "b = json.load(open(sys.argv[1]))\n"
-                "for r in b['board']:\n"
-                "  f = r['first_failure'] or {'case': '-', 'verdict': '-'}\n"
-                "  print(r['server'], r['passed'], r['cases'], f['case'], f['verdict'].replace(' ', '_'),"
-                " r['mean_us_per_op'] is not None)\n",
-                json});
+  Proc p = run(
+      {"python3", "-c",
+       "import json,sys\n"
+       "b = json.load(open(sys.argv[1]))\n"
+       "for r in b['board']:\n"
+       "  f = r['first_failure'] or {'case': '-', 'verdict': '-'}\n"
+       "  print(r['server'], r['passed'], r['cases'], f['case'], f['verdict'].replace(' ', '_'),"
+       " r['mean_us_per_op'] is not None)\n",
+       json});
   EXPECT_EQ(p.exit_code(), 0) << p.err;
   return p.out;
 }
@@ -99,36 +102,41 @@ std::string board_results(const std::string &json) {
                 "import json,re,sys\n"
                 "b = json.load(open(sys.argv[1]))\n"
                 "for r in sorted(b['results'], key=lambda r: (r['server'], r['case'])):\n"
-                "  print(r['server'], r['case'], r['verdict'], re.sub(r'usage is \\d+ KB', 'usage is N KB', r['message']))\n",
+                "  print(r['server'], r['case'], r['verdict'], re.sub(r'usage is \\d+ KB', 'usage "
+                "is N KB', r['message']))\n",
                 json});
   EXPECT_EQ(p.exit_code(), 0) << p.err;
   return p.out;
 }
 
-const char *const WANT_ROWS =
-    "ref 2 2 - - True\n"
-    "mini 2 2 - - True\n"
-    "crashy 1 2 02-overwrite-delete crash True\n"
-    "not-durable 1 2 01-worked-example wrong True\n"
-    "gone 0 2 01-worked-example error False\n";
+const char *const WANT_ROWS = "ref 2 2 - - True\n"
+                              "mini 2 2 - - True\n"
+                              "crashy 1 2 02-overwrite-delete crash True\n"
+                              "not-durable 1 2 01-worked-example wrong True\n"
+                              "gone 0 2 01-worked-example error False\n";
 
 TEST(Scoreboard, OneRowPerServerInTheTableJsonCsvAndJunit) {
   Class cls;
-  Proc p = cls.kvsuite({"--json", cls.dir / "b.json", "--csv", cls.dir / "b.csv", "--junit", cls.dir / "b.xml"});
+  Proc p = cls.kvsuite(
+      {"--json", cls.dir / "b.json", "--csv", cls.dir / "b.csv", "--junit", cls.dir / "b.xml"});
   EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
-  EXPECT_NE(p.err.find("kvsuite: server gone cannot be started, its cases fail: /nonexistent/server: no such file"),
+  EXPECT_NE(p.err.find("kvsuite: server gone cannot be started, its cases fail: "
+                       "/nonexistent/server: no such file"),
             std::string::npos)
       << p.err;
   EXPECT_EQ(board_rows(cls.dir / "b.json"), WANT_ROWS);
   // The table: a header, the rows in the file's order, the totals.
   EXPECT_EQ(p.out.rfind("server          passed       us/op  first failure\nref", 0), 0u) << p.out;
   EXPECT_LT(p.out.find("\nmini "), p.out.find("\ncrashy "));
-  EXPECT_NE(p.out.find("\ngone               0/2           -  01-worked-example error: the server cannot be "
-                       "started: /nonexistent/server: no such file\n"),
-            std::string::npos)
+  EXPECT_NE(
+      p.out.find(
+          "\ngone               0/2           -  01-worked-example error: the server cannot be "
+          "started: /nonexistent/server: no such file\n"),
+      std::string::npos)
       << p.out;
-  EXPECT_NE(p.out.find("5 servers, 2 passed every case; 10 cases: 6 pass, 1 wrong, 1 crash, 2 error"),
-            std::string::npos)
+  EXPECT_NE(
+      p.out.find("5 servers, 2 passed every case; 10 cases: 6 pass, 1 wrong, 1 crash, 2 error"),
+      std::string::npos)
       << p.out;
 
   Proc csv = run({"python3", "-c",
@@ -137,18 +145,19 @@ TEST(Scoreboard, OneRowPerServerInTheTableJsonCsvAndJunit) {
                   "  print(r['server'], r['passed'], r['cases'], r['first_failure_case'] or '-',"
                   " r['mean_us_per_op'] != '')\n",
                   cls.dir / "b.csv"});
-  EXPECT_EQ(csv.out,
-            "ref 2 2 - True\nmini 2 2 - True\ncrashy 1 2 02-overwrite-delete True\n"
-            "not-durable 1 2 01-worked-example True\ngone 0 2 01-worked-example False\n")
+  EXPECT_EQ(csv.out, "ref 2 2 - True\nmini 2 2 - True\ncrashy 1 2 02-overwrite-delete True\n"
+                     "not-durable 1 2 01-worked-example True\ngone 0 2 01-worked-example False\n")
       << csv.err;
 
-  Proc xml = run({"python3", "-c",
-                  "import sys, xml.dom.minidom as m\n"
-                  "for s in m.parse(sys.argv[1]).getElementsByTagName('testsuite'):\n"
-                  "  print(s.getAttribute('name'), s.getAttribute('tests'), s.getAttribute('failures'),"
-                  " s.getAttribute('errors'))\n",
-                  cls.dir / "b.xml"});
-  EXPECT_EQ(xml.out, "ref 2 0 0\nmini 2 0 0\ncrashy 2 1 0\nnot-durable 2 1 0\ngone 2 0 2\n") << xml.err;
+  Proc xml =
+      run({"python3", "-c",
+           "import sys, xml.dom.minidom as m\n"
+           "for s in m.parse(sys.argv[1]).getElementsByTagName('testsuite'):\n"
+           "  print(s.getAttribute('name'), s.getAttribute('tests'), s.getAttribute('failures'),"
+           " s.getAttribute('errors'))\n",
+           cls.dir / "b.xml"});
+  EXPECT_EQ(xml.out, "ref 2 0 0\nmini 2 0 0\ncrashy 2 1 0\nnot-durable 2 1 0\ngone 2 0 2\n")
+      << xml.err;
 }
 
 // The shards of a board hold every cell once between them, and their merge
@@ -170,8 +179,8 @@ TEST(Scoreboard, ShardsMergeIntoTheWholeBoard) {
   }
   EXPECT_EQ(cells, 10);
 
-  Proc merged = run({KVSUITE, "--json", cls.dir / "merged.json", "--csv", cls.dir / "merged.csv", "--merge",
-                     parts[2], parts[0], parts[1]});
+  Proc merged = run({KVSUITE, "--json", cls.dir / "merged.json", "--csv", cls.dir / "merged.csv",
+                     "--merge", parts[2], parts[0], parts[1]});
   EXPECT_EQ(merged.exit_code(), 1) << merged.err;
   EXPECT_EQ(board_results(cls.dir / "merged.json"), board_results(cls.dir / "whole.json"));
   EXPECT_EQ(board_rows(cls.dir / "merged.json"), WANT_ROWS);
@@ -180,8 +189,10 @@ TEST(Scoreboard, ShardsMergeIntoTheWholeBoard) {
 
   // A board of other cases, the per-case JSON of one server, and a file
   // that is not JSON are no shards of this board.
-  Proc other = cls.kvsuite({"--shard", "3/3", "--filter", "01-*", "--json", cls.dir / "other.json"});
-  Proc single = run({KVSUITE, "--judge", JUDGE, "--json", cls.dir / "single.json", cls.cases, "--", KVSERVER});
+  Proc other =
+      cls.kvsuite({"--shard", "3/3", "--filter", "01-*", "--json", cls.dir / "other.json"});
+  Proc single = run(
+      {KVSUITE, "--judge", JUDGE, "--json", cls.dir / "single.json", cls.cases, "--", KVSERVER});
   EXPECT_EQ(single.exit_code(), 0) << single.err;
   write_file(cls.dir / "junk.json", "{\"format\": ");
   struct Row {
@@ -234,4 +245,4 @@ TEST(Scoreboard, ABadServersFileStopsBeforeAnyCase) {
   EXPECT_NE(both.err.find("not both"), std::string::npos) << both.err;
 }
 
-}  // namespace
+} // namespace

@@ -4,8 +4,8 @@
 
 #include <sstream>
 #include <string>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 #include "tools_test_util.h"
 
@@ -31,7 +31,8 @@ Proc kvgen(const std::string &prefix, std::vector<std::string> args) {
 // Many seeds, both modes, every distribution and check mode, with restarts:
 // the reference server passes every workload that kvgen writes.
 TEST(Agreement, KvserverPassesEveryGeneratedWorkload) {
-  const std::vector<std::string> dists = {"uniform", "zipf", "zipf:1", "zipf:1.8", "latest", "hotspot", "sequential"};
+  const std::vector<std::string> dists = {"uniform", "zipf",    "zipf:1",    "zipf:1.8",
+                                          "latest",  "hotspot", "sequential"};
   const std::vector<std::string> checks = {"full", "prefix", "none"};
   TempDir dir;
   int runs = 0;
@@ -39,8 +40,17 @@ TEST(Agreement, KvserverPassesEveryGeneratedWorkload) {
     for (const char *mode : {"--plain", "--durable"})
       for (const std::string &dist : dists) {
         const std::string &check = checks[(size_t)(seed + runs) % checks.size()];
-        std::vector<std::string> args = {"--ops", "1500", "--keys", std::to_string(20 + 37 * seed), "--dist", dist,
-                                         "--check", check, mode, "--seed", std::to_string(seed)};
+        std::vector<std::string> args = {"--ops",
+                                         "1500",
+                                         "--keys",
+                                         std::to_string(20 + 37 * seed),
+                                         "--dist",
+                                         dist,
+                                         "--check",
+                                         check,
+                                         mode,
+                                         "--seed",
+                                         std::to_string(seed)};
         if (seed % 2) {
           args.push_back("--restarts");
           args.push_back(std::to_string(seed + 2));
@@ -48,7 +58,7 @@ TEST(Agreement, KvserverPassesEveryGeneratedWorkload) {
           args.push_back("--restart-every");
           args.push_back(std::to_string(97 * seed));
         }
-        if (seed == 3) {  // C-heavy, short keys: clears meet restarts
+        if (seed == 3) { // C-heavy, short keys: clears meet restarts
           args.insert(args.end(), {"--mix", "S=5,G=3,D=2,C=1", "--key-len", "1-2"});
         }
         std::string prefix = dir / ("w" + std::to_string(runs++));
@@ -66,17 +76,21 @@ TEST(Agreement, KvserverPassesEveryGeneratedWorkload) {
 // after those points and at random.
 TEST(Agreement, KvserverAgreesAcrossSnapshotsAndRestarts) {
   const std::vector<std::vector<std::string>> rows = {
-      {"--restart-every", "9999"}, {"--restart-every", "10000"}, {"--restart-every", "10001"},
+      {"--restart-every", "9999"},
+      {"--restart-every", "10000"},
+      {"--restart-every", "10001"},
       {"--restarts", "30", "--mix", "S=60,G=30,D=10"}};
   TempDir dir;
   int n = 0;
   for (std::vector<std::string> args : rows) {
-    args.insert(args.end(), {"--ops", "45000", "--keys", "700", "--durable", "--seed", std::to_string(n + 40)});
+    args.insert(args.end(),
+                {"--ops", "45000", "--keys", "700", "--durable", "--seed", std::to_string(n + 40)});
     std::string prefix = dir / ("s" + std::to_string(n++));
     Proc g = kvgen(prefix, args);
     ASSERT_EQ(g.exit_code(), 0) << g.err;
     Proc j = judge(prefix + ".w", prefix + ".a", {KVSERVER});
-    EXPECT_EQ(j.out.rfind("Score: 100.000000\n", 0), 0u) << args[0] << " " << args[1] << "\n" << j.out;
+    EXPECT_EQ(j.out.rfind("Score: 100.000000\n", 0), 0u) << args[0] << " " << args[1] << "\n"
+                                                         << j.out;
   }
 }
 
@@ -95,8 +109,8 @@ TEST(Agreement, AServerThatDiffersInOneResponseFails) {
   for (const Row &r : rows)
     for (int seed : {21, 22}) {
       std::string prefix = dir / ("w" + std::to_string(n++));
-      Proc g = kvgen(prefix, {"--ops", "1200", "--keys", "40", "--restarts", "3", "--durable", "--check", r.check,
-                              "--seed", std::to_string(seed)});
+      Proc g = kvgen(prefix, {"--ops", "1200", "--keys", "40", "--restarts", "3", "--durable",
+                              "--check", r.check, "--seed", std::to_string(seed)});
       ASSERT_EQ(g.exit_code(), 0) << g.err;
       std::string seq = std::to_string(seed * 53 % 1200);
       Proc right = judge(prefix + ".w", prefix + ".a", {KVMINI});
@@ -104,7 +118,8 @@ TEST(Agreement, AServerThatDiffersInOneResponseFails) {
       Proc j = judge(prefix + ".w", prefix + ".a", {KVBROKEN, r.fault, seq});
       EXPECT_EQ(j.exit_code(), 1) << r.check << " " << r.fault;
       EXPECT_NE(j.out.find(std::string(r.message) + seq + ":"), std::string::npos)
-          << r.check << " " << r.fault << " " << seq << "\n" << j.out;
+          << r.check << " " << r.fault << " " << seq << "\n"
+          << j.out;
     }
 }
 
@@ -141,7 +156,8 @@ TEST(ExampleServers, CorrectServersPassEveryCase) {
   // and on a loaded CPU ten restarts of it, four cases at once, came near
   // the 4 s a run has; a pass must not depend on the machine's load.
   for (const auto &server : servers) {
-    std::vector<std::string> argv = {KVSUITE, "--judge", JUDGE, "--time-limit", "30", cases.dir.path, "--"};
+    std::vector<std::string> argv = {KVSUITE, "--judge",      JUDGE, "--time-limit",
+                                     "30",    cases.dir.path, "--"};
     argv.insert(argv.end(), server.begin(), server.end());
     Proc p = run(argv, "", 120);
     EXPECT_EQ(p.exit_code(), 0) << server[0] << "\n" << p.out << p.err;
@@ -150,9 +166,9 @@ TEST(ExampleServers, CorrectServersPassEveryCase) {
 }
 
 struct Broken {
-  std::vector<std::string> args;  // the behaviour and its parameter
+  std::vector<std::string> args; // the behaviour and its parameter
   const char *filter;
-  const char *verdicts;            // "name verdict" lines of the cases run
+  const char *verdicts; // "name verdict" lines of the cases run
 };
 
 void PrintTo(const Broken &b, std::ostream *os) { *os << b.args[0]; }
@@ -163,8 +179,9 @@ TEST_P(BrokenServers, GetTheVerdictTheyDeserve) {
   const Broken &b = GetParam();
   CommittedCases cases;
   TempDir out;
-  std::vector<std::string> argv = {KVSUITE,  "--judge", JUDGE, "--jobs", "4", "--filter", b.filter,
-                                   "--json", out / "r.json", cases.dir.path, "--", KVBROKEN};
+  std::vector<std::string> argv = {KVSUITE,    "--judge", JUDGE,    "--jobs",       "4",
+                                   "--filter", b.filter,  "--json", out / "r.json", cases.dir.path,
+                                   "--",       KVBROKEN};
   argv.insert(argv.end(), b.args.begin(), b.args.end());
   Proc p = run(argv, "", 120);
   EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
@@ -175,16 +192,23 @@ TEST_P(BrokenServers, GetTheVerdictTheyDeserve) {
 // cases with restarts catch each durability fault.
 INSTANTIATE_TEST_SUITE_P(
     Examples, BrokenServers,
-    testing::Values(Broken{{"no-flush"}, "01-*", "01-worked-example timeout\n"},
-                    Broken{{"not-durable"}, "0[1267]-*",
-                           "01-worked-example wrong\n02-overwrite-delete pass\n06-restart-plain pass\n"
-                           "07-restart-durable wrong\n"},
-                    Broken{{"log-every-100"}, "0[67]-*", "06-restart-plain pass\n07-restart-durable wrong\n"},
-                    Broken{{"seq-from-zero"}, "0[2367]-*",
-                           "02-overwrite-delete pass\n03-clear pass\n06-restart-plain wrong\n07-restart-durable wrong\n"},
-                    Broken{{"forget-delete"}, "0[1678]-*",
-                           "01-worked-example pass\n06-restart-plain pass\n07-restart-durable wrong\n08-zipf-hot wrong\n"},
-                    Broken{{"crash-at", "5"}, "0[12]-*", "01-worked-example pass\n02-overwrite-delete crash\n"}),
+    testing::Values(
+        Broken{{"no-flush"}, "01-*", "01-worked-example timeout\n"},
+        Broken{{"not-durable"},
+               "0[1267]-*",
+               "01-worked-example wrong\n02-overwrite-delete pass\n06-restart-plain pass\n"
+               "07-restart-durable wrong\n"},
+        Broken{{"log-every-100"}, "0[67]-*", "06-restart-plain pass\n07-restart-durable wrong\n"},
+        Broken{{"seq-from-zero"},
+               "0[2367]-*",
+               "02-overwrite-delete pass\n03-clear pass\n06-restart-plain "
+               "wrong\n07-restart-durable wrong\n"},
+        Broken{{"forget-delete"},
+               "0[1678]-*",
+               "01-worked-example pass\n06-restart-plain pass\n07-restart-durable "
+               "wrong\n08-zipf-hot wrong\n"},
+        Broken{
+            {"crash-at", "5"}, "0[12]-*", "01-worked-example pass\n02-overwrite-delete crash\n"}),
     [](const testing::TestParamInfo<Broken> &info) {
       std::string n;
       for (char c : info.param.args[0]) n += c == '-' ? '_' : c;
@@ -199,7 +223,7 @@ TEST(ExampleServers, RunScriptJudgesTheExampleThenRunsTheSuite) {
   EXPECT_NE(p.out.find("01-worked-example"), std::string::npos) << p.out;
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -207,20 +231,22 @@ namespace {
 // today: kvgen's output has not drifted from its options and seeds.
 TEST(ExampleCases, CommittedCasesAreWhatGenerateShWrites) {
   TempDir out;
-  Proc p = run({"bash", EXAMPLES + "/generate.sh", BUILD_DIR, "--small"}, "", 60, {"KV_CASES_DIR=" + out.path});
+  Proc p = run({"bash", EXAMPLES + "/generate.sh", BUILD_DIR, "--small"}, "", 60,
+               {"KV_CASES_DIR=" + out.path});
   ASSERT_EQ(p.exit_code(), 0) << p.err;
   int compared = 0;
   Proc ls = run({"ls", out.path});
   std::istringstream in(ls.out);
   std::string f;
   while (in >> f) {
-    EXPECT_TRUE(read_file(out / f) == read_file(EXAMPLES + "/cases/" + f)) << f << " differs; run generate.sh --small";
+    EXPECT_TRUE(read_file(out / f) == read_file(EXAMPLES + "/cases/" + f))
+        << f << " differs; run generate.sh --small";
     compared++;
   }
   EXPECT_EQ(compared, 10);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -229,7 +255,8 @@ namespace {
 // large store.
 TEST(ExampleCases, TheReadmeTellsTheLiveKeysOfEachCase) {
   TempDir generated;
-  Proc g = run({"bash", EXAMPLES + "/generate.sh", BUILD_DIR}, "", 120, {"KV_CASES_DIR=" + generated.path});
+  Proc g = run({"bash", EXAMPLES + "/generate.sh", BUILD_DIR}, "", 120,
+               {"KV_CASES_DIR=" + generated.path});
   ASSERT_EQ(g.exit_code(), 0) << g.err;
   std::istringstream readme(read_file(EXAMPLES + "/README.md"));
   std::string line;
@@ -261,4 +288,4 @@ TEST(ExampleCases, TheReadmeTellsTheLiveKeysOfEachCase) {
   EXPECT_EQ(rows, 9);
 }
 
-}  // namespace
+} // namespace

@@ -5,8 +5,8 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 #include "tools_test_util.h"
 
@@ -55,14 +55,16 @@ std::vector<std::string> read_keys(const std::string &w) {
 TEST(Kvgen, SameOptionsAndSeedGiveTheSameBytes) {
   const std::vector<std::vector<std::string>> settings = {
       {"--ops", "3000", "--seed", "11"},
-      {"--ops", "3000", "--dist", "zipf:1", "--restarts", "7", "--durable", "--check", "prefix", "--seed", "12"},
-      {"--ops", "3000", "--dist", "latest", "--key-len", "4-9", "--restart-every", "100", "--seed", "13"},
+      {"--ops", "3000", "--dist", "zipf:1", "--restarts", "7", "--durable", "--check", "prefix",
+       "--seed", "12"},
+      {"--ops", "3000", "--dist", "latest", "--key-len", "4-9", "--restart-every", "100", "--seed",
+       "13"},
   };
   for (const auto &s : settings) {
     TempDir d1, d2, d3;
     Generated a = kvgen(d1, s), b = kvgen(d2, s);
     std::vector<std::string> other = s;
-    other.back() += "0";  // another seed
+    other.back() += "0"; // another seed
     Generated c = kvgen(d3, other);
     ASSERT_EQ(a.proc.exit_code(), 0) << a.proc.err;
     EXPECT_EQ(a.w, b.w);
@@ -150,7 +152,8 @@ TEST(Kvgen, TheFoldersOfThePrefixAreMade) {
   write_file(d / "file", "");
   Proc blocked = run({KVGEN, "--ops", "10", "-o", d / "file/x/case"});
   EXPECT_EQ(blocked.exit_code(), 1);
-  EXPECT_NE(blocked.err.find("kvgen: mkdir(" + (d / "file/x") + "): Not a directory"), std::string::npos)
+  EXPECT_NE(blocked.err.find("kvgen: mkdir(" + (d / "file/x") + "): Not a directory"),
+            std::string::npos)
       << blocked.err;
 }
 
@@ -171,12 +174,15 @@ TEST(Kvgen, WorkloadHoldsOnlyValidTokensWithinTheirLengths) {
     int key_min, key_max, value_min, value_max;
     std::string mode;
   };
-  const std::vector<Row> rows = {{1, 1, 1, 1, "--plain"}, {32, 32, 32, 32, "--durable"}, {3, 9, 5, 17, "--plain"}};
+  const std::vector<Row> rows = {
+      {1, 1, 1, 1, "--plain"}, {32, 32, 32, 32, "--durable"}, {3, 9, 5, 17, "--plain"}};
   for (const Row &r : rows) {
     TempDir d;
-    Generated g = kvgen(d, {"--ops", "4000", "--keys", "50", "--restarts", "9", r.mode, "--mix", "S=50,G=40,D=9,C=1",
-                            "--key-len", std::to_string(r.key_min) + "-" + std::to_string(r.key_max),
-                            "--value-len", std::to_string(r.value_min) + "-" + std::to_string(r.value_max)});
+    Generated g =
+        kvgen(d, {"--ops", "4000", "--keys", "50", "--restarts", "9", r.mode, "--mix",
+                  "S=50,G=40,D=9,C=1", "--key-len",
+                  std::to_string(r.key_min) + "-" + std::to_string(r.key_max), "--value-len",
+                  std::to_string(r.value_min) + "-" + std::to_string(r.value_max)});
     ASSERT_EQ(g.proc.exit_code(), 0) << g.proc.err;
     std::vector<std::string> w = lines(g.w);
     ASSERT_FALSE(w.empty());
@@ -217,7 +223,8 @@ TEST(Kvgen, AFailedWriteRemovesBothFiles) {
   ASSERT_EQ(symlink("/dev/full", (d / "case.a").c_str()), 0);
   Generated g = kvgen(d, {"--ops", "100000"});
   EXPECT_EQ(g.proc.exit_code(), 1);
-  EXPECT_NE(g.proc.err.find("write(" + (d / "case.a") + "): No space left on device"), std::string::npos)
+  EXPECT_NE(g.proc.err.find("write(" + (d / "case.a") + "): No space left on device"),
+            std::string::npos)
       << g.proc.err;
   EXPECT_FALSE(exists(d / "case.w"));
 }
@@ -228,21 +235,23 @@ TEST(Kvgen, RestartEveryPutsAKAfterEveryNthRequest) {
   ASSERT_EQ(g.proc.exit_code(), 0);
   std::string shape;
   for (const std::string &l : lines(g.w)) shape += l == "K" ? 'K' : '.';
-  EXPECT_EQ(shape, ".....K....K..");  // the mode line, 4 ops, K, 4 ops, K, 2 ops
+  EXPECT_EQ(shape, ".....K....K.."); // the mode line, 4 ops, K, 4 ops, K, 2 ops
 }
 
 // The check mode changes the answers only; the expected values of prefix
 // are non-empty prefixes of the full 32-byte values, none writes flag 0.
 TEST(Kvgen, CheckModeChangesOnlyTheAnswers) {
   TempDir d1, d2, d3;
-  std::vector<std::string> base = {"--ops", "3000", "--keys", "30", "--restarts", "4", "--seed", "5"};
+  std::vector<std::string> base = {"--ops",      "3000", "--keys", "30",
+                                   "--restarts", "4",    "--seed", "5"};
   auto with = [&](const char *mode) {
     std::vector<std::string> v = base;
     v.push_back("--check");
     v.push_back(mode);
     return v;
   };
-  Generated full = kvgen(d1, with("full")), prefix = kvgen(d2, with("prefix")), none = kvgen(d3, with("none"));
+  Generated full = kvgen(d1, with("full")), prefix = kvgen(d2, with("prefix")),
+            none = kvgen(d3, with("none"));
   EXPECT_EQ(full.w, prefix.w);
   EXPECT_EQ(full.w, none.w);
   std::vector<std::string> f = lines(full.a), p = lines(prefix.a), n = lines(none.a);
@@ -288,7 +297,7 @@ TEST(Kvgen, DistributionsHaveTheirShapes) {
   };
   // zipf: 1/H(100, theta) for the hottest key.
   const std::vector<Row> rows = {
-      {"uniform", 1, 0.01, 0.005},    {"zipf", 1, 0.1889, 0.01},   {"zipf:1", 1, 0.1928, 0.01},
+      {"uniform", 1, 0.01, 0.005},    {"zipf", 1, 0.1889, 0.01},      {"zipf:1", 1, 0.1928, 0.01},
       {"zipf:2", 1, 0.6116, 0.01},    {"zipf:0.5", 1, 0.0538, 0.006}, {"hotspot", 20, 0.8, 0.01},
       {"hotspot:0.1", 10, 0.9, 0.01},
   };
@@ -301,7 +310,8 @@ TEST(Kvgen, DistributionsHaveTheirShapes) {
   }
 
   TempDir ds;
-  Generated seq = kvgen(ds, {"--ops", "250", "--keys", "100", "--mix", "G=1", "--dist", "sequential"});
+  Generated seq =
+      kvgen(ds, {"--ops", "250", "--keys", "100", "--mix", "G=1", "--dist", "sequential"});
   std::vector<std::string> k = read_keys(seq.w);
   ASSERT_EQ(k.size(), 250u);
   EXPECT_EQ(std::set<std::string>(k.begin(), k.begin() + 100).size(), 100u);
@@ -310,7 +320,8 @@ TEST(Kvgen, DistributionsHaveTheirShapes) {
   // latest: stores insert key after key; a read hits the newest key as
   // often as zipf's hottest rank.
   TempDir dl;
-  Generated latest = kvgen(dl, {"--ops", "100000", "--keys", "100", "--mix", "S=1,G=1", "--dist", "latest"});
+  Generated latest =
+      kvgen(dl, {"--ops", "100000", "--keys", "100", "--mix", "S=1,G=1", "--dist", "latest"});
   std::string newest;
   std::vector<std::string> stored;
   int reads = 0, newest_reads = 0;
@@ -331,4 +342,4 @@ TEST(Kvgen, DistributionsHaveTheirShapes) {
   EXPECT_NEAR((double)newest_reads / reads, 0.1889, 0.01);
 }
 
-}  // namespace
+} // namespace

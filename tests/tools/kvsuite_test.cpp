@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "tools_test_util.h"
@@ -27,7 +27,8 @@ void write_cases(const TempDir &dir, const std::vector<FakeCase> &cases) {
 }
 
 Proc kvsuite(const std::vector<std::string> &options, const std::string &dir,
-             const std::vector<std::string> &server = {"/bin/true"}, const std::vector<std::string> &env = {}) {
+             const std::vector<std::string> &server = {"/bin/true"},
+             const std::vector<std::string> &env = {}) {
   std::vector<std::string> argv = {KVSUITE, "--judge", FAKE_JUDGE};
   argv.insert(argv.end(), options.begin(), options.end());
   argv.push_back(dir);
@@ -63,11 +64,12 @@ std::string hex(const std::string &s) {
 // The verdict, an empty us/op, empty latency columns (the stand-in judge
 // keeps no flight record), then the message.
 std::string row_tail(const std::string &verdict, const std::string &message) {
-  return verdict + std::string(9 - verdict.size(), ' ') + "           -         -         -  " + message;
+  return verdict + std::string(9 - verdict.size(), ' ') + "           -         -         -  " +
+         message;
 }
 
-const std::string WRONG_VALUE = std::string("Wrong value at seq 7: expected xy") + std::string(30, '\0') +
-                                ", but got ab" + std::string(30, '$');
+const std::string WRONG_VALUE = std::string("Wrong value at seq 7: expected xy") +
+                                std::string(30, '\0') + ", but got ab" + std::string(30, '$');
 
 // Every judge output maps to its verdict; the message is the judge's own.
 const std::vector<FakeCase> TABLE = {
@@ -78,24 +80,30 @@ const std::vector<FakeCase> TABLE = {
     {"invalid", "Score: 0.000000\nServer response is invalid\n", "exit 1", ""},
     {"invalid-seq", "Score: 0.000000\nServer response has invalid seq\n", "exit 1", ""},
     {"same-seq", "Score: 0.000000\nTwo responses have the same seq\n", "exit 1", ""},
-    {"crash", "Score: 0.000000\nServer unexpectedly crashed with exit code 256, memory usage is 900 KB\n", "exit 1",
-     "Failed to run server\n"},
+    {"crash",
+     "Score: 0.000000\nServer unexpectedly crashed with exit code 256, memory usage is 900 KB\n",
+     "exit 1", "Failed to run server\n"},
     {"crash-no-wait", "Score: 0.000000\nServer unexpectedly crashed\n", "exit 1", ""},
-    {"crash-segv", "Score: 0.000000\nServer unexpectedly crashed with exit code 11, memory usage is 900 KB\n", "exit 1",
-     ""},
+    {"crash-segv",
+     "Score: 0.000000\nServer unexpectedly crashed with exit code 11, memory usage is 900 KB\n",
+     "exit 1", ""},
     // The server's own assert() line is the server's last word, not the judge's report.
-    {"crash-server-assert", "Score: 0.000000\nServer unexpectedly crashed with exit code 134, memory usage is 9 KB\n",
+    {"crash-server-assert",
+     "Score: 0.000000\nServer unexpectedly crashed with exit code 134, memory usage is 9 KB\n",
      "exit 1", "older line\nsrv: srv.c:10: main: Assertion `0' failed.\n"},
-    {"broken-pipe", "Score: 0.000000\nClient failed with Failed to write to pipe(): Broken pipe\n", "exit 1", ""},
+    {"broken-pipe", "Score: 0.000000\nClient failed with Failed to write to pipe(): Broken pipe\n",
+     "exit 1", ""},
     {"syscall", "Score: 0.000000\nClient failed with epoll(): Bad file descriptor\n", "exit 1", ""},
     {"timeout", "Score: 0.000000\nTimeout\n", "exit 1", ""},
     {"timeout-in-crash-wait", "Score: 0.000000\nScore: 0.000000\nTimeout\n", "exit 1", ""},
     {"bad-op", "Score: 0.000000\nClient read bad op: x\n", "exit 1", ""},
     {"answer-eof", "Score: 0.000000\nAnswer file EOF\n", "exit 1", ""},
     {"assertion", "", "signal 6",
-     "server noise\nfake_judge: judge.cpp:261: int main(int, char**): Assertion `op == '\\n'' failed.\n"},
+     "server noise\nfake_judge: judge.cpp:261: int main(int, char**): Assertion `op == '\\n'' "
+     "failed.\n"},
     // An assertion report of another program (the server) with the judge's abort.
-    {"assertion-of-server", "", "signal 6", "srv: judge.cpp:261: int main(int, char**): Assertion `x' failed.\n"},
+    {"assertion-of-server", "", "signal 6",
+     "srv: judge.cpp:261: int main(int, char**): Assertion `x' failed.\n"},
     {"stopped", "", "signal 19", ""},
     {"usage", "Usage: judge input answer server [args...]\n", "exit 1", ""},
     {"no-verdict", "", "exit 0", ""},
@@ -114,15 +122,18 @@ const std::vector<Expected> EXPECTED = {
      "fake_judge: judge.cpp:261: int main(int, char**): Assertion `op == '\\n'' failed."},
     {"assertion-of-server", "error", "None", "None", "the judge was ended by signal 6 (Aborted)"},
     {"bad-op", "bad_input", "0.0", "None", "Client read bad op: x"},
-    {"broken-pipe", "crash", "0.0", "None", "Client failed with Failed to write to pipe(): Broken pipe"},
+    {"broken-pipe", "crash", "0.0", "None",
+     "Client failed with Failed to write to pipe(): Broken pipe"},
     {"crash", "crash", "0.0", "None",
-     "Server unexpectedly crashed with exit code 256, memory usage is 900 KB (exited with status 1) (Failed to run "
+     "Server unexpectedly crashed with exit code 256, memory usage is 900 KB (exited with status "
+     "1) (Failed to run "
      "server)"},
     {"crash-no-wait", "crash", "0.0", "None", "Server unexpectedly crashed"},
     {"crash-segv", "crash", "0.0", "None",
      "Server unexpectedly crashed with exit code 11, memory usage is 900 KB (killed by SIGSEGV)"},
     {"crash-server-assert", "crash", "0.0", "None",
-     "Server unexpectedly crashed with exit code 134, memory usage is 9 KB (killed by SIGABRT, core dumped) "
+     "Server unexpectedly crashed with exit code 134, memory usage is 9 KB (killed by SIGABRT, "
+     "core dumped) "
      "[stderr: srv: srv.c:10: main: Assertion `0' failed.]"},
     {"invalid", "wrong", "0.0", "None", "Server response is invalid"},
     {"invalid-seq", "wrong", "0.0", "None", "Server response has invalid seq"},
@@ -131,7 +142,8 @@ const std::vector<Expected> EXPECTED = {
     {"pass-no-requests", "pass", "100.0", "None", ""},
     {"same-seq", "wrong", "0.0", "None", "Two responses have the same seq"},
     {"segfault", "error", "None", "None", "the judge was ended by signal 11 (Segmentation fault)"},
-    {"stopped", "error", "None", "None", "the judge was stopped by SIGSTOP (as its server can do to it)"},
+    {"stopped", "error", "None", "None",
+     "the judge was stopped by SIGSTOP (as its server can do to it)"},
     {"syscall", "error", "0.0", "None", "Client failed with epoll(): Bad file descriptor"},
     {"timeout", "timeout", "0.0", "None", "Timeout"},
     {"timeout-in-crash-wait", "timeout", "0.0", "None", "Timeout"},
@@ -146,7 +158,8 @@ TEST(Kvsuite, VerdictsFollowTheJudgesOutputsAlsoInParallel) {
   write_cases(cases, TABLE);
   std::string want;
   for (const Expected &e : EXPECTED)
-    want += std::string(e.name) + " " + e.verdict + " " + e.score + " " + e.us_per_op + " " + hex(e.message) + "\n";
+    want += std::string(e.name) + " " + e.verdict + " " + e.score + " " + e.us_per_op + " " +
+            hex(e.message) + "\n";
   for (const char *jobs : {"1", "4"}) {
     Proc p = kvsuite({"--jobs", jobs, "--json", out / "r.json"}, cases.path);
     EXPECT_EQ(p.exit_code(), 1) << p.err;
@@ -156,7 +169,8 @@ TEST(Kvsuite, VerdictsFollowTheJudgesOutputsAlsoInParallel) {
     EXPECT_NE(p.out.find("12.34"), std::string::npos) << p.out;
     EXPECT_NE(p.out.find("expected xy\\0{30}, but got ab$$$"), std::string::npos) << p.out;
     EXPECT_NE(p.out.find("24 cases: 2 pass, 5 wrong, 5 crash, 2 timeout, 3 bad input, 7 error"),
-              std::string::npos) << p.out;
+              std::string::npos)
+        << p.out;
     EXPECT_LT(p.out.find("answer-eof"), p.out.find("wrong-value"));
   }
 }
@@ -181,49 +195,57 @@ TEST(Kvsuite, VerdictsFollowTheRealJudge) {
   }
   Proc p = run({KVSUITE, "--judge", JUDGE, "--json", out / "r.json", cases.path, "--", KVSERVER});
   EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
-  const std::string assertion = "judge: judge.cpp:261: int main(int, char**): Assertion `op == '\\n'' failed.";
+  const std::string assertion =
+      "judge: judge.cpp:261: int main(int, char**): Assertion `op == '\\n'' failed.";
   std::string summary = json_summary(out / "r.json");
   for (const std::string &row :
-       {"answer-eof bad_input 0.0 None " + hex("Answer file EOF"), "assertion bad_input None None " + hex(assertion),
+       {"answer-eof bad_input 0.0 None " + hex("Answer file EOF"),
+        "assertion bad_input None None " + hex(assertion),
         "bad-op bad_input 0.0 None " + hex("Client read bad op: x"),
         "wrong-res wrong 0.0 None " + hex("Wrong res at seq 1: expected 0, but got 1")})
     EXPECT_NE(summary.find(row + "\n"), std::string::npos) << row << "\n" << summary;
   EXPECT_NE(("\n" + summary).find("\npass pass 100.0 "), std::string::npos) << summary;
-
 
   // A server that stops its own judge: the judge's limit can never fire, and
   // kvsuite says what happened rather than waiting for its backstop.
   const std::string stopper = out / "stopper";
   write_file(stopper, "#!/bin/sh\nkill -STOP $PPID\nexec sleep 100\n");
   chmod(stopper.c_str(), 0755);
-  Proc stopped = run({KVSUITE, "--judge", JUDGE, "--filter", "pass", "--json", out / "s.json", cases.path, "--",
-                      stopper});
+  Proc stopped = run({KVSUITE, "--judge", JUDGE, "--filter", "pass", "--json", out / "s.json",
+                      cases.path, "--", stopper});
   EXPECT_EQ(stopped.exit_code(), 1) << stopped.out << stopped.err;
   EXPECT_EQ(json_summary(out / "s.json"),
-            "pass error None None " + hex("the judge was stopped by SIGSTOP (as its server can do to it)") + "\n");
+            "pass error None None " +
+                hex("the judge was stopped by SIGSTOP (as its server can do to it)") + "\n");
 }
 
 // Messages may hold any byte: the JSON file keeps every byte, the JUnit file
 // stays well-formed XML, and both parse.
 TEST(Kvsuite, ReportsEscapeEveryByte) {
   TempDir cases, out;
-  std::string nasty = std::string("Wrong value at seq 1: \"<&>'\\ \x01\x7f\xff\xc3(") + std::string(3, '\0');
-  write_cases(cases, {{"nasty", "Score: 0.000000\n" + nasty + "\n", "exit 1", ""},
-                      {"ok", "Score: 100.000000\nDone in 10 us\nPerformance: 1.00 us/op\n", "exit 0", ""}});
+  std::string nasty =
+      std::string("Wrong value at seq 1: \"<&>'\\ \x01\x7f\xff\xc3(") + std::string(3, '\0');
+  write_cases(
+      cases, {{"nasty", "Score: 0.000000\n" + nasty + "\n", "exit 1", ""},
+              {"ok", "Score: 100.000000\nDone in 10 us\nPerformance: 1.00 us/op\n", "exit 0", ""}});
   Proc p = kvsuite({"--json", out / "r.json", "--junit", out / "r.xml"}, cases.path);
   EXPECT_EQ(p.exit_code(), 1);
-  EXPECT_EQ(json_summary(out / "r.json"), "nasty wrong 0.0 None " + hex(nasty) + "\nok pass 100.0 1.0 \n");
-  Proc x = run({"python3", "-c",
-                "import sys, xml.dom.minidom as m\n"
-                "d = m.parse(sys.argv[1])\n"
-                "s = d.getElementsByTagName('testsuite')[0]\n"
-                "print(s.getAttribute('tests'), s.getAttribute('failures'), s.getAttribute('errors'))\n"
-                "f = d.getElementsByTagName('failure')[0]\n"
-                "print(f.getAttribute('type'), f.getAttribute('message'))\n"
-                "print(len(d.getElementsByTagName('testcase')))\n",
-                out / "r.xml"});
+  EXPECT_EQ(json_summary(out / "r.json"),
+            "nasty wrong 0.0 None " + hex(nasty) + "\nok pass 100.0 1.0 \n");
+  Proc x =
+      run({"python3", "-c",
+           "import sys, xml.dom.minidom as m\n"
+           "d = m.parse(sys.argv[1])\n"
+           "s = d.getElementsByTagName('testsuite')[0]\n"
+           "print(s.getAttribute('tests'), s.getAttribute('failures'), s.getAttribute('errors'))\n"
+           "f = d.getElementsByTagName('failure')[0]\n"
+           "print(f.getAttribute('type'), f.getAttribute('message'))\n"
+           "print(len(d.getElementsByTagName('testcase')))\n",
+           out / "r.xml"});
   ASSERT_EQ(x.exit_code(), 0) << x.err << read_file(out / "r.xml");
-  EXPECT_EQ(x.out, "2 1 0\nwrong Wrong value at seq 1: \"<&>'\\\\ \\x01\\x7f\\xff\\xc3(\\x00\\x00\\x00\n2\n");
+  EXPECT_EQ(
+      x.out,
+      "2 1 0\nwrong Wrong value at seq 1: \"<&>'\\\\ \\x01\\x7f\\xff\\xc3(\\x00\\x00\\x00\n2\n");
 }
 
 // The judge runs in a fresh directory per case, removed afterwards, with the
@@ -233,14 +255,17 @@ TEST(Kvsuite, ReportsEscapeEveryByte) {
 TEST(Kvsuite, EachCaseRunsInAFreshDirectoryThatIsRemoved) {
   TempDir cases, work;
   const std::string pass = "Score: 100.000000\nDone in 10 us\nPerformance: 1.00 us/op\n";
-  write_cases(cases, {{"a", pass, "exit 0", ""}, {"b", pass, "exit 0 outlive", ""}, {"c", pass, "exit 0", ""}});
+  write_cases(
+      cases,
+      {{"a", pass, "exit 0", ""}, {"b", pass, "exit 0 outlive", ""}, {"c", pass, "exit 0", ""}});
   write_file(work / "srv", "#!/bin/sh\n");
   chmod((work / "srv").c_str(), 0755);
   std::string log = work / "log";
   const std::string path = "PATH=" + work.path + ":" + getenv("PATH");
   for (const char *server : {"./srv", "srv"}) {
     remove(log.c_str());
-    std::vector<std::string> argv = {KVSUITE, "--judge", FAKE_JUDGE, cases.path, "--", server, "x", "./y"};
+    std::vector<std::string> argv = {KVSUITE, "--judge", FAKE_JUDGE, cases.path,
+                                     "--",    server,    "x",        "./y"};
     if (server[0] == 's') argv.insert(argv.begin() + 1, "--time-limit=9");
     Proc p = run(argv, work.path, 60, {"FAKE_JUDGE_LOG=" + log, path});
     EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
@@ -275,7 +300,8 @@ TEST(Kvsuite, EachCaseRunsInAFreshDirectoryThatIsRemoved) {
 TEST(Kvsuite, AFolderTheServerLockedIsRemovedToo) {
   std::vector<std::string> as_user;
   if (geteuid() == 0) {
-    if (access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "running as root and setpriv is missing";
+    if (access("/usr/bin/setpriv", X_OK) != 0)
+      GTEST_SKIP() << "running as root and setpriv is missing";
     as_user = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
   }
   TempDir cases, tmp;
@@ -301,7 +327,8 @@ TEST(Kvsuite, AFolderTheServerLockedIsRemovedToo) {
 TEST(Kvsuite, ExitStatusFilterAndIncompleteCases) {
   TempDir cases, work;
   const std::string pass = "Score: 100.000000\nDone in 10 us\nPerformance: 1.00 us/op\n";
-  write_cases(cases, {{"good-1", pass, "exit 0", ""}, {"good-2", pass, "exit 0", ""},
+  write_cases(cases, {{"good-1", pass, "exit 0", ""},
+                      {"good-2", pass, "exit 0", ""},
                       {"bad", "Score: 0.000000\nTimeout\n", "exit 1", ""},
                       {"long-" + std::string(200, 'n'), pass, "exit 0", ""}});
   write_file(cases / "lonely.w", "0\n");
@@ -317,7 +344,8 @@ TEST(Kvsuite, ExitStatusFilterAndIncompleteCases) {
   // A case that cannot be run fails; it is not passed over.
   Proc too_long = kvsuite({"--filter", "long-*"}, cases.path);
   EXPECT_EQ(too_long.exit_code(), 1) << too_long.out << too_long.err;
-  EXPECT_NE(too_long.out.find(row_tail("error", "not run: the case name is longer than 200 bytes")), std::string::npos)
+  EXPECT_NE(too_long.out.find(row_tail("error", "not run: the case name is longer than 200 bytes")),
+            std::string::npos)
       << too_long.out;
   EXPECT_NE(too_long.out.find("1 case: 1 error"), std::string::npos) << too_long.out;
 
@@ -343,12 +371,15 @@ TEST(Kvsuite, ExitStatusFilterAndIncompleteCases) {
       {{KVSUITE, "--csv", work / "b.csv", cases.path, "--", "/bin/true"}, "--csv writes a board"},
       {{KVSUITE, "--bogus", cases.path, "--", "srv"}, "unknown option"},
       {{KVSUITE, "--merge"}, "no board given to --merge"},
-      {{KVSUITE, "--repeat", "2", "--merge", work / "b.json"}, "--merge takes only --json, --csv and boards"},
-      {{KVSUITE, "--merge", work / "b.json", "--", "srv"}, "--merge takes boards, not a server command"},
+      {{KVSUITE, "--repeat", "2", "--merge", work / "b.json"},
+       "--merge takes only --json, --csv and boards"},
+      {{KVSUITE, "--merge", work / "b.json", "--", "srv"},
+       "--merge takes boards, not a server command"},
       {{KVSUITE, "--judge", "/nonexistent/judge", cases.path, "--", "srv"}, "cannot be run"},
       {{KVSUITE, "--judge", FAKE_JUDGE, "/nonexistent/cases", "--", "srv"}, "/nonexistent/cases"},
       // Report paths are tried before the first case, not after the last.
-      {{KVSUITE, "--judge", FAKE_JUDGE, "--json", "/nonexistent/r.json", cases.path, "--", "/bin/true"},
+      {{KVSUITE, "--judge", FAKE_JUDGE, "--json", "/nonexistent/r.json", cases.path, "--",
+        "/bin/true"},
        "cannot write /nonexistent/r.json: No such file or directory"},
       {{KVSUITE, "--judge", FAKE_JUDGE, "--junit", work.path, cases.path, "--", "/bin/true"},
        "Is a directory"},
@@ -371,7 +402,8 @@ TEST(Kvsuite, HelpVersionAndTheUnbufferedWarning) {
   EXPECT_EQ(version.out, std::string("kvproof ") + KVPROOF_VERSION + "\n");
 
   TempDir cases;
-  write_cases(cases, {{"ok", "Score: 100.000000\nDone in 10 us\nPerformance: 1.00 us/op\n", "exit 0", ""}});
+  write_cases(
+      cases, {{"ok", "Score: 100.000000\nDone in 10 us\nPerformance: 1.00 us/op\n", "exit 0", ""}});
   // Python reads any non-empty value as set.
   for (const char *value : {"1", "x", ""}) {
     Proc p = kvsuite({}, cases.path, {"/bin/true"}, {std::string("PYTHONUNBUFFERED=") + value});
@@ -385,7 +417,8 @@ TEST(Kvsuite, HelpVersionAndTheUnbufferedWarning) {
 // with its path and the reason, and nothing runs.
 TEST(Kvsuite, AServerThatCannotStartIsReportedBeforeAnyCase) {
   TempDir cases, bin;
-  write_cases(cases, {{"ok", "Score: 100.000000\nDone in 10 us\nPerformance: 1.00 us/op\n", "exit 0", ""}});
+  write_cases(
+      cases, {{"ok", "Score: 100.000000\nDone in 10 us\nPerformance: 1.00 us/op\n", "exit 0", ""}});
   struct Script {
     const char *name, *text;
     mode_t mode;
@@ -411,9 +444,11 @@ TEST(Kvsuite, AServerThatCannotStartIsReportedBeforeAnyCase) {
       {bin.path, bin.path + ": a directory, not a program"},
       {bin / "plain.txt", bin / "plain.txt" + ": not executable (mode 0644; chmod +x it)"},
       {"no-such-server-kv", "no-such-server-kv: not found on PATH ("},
-      {bin / "no-interp", bin / "no-interp" + ": its #! interpreter /nonexistent/python3: no such file"},
+      {bin / "no-interp",
+       bin / "no-interp" + ": its #! interpreter /nonexistent/python3: no such file"},
       {bin / "dos", "its #! line ends in a carriage return (DOS line endings)"},
-      {bin / "env-missing", "its #! line runs env no-such-interpreter-kv: no-such-interpreter-kv: not found on PATH"},
+      {bin / "env-missing",
+       "its #! line runs env no-such-interpreter-kv: no-such-interpreter-kv: not found on PATH"},
       {bin / "relative", "its #! interpreter 'python3' is a relative path"},
       {bin / "dangling", bin / "dangling" + ": a symbolic link to a file that does not exist"},
   };
@@ -432,11 +467,13 @@ TEST(Kvsuite, AServerThatCannotStartIsReportedBeforeAnyCase) {
 
   // An argument that is a relative path to a file here names nothing in the
   // server's fresh directory: kvsuite warns, and runs the cases.
-  std::vector<std::string> argv = {KVSUITE, "--judge", FAKE_JUDGE, cases.path, "--", "/bin/true", "good", "-x", "none"};
+  std::vector<std::string> argv = {KVSUITE,     "--judge", FAKE_JUDGE, cases.path, "--",
+                                   "/bin/true", "good",    "-x",       "none"};
   Proc relative = run(argv, bin.path);
   EXPECT_EQ(relative.exit_code(), 0) << relative.err;
-  EXPECT_NE(relative.err.find("kvsuite: warning: the argument 'good' is a relative path to a file here"),
-            std::string::npos)
+  EXPECT_NE(
+      relative.err.find("kvsuite: warning: the argument 'good' is a relative path to a file here"),
+      std::string::npos)
       << relative.err;
   EXPECT_EQ(relative.err.find("'none'"), std::string::npos) << relative.err;
 }
@@ -446,8 +483,10 @@ TEST(Kvsuite, AServerThatCannotStartIsReportedBeforeAnyCase) {
 TEST(Kvsuite, CaseNamesAreUtf8WithControlBytesEscaped) {
   TempDir cases, out;
   const std::string pass = "Score: 100.000000\nDone in 10 us\nPerformance: 1.00 us/op\n";
-  write_cases(cases, {{"caf\xc3\xa9", pass, "exit 0", ""}, {"esc\x1b[31m", pass, "exit 0", ""},
-                      {"tab\tx", pass, "exit 0", ""}, {"bad\xff", pass, "exit 0", ""}});
+  write_cases(cases, {{"caf\xc3\xa9", pass, "exit 0", ""},
+                      {"esc\x1b[31m", pass, "exit 0", ""},
+                      {"tab\tx", pass, "exit 0", ""},
+                      {"bad\xff", pass, "exit 0", ""}});
   Proc p = kvsuite({"--json", out / "r.json", "--junit", out / "r.xml"}, cases.path);
   EXPECT_EQ(p.exit_code(), 0) << p.err;
   for (const char *shown : {"\ncaf\xc3\xa9 ", "\nesc\\x1b[31m ", "\ntab\\x09x ", "\nbad\\xff "})
@@ -457,10 +496,11 @@ TEST(Kvsuite, CaseNamesAreUtf8WithControlBytesEscaped) {
   EXPECT_NE(p.out.find("\ncaf\xc3\xa9         pass"), std::string::npos) << p.out;
   Proc names = run({"python3", "-c",
                     "import json,sys\n"
-                    "for c in json.load(open(sys.argv[1])): print(c['name'].encode('utf-8', 'surrogateescape').hex())\n",
+                    "for c in json.load(open(sys.argv[1])): print(c['name'].encode('utf-8', "
+                    "'surrogateescape').hex())\n",
                     out / "r.json"});
-  EXPECT_EQ(names.out, hex("bad\xc3\xbf") + "\n" + hex("caf\xc3\xa9") + "\n" + hex("esc\x1b[31m") + "\n" +
-                           hex("tab\tx") + "\n")
+  EXPECT_EQ(names.out, hex("bad\xc3\xbf") + "\n" + hex("caf\xc3\xa9") + "\n" + hex("esc\x1b[31m") +
+                           "\n" + hex("tab\tx") + "\n")
       << names.err;
   // JUnit: UTF-8 names as they are; the others as text escapes.
   Proc xml = run({"python3", "-c",
@@ -468,8 +508,8 @@ TEST(Kvsuite, CaseNamesAreUtf8WithControlBytesEscaped) {
                   "for t in m.parse(sys.argv[1]).getElementsByTagName('testcase'):"
                   " print(t.getAttribute('name').encode('utf-8').hex())\n",
                   out / "r.xml"});
-  EXPECT_EQ(xml.out, hex("bad\\xff") + "\n" + hex("caf\xc3\xa9") + "\n" + hex("esc\\x1b[31m") + "\n" +
-                         hex("tab\tx") + "\n")
+  EXPECT_EQ(xml.out, hex("bad\\xff") + "\n" + hex("caf\xc3\xa9") + "\n" + hex("esc\\x1b[31m") +
+                         "\n" + hex("tab\tx") + "\n")
       << xml.err;
 }
 
@@ -477,21 +517,24 @@ TEST(Kvsuite, CaseNamesAreUtf8WithControlBytesEscaped) {
 // fails, with every run's verdict in the JSON.
 TEST(Kvsuite, RepeatFlagsACaseWhoseVerdictChanges) {
   TempDir cases, out;
-  write_cases(cases, {{"flaky", "Score: 100.000000\nDone in 10 us\nPerformance: 1.00 us/op\n", "flip", ""},
-                      {"steady", "Score: 100.000000\nDone in 10 us\nPerformance: 2.50 us/op\n", "exit 0", ""}});
+  write_cases(
+      cases,
+      {{"flaky", "Score: 100.000000\nDone in 10 us\nPerformance: 1.00 us/op\n", "flip", ""},
+       {"steady", "Score: 100.000000\nDone in 10 us\nPerformance: 2.50 us/op\n", "exit 0", ""}});
   Proc p = kvsuite({"--repeat", "3", "--json", out / "r.json"}, cases.path);
   EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
-  EXPECT_NE(p.out.find(row_tail("timeout", "flaky: 2 pass, 1 timeout in 3 runs; Timeout")), std::string::npos)
+  EXPECT_NE(p.out.find(row_tail("timeout", "flaky: 2 pass, 1 timeout in 3 runs; Timeout")),
+            std::string::npos)
       << p.out;
   EXPECT_NE(p.out.find("2 cases: 1 pass, 1 timeout, 1 flaky"), std::string::npos) << p.out;
   Proc j = run({"python3", "-c",
                 "import json,sys\n"
-                "for c in json.load(open(sys.argv[1])): print(c['name'], c['verdict'], c['flaky'], c['verdicts'],"
+                "for c in json.load(open(sys.argv[1])): print(c['name'], c['verdict'], c['flaky'], "
+                "c['verdicts'],"
                 " c['us_per_op'])\n",
                 out / "r.json"});
-  EXPECT_EQ(j.out,
-            "flaky timeout True ['pass', 'timeout', 'pass'] None\n"
-            "steady pass False ['pass', 'pass', 'pass'] 2.5\n")
+  EXPECT_EQ(j.out, "flaky timeout True ['pass', 'timeout', 'pass'] None\n"
+                   "steady pass False ['pass', 'pass', 'pass'] 2.5\n")
       << j.err;
 }
 
@@ -501,7 +544,9 @@ TEST(Kvsuite, TheBackstopFollowsTheTimeLimit) {
   write_cases(cases, {{"hangs", "", "hang", ""}});
   Proc p = kvsuite({"--time-limit", "1"}, cases.path);
   EXPECT_EQ(p.exit_code(), 1) << p.err;
-  EXPECT_NE(p.out.find(row_tail("error", "the judge did not finish within 7.5 s")), std::string::npos) << p.out;
+  EXPECT_NE(p.out.find(row_tail("error", "the judge did not finish within 7.5 s")),
+            std::string::npos)
+      << p.out;
 }
 
-}  // namespace
+} // namespace

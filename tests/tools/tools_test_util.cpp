@@ -82,8 +82,10 @@ LiveKeys live_keys(const std::string &workload) {
     } else if (line.size() > 2) {
       size_t end = line.find(' ', 2);
       std::string key = line.substr(2, end == std::string::npos ? std::string::npos : end - 2);
-      if (line[0] == 'S') store.insert(key);
-      else if (line[0] == 'D') store.erase(key);
+      if (line[0] == 'S')
+        store.insert(key);
+      else if (line[0] == 'D')
+        store.erase(key);
     }
     requests++;
     sum += (double)store.size();

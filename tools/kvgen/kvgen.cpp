@@ -36,37 +36,37 @@ enum Check { CHECK_FULL, CHECK_PREFIX, CHECK_NONE };
 
 // ---------------------------------------------------------------- options
 
-static uint64_t opt_ops = 1000;                 // requests in the workload
-static uint64_t opt_keys = 100;                 // size of the key space
+static uint64_t opt_ops = 1000; // requests in the workload
+static uint64_t opt_keys = 100; // size of the key space
 // S, G, D, C.  No C by default: a clear every hundred ops kept the store at
 // a few dozen keys whatever --keys said, and a large store is what a
 // performance case must exercise.
 static uint64_t opt_weight[4] = {50, 40, 10, 0};
-static int opt_dist = DIST_UNIFORM;             // how keys are drawn
-static const double DEFAULT_THETA = 0.99;       // zipf without :THETA
-static const double DEFAULT_HOT_FRACTION = 0.2; // hotspot without :FRACTION
-static double opt_theta = DEFAULT_THETA;        // zipf exponent
+static int opt_dist = DIST_UNIFORM;                    // how keys are drawn
+static const double DEFAULT_THETA = 0.99;              // zipf without :THETA
+static const double DEFAULT_HOT_FRACTION = 0.2;        // hotspot without :FRACTION
+static double opt_theta = DEFAULT_THETA;               // zipf exponent
 static double opt_hot_fraction = DEFAULT_HOT_FRACTION; // hotspot: share of hot keys
-static int opt_key_min = 1, opt_key_max = 32;   // key token lengths
-static int opt_value_min = 1, opt_value_max = 32; // value token lengths
-static uint64_t opt_restarts = 0;               // K lines placed at random
-static uint64_t opt_restart_every = 0;          // a K line after every N ops
-static int opt_durable = 0;                     // the mode line
-static int opt_check = CHECK_FULL;              // how expected values are written
-static uint64_t opt_seed = 1;                   // the seed of every choice
-static const char *opt_prefix = nullptr;        // output files PREFIX.w, PREFIX.a
+static int opt_key_min = 1, opt_key_max = 32;          // key token lengths
+static int opt_value_min = 1, opt_value_max = 32;      // value token lengths
+static uint64_t opt_restarts = 0;                      // K lines placed at random
+static uint64_t opt_restart_every = 0;                 // a K line after every N ops
+static int opt_durable = 0;                            // the mode line
+static int opt_check = CHECK_FULL;                     // how expected values are written
+static uint64_t opt_seed = 1;                          // the seed of every choice
+static const char *opt_prefix = nullptr;               // output files PREFIX.w, PREFIX.a
 
 // ---------------------------------------------------------------- state
 
-static char alphabet[ALPHABET_SIZE];       // the token bytes, in byte order
-static uint64_t rng_state;                 // the op stream's splitmix64 state
-static int key_digits;                     // fixed-width index digits of a key
-static double alias_prob[MAX_KEYS];        // zipf alias table: keep probability
-static uint32_t alias_other[MAX_KEYS];     // zipf alias table: the alias
-static uint32_t alias_work[MAX_KEYS];      // Vose's small/large lists during setup
-static uint64_t restart_at[MAX_RESTARTS];  // sorted op positions of the K lines
-static uint64_t latest_newest;             // latest: index of the newest key
-static uint64_t sequential_next;           // sequential: the next key index
+static char alphabet[ALPHABET_SIZE];      // the token bytes, in byte order
+static uint64_t rng_state;                // the op stream's splitmix64 state
+static int key_digits;                    // fixed-width index digits of a key
+static double alias_prob[MAX_KEYS];       // zipf alias table: keep probability
+static uint32_t alias_other[MAX_KEYS];    // zipf alias table: the alias
+static uint32_t alias_work[MAX_KEYS];     // Vose's small/large lists during setup
+static uint64_t restart_at[MAX_RESTARTS]; // sorted op positions of the K lines
+static uint64_t latest_newest;            // latest: index of the newest key
+static uint64_t sequential_next;          // sequential: the next key index
 
 // ---------------------------------------------------------------- output
 
@@ -212,8 +212,10 @@ static void zipf_setup(uint64_t n, double theta) {
   for (uint64_t r = 0; r < n; r++) {
     alias_prob[r] = alias_prob[r] * (double)n / sum;
     alias_other[r] = (uint32_t)r;
-    if (alias_prob[r] < 1.0) alias_work[small_top++] = (uint32_t)r;
-    else alias_work[--large_bottom] = (uint32_t)r;
+    if (alias_prob[r] < 1.0)
+      alias_work[small_top++] = (uint32_t)r;
+    else
+      alias_work[--large_bottom] = (uint32_t)r;
   }
   while (small_top > 0 && large_bottom < n) {
     uint32_t s = alias_work[--small_top];
@@ -267,41 +269,40 @@ static uint64_t draw_key(int is_store) {
 // ---------------------------------------------------------------- options
 
 static void usage(FILE *f) {
-  fputs(
-      "Usage: kvgen -o PREFIX [options]\n"
-      "Writes the workload PREFIX.w and its answers PREFIX.a for the judge.\n"
-      "\n"
-      "  --ops N                 requests to write (default 1000)\n"
-      "  --keys K                size of the key space (default 100)\n"
-      "  --mix S=50,G=40,D=10    relative weights of the ops; a letter left out\n"
-      "                          has weight 0 (C, the clear, is left out by\n"
-      "                          default so that the store grows)\n"
-      "  --dist D                uniform (default), zipf[:THETA] (THETA > 0,\n"
-      "                          default 0.99), latest, hotspot[:FRACTION]\n"
-      "                          (that share of the keys gets the rest of the\n"
-      "                          ops, default 0.2), sequential\n"
-      "  --key-len MIN-MAX       key token lengths, within 1..32 (default 1-32);\n"
-      "                          keys are at least as long as it takes to tell\n"
-      "                          K keys apart (93 one-byte keys at most)\n"
-      "  --value-len MIN-MAX     value token lengths, within 1..32 (default 1-32)\n"
-      "  --restarts R            R restart points (K lines) at random places\n"
-      "  --restart-every N       a restart point after every N-th request\n"
-      "  --durable | --plain     the mode line (default --plain); in plain mode\n"
-      "                          a restart empties the store, in durable mode\n"
-      "                          the store survives it\n"
-      "  --check full|prefix|none  expected values: the whole 32-byte value with\n"
-      "                          its filler (default), a random non-empty prefix\n"
-      "                          of it, or not examined (flag 0)\n"
-      "  --seed S                seed of every random choice (default 1)\n"
-      "  -o, --output PREFIX     write PREFIX.w and PREFIX.a; the folders of\n"
-      "                          PREFIX are made when missing\n"
-      "  --help                  this text\n"
-      "  --version               the version\n"
-      "\n"
-      "The answers assume that the server starts without a data file: run the\n"
-      "judge in a directory without kv-ox.dat.  The same options and seed give\n"
-      "the same bytes.\n",
-      f);
+  fputs("Usage: kvgen -o PREFIX [options]\n"
+        "Writes the workload PREFIX.w and its answers PREFIX.a for the judge.\n"
+        "\n"
+        "  --ops N                 requests to write (default 1000)\n"
+        "  --keys K                size of the key space (default 100)\n"
+        "  --mix S=50,G=40,D=10    relative weights of the ops; a letter left out\n"
+        "                          has weight 0 (C, the clear, is left out by\n"
+        "                          default so that the store grows)\n"
+        "  --dist D                uniform (default), zipf[:THETA] (THETA > 0,\n"
+        "                          default 0.99), latest, hotspot[:FRACTION]\n"
+        "                          (that share of the keys gets the rest of the\n"
+        "                          ops, default 0.2), sequential\n"
+        "  --key-len MIN-MAX       key token lengths, within 1..32 (default 1-32);\n"
+        "                          keys are at least as long as it takes to tell\n"
+        "                          K keys apart (93 one-byte keys at most)\n"
+        "  --value-len MIN-MAX     value token lengths, within 1..32 (default 1-32)\n"
+        "  --restarts R            R restart points (K lines) at random places\n"
+        "  --restart-every N       a restart point after every N-th request\n"
+        "  --durable | --plain     the mode line (default --plain); in plain mode\n"
+        "                          a restart empties the store, in durable mode\n"
+        "                          the store survives it\n"
+        "  --check full|prefix|none  expected values: the whole 32-byte value with\n"
+        "                          its filler (default), a random non-empty prefix\n"
+        "                          of it, or not examined (flag 0)\n"
+        "  --seed S                seed of every random choice (default 1)\n"
+        "  -o, --output PREFIX     write PREFIX.w and PREFIX.a; the folders of\n"
+        "                          PREFIX are made when missing\n"
+        "  --help                  this text\n"
+        "  --version               the version\n"
+        "\n"
+        "The answers assume that the server starts without a data file: run the\n"
+        "judge in a directory without kv-ox.dat.  The same options and seed give\n"
+        "the same bytes.\n",
+        f);
 }
 
 static void bad(const char *opt, const char *value, const char *why) {
@@ -369,7 +370,8 @@ static void parse_mix(const char *s) {
   const char *p = s;
   while (*p) {
     const char *l = strchr(letters, *p);
-    if (!l || *p == '\0' || p[1] != '=') bad("--mix", s, "expected LETTER=WEIGHT,... with S, G, D, C");
+    if (!l || *p == '\0' || p[1] != '=')
+      bad("--mix", s, "expected LETTER=WEIGHT,... with S, G, D, C");
     int i = (int)(l - letters);
     if (seen[i]) bad("--mix", s, "a letter is given twice");
     seen[i] = 1;
@@ -395,9 +397,12 @@ static void parse_dist(const char *s) {
   const char *colon = strchr(s, ':');
   size_t n = colon ? (size_t)(colon - s) : strlen(s);
   const char *arg = colon ? colon + 1 : nullptr;
-  if (n == 7 && !strncmp(s, "uniform", n) && !arg) opt_dist = DIST_UNIFORM;
-  else if (n == 10 && !strncmp(s, "sequential", n) && !arg) opt_dist = DIST_SEQUENTIAL;
-  else if (n == 6 && !strncmp(s, "latest", n) && !arg) opt_dist = DIST_LATEST;
+  if (n == 7 && !strncmp(s, "uniform", n) && !arg)
+    opt_dist = DIST_UNIFORM;
+  else if (n == 10 && !strncmp(s, "sequential", n) && !arg)
+    opt_dist = DIST_SEQUENTIAL;
+  else if (n == 6 && !strncmp(s, "latest", n) && !arg)
+    opt_dist = DIST_LATEST;
   else if (n == 4 && !strncmp(s, "zipf", n)) {
     // A later --dist replaces an earlier one whole, its parameter included.
     opt_dist = DIST_ZIPF;
@@ -469,10 +474,14 @@ static void parse_options(int argc, char **argv) {
     } else if ((v = option_value(argc, argv, &i, "--restart-every"))) {
       opt_restart_every = parse_u64("--restart-every", v, 1, MAX_OPS);
     } else if ((v = option_value(argc, argv, &i, "--check"))) {
-      if (!strcmp(v, "full")) opt_check = CHECK_FULL;
-      else if (!strcmp(v, "prefix")) opt_check = CHECK_PREFIX;
-      else if (!strcmp(v, "none")) opt_check = CHECK_NONE;
-      else bad("--check", v, "expected full, prefix or none");
+      if (!strcmp(v, "full"))
+        opt_check = CHECK_FULL;
+      else if (!strcmp(v, "prefix"))
+        opt_check = CHECK_PREFIX;
+      else if (!strcmp(v, "none"))
+        opt_check = CHECK_NONE;
+      else
+        bad("--check", v, "expected full, prefix or none");
     } else if ((v = option_value(argc, argv, &i, "--seed"))) {
       opt_seed = parse_u64("--seed", v, 0, UINT64_MAX);
     } else if ((v = option_value(argc, argv, &i, "--output")) ||

@@ -57,8 +57,10 @@ void print_board(FILE *f, const Board &b, bool tty) {
     fprintf(f, "%*s  ", width - name_columns(b.servers[s].name), "");
     char passed[32], mean[32];
     snprintf(passed, sizeof passed, "%d/%d", row.passed, row.run);
-    if (row.has_mean) snprintf(mean, sizeof mean, "%.2f", row.mean_us_per_op);
-    else snprintf(mean, sizeof mean, "-");
+    if (row.has_mean)
+      snprintf(mean, sizeof mean, "%.2f", row.mean_us_per_op);
+    else
+      snprintf(mean, sizeof mean, "-");
     const char *on = "", *off = "";
     if (tty) {
       on = row.passed == row.run ? "\033[32m" : "\033[31m";
@@ -79,7 +81,8 @@ void print_board(FILE *f, const Board &b, bool tty) {
 }
 
 void write_board_csv(FILE *f, const Board &b) {
-  fputs("server,passed,cases,mean_us_per_op,first_failure_case,first_failure_verdict,first_failure_message,"
+  fputs("server,passed,cases,mean_us_per_op,first_failure_case,first_failure_verdict,first_failure_"
+        "message,"
         "flaky\n",
         f);
   for (size_t s = 0; s < b.servers.size(); s++) {
@@ -106,13 +109,15 @@ void write_board_csv(FILE *f, const Board &b) {
 static void json_number_or_null(FILE *f, const std::string &text) {
   char *end = nullptr;
   double v = text.empty() ? 0 : strtod(text.c_str(), &end);
-  if (end && *end == '\0' && std::isfinite(v)) fputs(text.c_str(), f);
-  else fputs("null", f);
+  if (end && *end == '\0' && std::isfinite(v))
+    fputs(text.c_str(), f);
+  else
+    fputs("null", f);
 }
 
 void write_board_json(FILE *f, const Board &b) {
-  fprintf(f, "{\"format\": \"%s\", \"version\": \"%s\", \"shard\": [%d, %d], \"repeat\": %d,\n", BOARD_FORMAT,
-          KVPROOF_VERSION, b.shard_index, b.shard_count, b.repeat);
+  fprintf(f, "{\"format\": \"%s\", \"version\": \"%s\", \"shard\": [%d, %d], \"repeat\": %d,\n",
+          BOARD_FORMAT, KVPROOF_VERSION, b.shard_index, b.shard_count, b.repeat);
   fputs(" \"cases\": [", f);
   for (size_t c = 0; c < b.cases.size(); c++) {
     if (c) fputs(", ", f);
@@ -129,8 +134,10 @@ void write_board_json(FILE *f, const Board &b) {
       json_name(f, sv.argv[i]);
     }
     fputs("], \"cannot_start\": ", f);
-    if (sv.cannot_start.empty()) fputs("null", f);
-    else json_bytes(f, sv.cannot_start);
+    if (sv.cannot_start.empty())
+      fputs("null", f);
+    else
+      json_bytes(f, sv.cannot_start);
     fputc('}', f);
   }
   fputs("],\n \"results\": [", f);
@@ -146,8 +153,10 @@ void write_board_json(FILE *f, const Board &b) {
       fputs(", \"case\": ", f);
       json_name(f, b.cases[c]);
       fprintf(f, ", \"verdict\": \"%s\", \"score\": ", CLASS_NAME[o.verdict]);
-      if (o.has_score) fprintf(f, "%.6f", o.score);
-      else fputs("null", f);
+      if (o.has_score)
+        fprintf(f, "%.6f", o.score);
+      else
+        fputs("null", f);
       fprintf(f, ", \"elapsed_us\": %llu, \"us_per_op\": ", (unsigned long long)o.elapsed_us);
       json_number_or_null(f, o.us_per_op);
       fputs(", \"message\": ", f);
@@ -163,8 +172,10 @@ void write_board_json(FILE *f, const Board &b) {
     fputs(s ? ",\n  {\"server\": " : "\n  {\"server\": ", f);
     json_name(f, b.servers[s].name);
     fprintf(f, ", \"passed\": %d, \"cases\": %d, \"mean_us_per_op\": ", row.passed, row.run);
-    if (row.has_mean) fprintf(f, "%.2f", row.mean_us_per_op);
-    else fputs("null", f);
+    if (row.has_mean)
+      fprintf(f, "%.2f", row.mean_us_per_op);
+    else
+      fputs("null", f);
     fputs(", \"first_failure\": ", f);
     if (row.first_failure >= 0) {
       const Outcome &o = b.at(s, (size_t)row.first_failure).result;
@@ -188,7 +199,7 @@ void write_board_json(FILE *f, const Board &b) {
 struct Json {
   enum Type { NUL, BOOL, NUM, STR, ARR, OBJ } type = NUL;
   bool boolean = false;
-  std::string number;                // the number's text as written
+  std::string number; // the number's text as written
   std::u32string str;
   std::vector<Json> arr;
   std::vector<std::pair<std::string, Json>> obj;
@@ -259,7 +270,10 @@ struct Parser {
     *v = 0;
     for (int i = 0; i < 4; i++) {
       char c = text[at++];
-      int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+      int d = c >= '0' && c <= '9'   ? c - '0'
+              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                     : -1;
       if (d < 0) return fail("bad \\u escape");
       *v = *v * 16 + (uint32_t)d;
     }
@@ -300,7 +314,11 @@ struct Parser {
       }
       // UTF-8 as it is.
       uint32_t cp;
-      size_t len = c < 0x80 ? 1 : (c & 0xe0) == 0xc0 ? 2 : (c & 0xf0) == 0xe0 ? 3 : (c & 0xf8) == 0xf0 ? 4 : 0;
+      size_t len = c < 0x80             ? 1
+                   : (c & 0xe0) == 0xc0 ? 2
+                   : (c & 0xf0) == 0xe0 ? 3
+                   : (c & 0xf8) == 0xf0 ? 4
+                                        : 0;
       if (!len || at + len > text.size()) return fail("bad UTF-8");
       cp = len == 1 ? c : c & (0x7f >> len);
       for (size_t i = 1; i < len; i++) {
@@ -333,7 +351,10 @@ struct Parser {
         v->obj.emplace_back(utf8_of(key), Json());
         if (!value(&v->obj.back().second, depth + 1)) return false;
         blank();
-        if (at < text.size() && text[at] == ',') { at++; continue; }
+        if (at < text.size() && text[at] == ',') {
+          at++;
+          continue;
+        }
         if (at < text.size() && text[at] == '}') return at++, true;
         return fail("expected ',' or '}'");
       }
@@ -347,7 +368,10 @@ struct Parser {
         v->arr.emplace_back();
         if (!value(&v->arr.back(), depth + 1)) return false;
         blank();
-        if (at < text.size() && text[at] == ',') { at++; continue; }
+        if (at < text.size() && text[at] == ',') {
+          at++;
+          continue;
+        }
         if (at < text.size() && text[at] == ']') return at++, true;
         return fail("expected ',' or ']'");
       }
@@ -417,14 +441,16 @@ std::string read_board_json(const char *path, Board *b) {
   if (p.at != text.size()) return std::string(path) + ": not JSON: bytes after the end";
   const std::string not_board = std::string(path) + ": not a board from kvsuite --servers --json";
   const Json *format = root.get("format");
-  if (root.type != Json::OBJ || !format || format->type != Json::STR || utf8_of(format->str) != BOARD_FORMAT)
+  if (root.type != Json::OBJ || !format || format->type != Json::STR ||
+      utf8_of(format->str) != BOARD_FORMAT)
     return not_board;
   const Json *shard = root.get("shard"), *repeat = root.get("repeat"), *cases = root.get("cases"),
              *servers = root.get("servers"), *results = root.get("results");
   long long si, sn, rep;
-  if (!shard || shard->type != Json::ARR || shard->arr.size() != 2 || !int_of(&shard->arr[1], 1, 1000000, &sn) ||
-      !int_of(&shard->arr[0], 1, sn, &si) || !int_of(repeat, 1, 1000000, &rep) || !cases ||
-      cases->type != Json::ARR || !servers || servers->type != Json::ARR || !results || results->type != Json::ARR)
+  if (!shard || shard->type != Json::ARR || shard->arr.size() != 2 ||
+      !int_of(&shard->arr[1], 1, 1000000, &sn) || !int_of(&shard->arr[0], 1, sn, &si) ||
+      !int_of(repeat, 1, 1000000, &rep) || !cases || cases->type != Json::ARR || !servers ||
+      servers->type != Json::ARR || !results || results->type != Json::ARR)
     return not_board + " (its shard, repeat, cases, servers or results)";
   b->shard_index = (int)si;
   b->shard_count = (int)sn;
@@ -451,9 +477,9 @@ std::string read_board_json(const char *path, Board *b) {
   }
   b->cells.assign(b->servers.size() * b->cases.size(), Cell());
   for (const Json &r : results->arr) {
-    const Json *server = r.get("server"), *cs = r.get("case"), *msg = r.get("message"), *score = r.get("score"),
-               *elapsed = r.get("elapsed_us"), *us = r.get("us_per_op"), *verdicts = r.get("verdicts"),
-               *flaky = r.get("flaky");
+    const Json *server = r.get("server"), *cs = r.get("case"), *msg = r.get("message"),
+               *score = r.get("score"), *elapsed = r.get("elapsed_us"), *us = r.get("us_per_op"),
+               *verdicts = r.get("verdicts"), *flaky = r.get("flaky");
     if (!server || server->type != Json::STR || !cs || cs->type != Json::STR)
       return not_board + " (a result's server or case)";
     std::string sname = utf8_of(server->str), cname = utf8_of(cs->str);
@@ -461,7 +487,8 @@ std::string read_board_json(const char *path, Board *b) {
     while (s < b->servers.size() && b->servers[s].name != sname) s++;
     while (c < b->cases.size() && b->cases[c] != cname) c++;
     if (s == b->servers.size() || c == b->cases.size())
-      return not_board + " (a result for a server or case it does not list: " + sname + " " + cname + ")";
+      return not_board + " (a result for a server or case it does not list: " + sname + " " +
+             cname + ")";
     Cell &cell = b->at(s, c);
     if (cell.wanted) return not_board + " (two results for " + sname + " " + cname + ")";
     cell.wanted = true;
@@ -489,7 +516,8 @@ std::string read_board_json(const char *path, Board *b) {
   return "";
 }
 
-std::string merge_boards(const std::vector<Board> &shards, const std::vector<std::string> &paths, Board *out) {
+std::string merge_boards(const std::vector<Board> &shards, const std::vector<std::string> &paths,
+                         Board *out) {
   if (shards.empty()) return "no board to join";
   const Board &first = shards[0];
   std::vector<std::string> seen((size_t)first.shard_count);
@@ -497,15 +525,19 @@ std::string merge_boards(const std::vector<Board> &shards, const std::vector<std
     const Board &b = shards[k];
     const std::string &path = paths[k];
     if (b.shard_count != first.shard_count)
-      return path + " is shard " + std::to_string(b.shard_index) + "/" + std::to_string(b.shard_count) + ", " +
-             paths[0] + " is of " + std::to_string(first.shard_count);
+      return path + " is shard " + std::to_string(b.shard_index) + "/" +
+             std::to_string(b.shard_count) + ", " + paths[0] + " is of " +
+             std::to_string(first.shard_count);
     if (b.cases != first.cases) return path + " and " + paths[0] + " list other cases";
-    if (b.repeat != first.repeat) return path + " and " + paths[0] + " ran cases a different number of times";
-    if (b.servers.size() != first.servers.size()) return path + " and " + paths[0] + " list other servers";
+    if (b.repeat != first.repeat)
+      return path + " and " + paths[0] + " ran cases a different number of times";
+    if (b.servers.size() != first.servers.size())
+      return path + " and " + paths[0] + " list other servers";
     // Names only: shards run on other machines may see the same server at
     // another absolute path.
     for (size_t s = 0; s < b.servers.size(); s++)
-      if (b.servers[s].name != first.servers[s].name) return path + " and " + paths[0] + " list other servers";
+      if (b.servers[s].name != first.servers[s].name)
+        return path + " and " + paths[0] + " list other servers";
     std::string &was = seen[(size_t)b.shard_index - 1];
     if (!was.empty())
       return path + " and " + was + " are both shard " + std::to_string(b.shard_index) + "/" +
@@ -514,7 +546,8 @@ std::string merge_boards(const std::vector<Board> &shards, const std::vector<std
   }
   for (size_t i = 0; i < seen.size(); i++)
     if (seen[i].empty())
-      return "shard " + std::to_string(i + 1) + "/" + std::to_string(first.shard_count) + " is missing";
+      return "shard " + std::to_string(i + 1) + "/" + std::to_string(first.shard_count) +
+             " is missing";
   *out = first;
   out->shard_index = out->shard_count = 1;
   out->cells.assign(first.cells.size(), Cell());

@@ -8,6 +8,7 @@
 // verdict class (see classify), printed as a table or a scoreboard, and
 // optionally written as JUnit XML, JSON and CSV.  The exit status is 0 only
 // when every case passed.
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -17,7 +18,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
@@ -43,17 +43,17 @@ static const size_t ERR_LINE_MAX = 4096;     // bytes kept of one stderr line
 static const int DEFAULT_TIME_LIMIT_S = 4;   // the judge's own default
 static const int MAX_TIME_LIMIT_S = 3600;
 static const int MAX_REPEAT = 1000;
-static const uint64_t DRAIN_US = 2000000;    // reading on after the judge exits
-static const int MAX_TREE_DEPTH = 256;       // of a case's directory, when it is removed
-static const uint64_t MAX_CELLS = 1000000;   // servers times cases on one board
-static const uint64_t MAX_RUNS = 10000000;   // judge runs in one shard
+static const uint64_t DRAIN_US = 2000000;  // reading on after the judge exits
+static const int MAX_TREE_DEPTH = 256;     // of a case's directory, when it is removed
+static const uint64_t MAX_CELLS = 1000000; // servers times cases on one board
+static const uint64_t MAX_RUNS = 10000000; // judge runs in one shard
 
 // One case file pair.
 struct CaseFile {
   std::string name;
-  std::string w, a;              // absolute paths of NAME.w and NAME.a
-  bool missing_answer = false;   // NAME.a does not exist
-  bool too_long = false;         // the name is over NAME_MAX_LEN: not run
+  std::string w, a;            // absolute paths of NAME.w and NAME.a
+  bool missing_answer = false; // NAME.a does not exist
+  bool too_long = false;       // the name is over NAME_MAX_LEN: not run
 };
 
 // One run of the judge: a case for a server, one of its repeats.
@@ -65,57 +65,57 @@ struct Item {
 struct Run {
   int active;
   int item;
-  pid_t pid;                     // the judge; -1 once reaped
-  pid_t sid;                     // its session, which its servers share
-  int status;                    // its wait status, once reaped
-  int stopped_by;                // the signal that stopped the judge, or 0
-  int out_fd, err_fd;            // its stdout and stderr; -1 at end of file
-  char dir[PATH_MAX];            // the temporary working directory
+  pid_t pid;          // the judge; -1 once reaped
+  pid_t sid;          // its session, which its servers share
+  int status;         // its wait status, once reaped
+  int stopped_by;     // the signal that stopped the judge, or 0
+  int out_fd, err_fd; // its stdout and stderr; -1 at end of file
+  char dir[PATH_MAX]; // the temporary working directory
   uint64_t start_us, exit_us;
-  int timed_out;                 // killed by the backstop
-  int failed_to_run;             // the judge's child said it could not run the server
+  int timed_out;     // killed by the backstop
+  int failed_to_run; // the judge's child said it could not run the server
   size_t out_len, err_line_len, assertion_len, setup_len, last_err_len;
   char out[CAPTURE_MAX];
-  char err_line[ERR_LINE_MAX];   // the stderr line being read
-  char assertion[ERR_LINE_MAX];  // the judge's assertion report, when seen on stderr
-  char setup[ERR_LINE_MAX];      // kvsuite's child could not start the judge
-  char last_err[200];            // the last other stderr line (the server's, as a rule)
-  char trace[PATH_MAX];          // the judge's flight record, outside dir
-  char err_tail[5][200];         // the last stderr lines, oldest first
+  char err_line[ERR_LINE_MAX];  // the stderr line being read
+  char assertion[ERR_LINE_MAX]; // the judge's assertion report, when seen on stderr
+  char setup[ERR_LINE_MAX];     // kvsuite's child could not start the judge
+  char last_err[200];           // the last other stderr line (the server's, as a rule)
+  char trace[PATH_MAX];         // the judge's flight record, outside dir
+  char err_tail[5][200];        // the last stderr lines, oldest first
   size_t err_tail_len[5];
   int err_tail_count;
 };
 
 // ---------------------------------------------------------------- state
 
-static const char *opt_dir;            // the folder of cases
-static const char *opt_junit;          // --junit FILE, or null
-static const char *opt_json;           // --json FILE, or null
-static const char *opt_csv;            // --csv FILE, or null
-static const char *opt_filter;         // --filter GLOB, or null
-static const char *opt_servers;        // --servers FILE, or null
-static const char *opt_html;           // --html FILE, or null
-static int opt_merge;                  // --merge: the free arguments are boards
+static const char *opt_dir;     // the folder of cases
+static const char *opt_junit;   // --junit FILE, or null
+static const char *opt_json;    // --json FILE, or null
+static const char *opt_csv;     // --csv FILE, or null
+static const char *opt_filter;  // --filter GLOB, or null
+static const char *opt_servers; // --servers FILE, or null
+static const char *opt_html;    // --html FILE, or null
+static int opt_merge;           // --merge: the free arguments are boards
 static std::vector<const char *> merge_files;
-static int opt_jobs = 1;               // cases run at once
-static int opt_lint;                   // --lint: kvlint every case first
-static int opt_time_limit;             // --time-limit S, or 0
+static int opt_jobs = 1;                        // cases run at once
+static int opt_lint;                            // --lint: kvlint every case first
+static int opt_time_limit;                      // --time-limit S, or 0
 static int time_limit_s = DEFAULT_TIME_LIMIT_S; // what the judge will use
-static char judge_path[PATH_MAX];      // absolute, or a bare name for PATH
-static const char *judge_name;         // its last component: the start of its assertion reports
-static std::vector<CaseFile> cases;    // sorted by name
+static char judge_path[PATH_MAX];               // absolute, or a bare name for PATH
+static const char *judge_name;      // its last component: the start of its assertion reports
+static std::vector<CaseFile> cases; // sorted by name
 // --sandbox: every server runs inside kvbox (docs/sandbox.md).
 static int opt_sandbox;
-static const char *opt_memory;         // --memory MB, passed to kvbox
-static const char *opt_max_processes;  // --max-processes N, passed to kvbox
-static char kvbox_path[PATH_MAX];      // next to kvsuite
-static char case_dir[PATH_MAX];        // the folder of cases, made absolute
+static const char *opt_memory;        // --memory MB, passed to kvbox
+static const char *opt_max_processes; // --max-processes N, passed to kvbox
+static char kvbox_path[PATH_MAX];     // next to kvsuite
+static char case_dir[PATH_MAX];       // the folder of cases, made absolute
 static Board board;
-static std::vector<Item> items;        // the runs of this shard, in order
-static Run runs[MAX_JOBS];             // the judges in flight
-static int tty;                        // stdout is a terminal: colour, progress
+static std::vector<Item> items;                 // the runs of this shard, in order
+static Run runs[MAX_JOBS];                      // the judges in flight
+static int tty;                                 // stdout is a terminal: colour, progress
 static FILE *junit_f, *json_f, *csv_f, *html_f; // opened before any case runs
-static volatile sig_atomic_t interrupted; // SIGINT or SIGTERM arrived
+static volatile sig_atomic_t interrupted;       // SIGINT or SIGTERM arrived
 
 // ---------------------------------------------------------------- helpers
 
@@ -252,8 +252,8 @@ static void parse_options(int argc, char **argv) {
       board.repeat = parse_int("--repeat", v, 1, MAX_REPEAT);
     } else if ((v = option_value(argc, argv, &i, "--shard"))) {
       int si = 0, sn = 0, used = 0;
-      if (sscanf(v, "%d/%d%n", &si, &sn, &used) != 2 || v[used] != '\0' || *v < '1' || *v > '9' || sn < 1 ||
-          sn > 1000000 || si < 1 || si > sn) {
+      if (sscanf(v, "%d/%d%n", &si, &sn, &used) != 2 || v[used] != '\0' || *v < '1' || *v > '9' ||
+          sn < 1 || sn > 1000000 || si < 1 || si > sn) {
         fprintf(stderr, "kvsuite: bad value '%s' for --shard: expected I/N with 1 <= I <= N\n", v);
         exit(2);
       }
@@ -272,8 +272,9 @@ static void parse_options(int argc, char **argv) {
   }
   if (opt_merge) {
     if (i < argc) usage_error("--merge takes boards, not a server command");
-    if (opt_servers || opt_dir || opt_junit || opt_html || opt_filter || opt_time_limit || opt_jobs != 1 ||
-        board.repeat != 1 || board.shard_count != 1 || opt_sandbox || opt_memory || opt_max_processes)
+    if (opt_servers || opt_dir || opt_junit || opt_html || opt_filter || opt_time_limit ||
+        opt_jobs != 1 || board.repeat != 1 || board.shard_count != 1 || opt_sandbox || opt_memory ||
+        opt_max_processes)
       usage_error("--merge takes only --json, --csv and boards");
     if (merge_files.empty()) usage_error("no board given to --merge");
     return;
@@ -374,7 +375,8 @@ static void find_cases() {
     cases.push_back(c);
   }
   if (closedir(d) < 0) die("closedir", dir);
-  std::sort(cases.begin(), cases.end(), [](const CaseFile &x, const CaseFile &y) { return x.name < y.name; });
+  std::sort(cases.begin(), cases.end(),
+            [](const CaseFile &x, const CaseFile &y) { return x.name < y.name; });
 }
 
 // Every case for every server, sliced into shards: the pairs are dealt out
@@ -382,9 +384,11 @@ static void find_cases() {
 // the repeats of one pair stay together in one shard.
 static void plan_work() {
   uint64_t cells = (uint64_t)board.servers.size() * cases.size();
-  if (cells > MAX_CELLS || cells * (uint64_t)board.repeat / (uint64_t)board.shard_count > MAX_RUNS) {
-    fprintf(stderr, "kvsuite: %zu servers, %zu cases and --repeat %d are more work than one run takes "
-                    "(at most %llu cells and %llu runs): shard it\n",
+  if (cells > MAX_CELLS ||
+      cells * (uint64_t)board.repeat / (uint64_t)board.shard_count > MAX_RUNS) {
+    fprintf(stderr,
+            "kvsuite: %zu servers, %zu cases and --repeat %d are more work than one run takes "
+            "(at most %llu cells and %llu runs): shard it\n",
             board.servers.size(), cases.size(), board.repeat, (unsigned long long)MAX_CELLS,
             (unsigned long long)MAX_RUNS);
     exit(2);
@@ -405,8 +409,10 @@ static void plan_work() {
 static const char *signal_name(int sig) {
   const char *abbrev = sigabbrev_np(sig);
   static char buf[32];
-  if (abbrev) snprintf(buf, sizeof buf, "SIG%s", abbrev);
-  else snprintf(buf, sizeof buf, "signal %d", sig);
+  if (abbrev)
+    snprintf(buf, sizeof buf, "SIG%s", abbrev);
+  else
+    snprintf(buf, sizeof buf, "signal %d", sig);
   return buf;
 }
 
@@ -433,7 +439,8 @@ static void start_case(Run *r, int item) {
   // server must not reach it.
   const char *base = getenv("TMPDIR");
   if (!base || base[0] != '/') base = "/tmp";
-  if ((size_t)snprintf(r->trace, sizeof r->trace, "%s/kvsuite-trace.XXXXXX", base) >= sizeof r->trace)
+  if ((size_t)snprintf(r->trace, sizeof r->trace, "%s/kvsuite-trace.XXXXXX", base) >=
+      sizeof r->trace)
     usage_error("TMPDIR too long");
   int trace_fd = mkstemp(r->trace);
   if (trace_fd < 0) die("mkstemp", r->trace);
@@ -466,8 +473,14 @@ static void start_case(Run *r, int item) {
     argv[n++] = const_cast<char *>(c.a.c_str());
     if (opt_sandbox) {
       argv[n++] = kvbox_path;
-      if (opt_memory) { argv[n++] = (char *)"--memory"; argv[n++] = (char *)opt_memory; }
-      if (opt_max_processes) { argv[n++] = (char *)"--max-processes"; argv[n++] = (char *)opt_max_processes; }
+      if (opt_memory) {
+        argv[n++] = (char *)"--memory";
+        argv[n++] = (char *)opt_memory;
+      }
+      if (opt_max_processes) {
+        argv[n++] = (char *)"--max-processes";
+        argv[n++] = (char *)opt_max_processes;
+      }
       argv[n++] = (char *)"--hide";
       argv[n++] = case_dir;
       argv[n++] = (char *)"--";
@@ -499,7 +512,8 @@ static size_t fixed_len(const char *format) { return strcspn(format, "%"); }
 // assert() line, which comes on the same stream, starts with the server's.
 static int is_judge_assertion(const char *l, size_t n) {
   size_t k = strlen(judge_name);
-  return starts(l, n, judge_name, k) && starts(l + k, n - k, ": " MSG_ASSERT_FILE, 2 + strlen(MSG_ASSERT_FILE)) &&
+  return starts(l, n, judge_name, k) &&
+         starts(l + k, n - k, ": " MSG_ASSERT_FILE, 2 + strlen(MSG_ASSERT_FILE)) &&
          memmem(l, n, MSG_ASSERT_FUNCTION, strlen(MSG_ASSERT_FUNCTION));
 }
 
@@ -640,10 +654,13 @@ static void remove_case_dir(Run *r) {
 // A wait status as the judge prints it ("exit code 256"), in words.
 static std::string status_words(int st) {
   char text[96];
-  if (WIFEXITED(st)) snprintf(text, sizeof text, "exited with status %d", WEXITSTATUS(st));
+  if (WIFEXITED(st))
+    snprintf(text, sizeof text, "exited with status %d", WEXITSTATUS(st));
   else if (WIFSIGNALED(st))
-    snprintf(text, sizeof text, "killed by %s%s", signal_name(WTERMSIG(st)), WCOREDUMP(st) ? ", core dumped" : "");
-  else return "";
+    snprintf(text, sizeof text, "killed by %s%s", signal_name(WTERMSIG(st)),
+             WCOREDUMP(st) ? ", core dumped" : "");
+  else
+    return "";
   return text;
 }
 
@@ -692,12 +709,14 @@ static void classify(Run *r, Outcome *o) {
       }
     } else if (starts(l, n, MSG_PERFORMANCE, perf_len)) {
       size_t k = n - perf_len;
-      if (k > perf_tail_len && !memcmp(l + n - perf_tail_len, perf_tail, perf_tail_len) && k - perf_tail_len < 32)
+      if (k > perf_tail_len && !memcmp(l + n - perf_tail_len, perf_tail, perf_tail_len) &&
+          k - perf_tail_len < 32)
         o->us_per_op.assign(l + perf_len, k - perf_tail_len);
     } else if (n > 0 && !msg) {
       msg = l;
       msg_len = n;
-      usage_line = n >= usage_tail_len && !memcmp(l + n - usage_tail_len, MSG_USAGE_TAIL, usage_tail_len);
+      usage_line =
+          n >= usage_tail_len && !memcmp(l + n - usage_tail_len, MSG_USAGE_TAIL, usage_tail_len);
     }
   }
 
@@ -711,7 +730,8 @@ static void classify(Run *r, Outcome *o) {
                      signal_name(r->stopped_by));
     set_message(o, text, (size_t)n);
   } else if (r->timed_out) {
-    int n = snprintf(text, sizeof text, "the judge did not finish within %g s", (double)backstop_us() / 1e6);
+    int n = snprintf(text, sizeof text, "the judge did not finish within %g s",
+                     (double)backstop_us() / 1e6);
     set_message(o, text, (size_t)n);
   } else if (exited && code == 0 && o->has_score && o->score == 100.0) {
     o->verdict = CLASS_PASS;
@@ -725,11 +745,13 @@ static void classify(Run *r, Outcome *o) {
     set_message(o, msg, msg_len);
     int status, kb;
     std::string line(msg, msg_len);
-    if (rule && rule->kind == KIND_CRASH && sscanf(line.c_str(), MSG_CRASHED_STATUS, &status, &kb) == 2) {
+    if (rule && rule->kind == KIND_CRASH &&
+        sscanf(line.c_str(), MSG_CRASHED_STATUS, &status, &kb) == 2) {
       std::string words = status_words(status);
       if (!words.empty()) o->msg += " (" + words + ")";
     }
-    if (o->verdict == CLASS_CRASH && r->failed_to_run) o->msg += " (" + std::string(MSG_FAILED_TO_RUN, strlen(MSG_FAILED_TO_RUN) - 1) + ")";
+    if (o->verdict == CLASS_CRASH && r->failed_to_run)
+      o->msg += " (" + std::string(MSG_FAILED_TO_RUN, strlen(MSG_FAILED_TO_RUN) - 1) + ")";
     // What the server last said on stderr often tells why it went away.
     if ((o->verdict == CLASS_CRASH || o->verdict == CLASS_ERROR) && r->last_err_len &&
         o->msg.size() + r->last_err_len + 16 < MSG_MAX)
@@ -742,7 +764,8 @@ static void classify(Run *r, Outcome *o) {
     set_message(o, msg, msg_len);
   } else {
     int n;
-    if (exited) n = snprintf(text, sizeof text, "the judge exited with status %d and no verdict", code);
+    if (exited)
+      n = snprintf(text, sizeof text, "the judge exited with status %d and no verdict", code);
     else
       n = snprintf(text, sizeof text, "the judge was ended by signal %d (%s)", WTERMSIG(r->status),
                    strsignal(WTERMSIG(r->status)));
@@ -829,7 +852,8 @@ static void read_flight_record(Run *r, Outcome *o) {
   facts.message = o->msg;
   facts.workload = c.w;
   facts.answers = c.a;
-  for (int i = 0; i < r->err_tail_count; i++) facts.stderr_tail.emplace_back(r->err_tail[i], r->err_tail_len[i]);
+  for (int i = 0; i < r->err_tail_count; i++)
+    facts.stderr_tail.emplace_back(r->err_tail[i], r->err_tail_len[i]);
   o->explanation = kvreport::explain(facts, loaded ? &trace : nullptr, error);
 }
 
@@ -854,10 +878,14 @@ static bool finish_unrunnable(int item) {
   const CaseFile &c = cases[(size_t)it.kase];
   const Server &s = board.servers[(size_t)it.server];
   Outcome o;
-  if (!s.cannot_start.empty()) o.msg = "the server cannot be started: " + s.cannot_start;
-  else if (c.too_long) o.msg = "not run: the case name is longer than " + std::to_string(NAME_MAX_LEN) + " bytes";
-  else if (c.missing_answer) o.msg = "missing " + c.name + ".a";
-  else return false;
+  if (!s.cannot_start.empty())
+    o.msg = "the server cannot be started: " + s.cannot_start;
+  else if (c.too_long)
+    o.msg = "not run: the case name is longer than " + std::to_string(NAME_MAX_LEN) + " bytes";
+  else if (c.missing_answer)
+    o.msg = "missing " + c.name + ".a";
+  else
+    return false;
   add_run(item, o);
   return true;
 }
@@ -890,15 +918,19 @@ static std::string self_folder() {
 
 // A word as the shell reads it back: quoted unless it is plainly safe.
 static void print_word(const std::string &w) {
-  if (!w.empty() && w.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_/.,:=+-@%") ==
-                        std::string::npos) {
+  if (!w.empty() &&
+      w.find_first_not_of(
+          "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_/.,:=+-@%") ==
+          std::string::npos) {
     fputs(w.c_str(), stdout);
     return;
   }
   putchar('\'');
   for (char ch : w) {
-    if (ch == '\'') fputs("'\\''", stdout);
-    else putchar(ch);
+    if (ch == '\'')
+      fputs("'\\''", stdout);
+    else
+      putchar(ch);
   }
   putchar('\'');
 }
@@ -906,10 +938,13 @@ static void print_word(const std::string &w) {
 static void print_row(const CaseFile &c, const Outcome &o, int width) {
   if (tty) fputs("\r\033[K", stdout);
   print_name_tty(stdout, c.name);
-  printf("%*s  %s%-9s%s  %10s  ", width - name_columns(c.name), "", colour(o.verdict), CLASS_NAME[o.verdict],
-         tty ? "\033[0m" : "", o.verdict == CLASS_PASS && !o.us_per_op.empty() ? o.us_per_op.c_str() : "-");
-  if (o.has_latency) printf("%8.1f  %8.1f  ", o.latency.p50, o.latency.p99);
-  else printf("%8s  %8s  ", "-", "-");
+  printf("%*s  %s%-9s%s  %10s  ", width - name_columns(c.name), "", colour(o.verdict),
+         CLASS_NAME[o.verdict], tty ? "\033[0m" : "",
+         o.verdict == CLASS_PASS && !o.us_per_op.empty() ? o.us_per_op.c_str() : "-");
+  if (o.has_latency)
+    printf("%8.1f  %8.1f  ", o.latency.p50, o.latency.p99);
+  else
+    printf("%8s  %8s  ", "-", "-");
   print_message_tty(stdout, o.msg);
   putchar('\n');
   // Explanation lines come escaped already.
@@ -998,21 +1033,29 @@ static void write_json(FILE *f) {
     first = false;
     json_name(f, cases[c].name);
     fprintf(f, ", \"verdict\": \"%s\", \"score\": ", CLASS_NAME[o.verdict]);
-    if (o.has_score) fprintf(f, "%.6f", o.score);
-    else fputs("null", f);
+    if (o.has_score)
+      fprintf(f, "%.6f", o.score);
+    else
+      fputs("null", f);
     fprintf(f, ", \"elapsed_us\": %llu, \"us_per_op\": ", (unsigned long long)o.elapsed_us);
     // The judge prints "inf" for a run without requests; JSON has no such number.
     char *end = nullptr;
     if (!o.us_per_op.empty()) strtod(o.us_per_op.c_str(), &end);
-    if (end && *end == '\0' && o.us_per_op != "inf" && o.us_per_op != "nan") fputs(o.us_per_op.c_str(), f);
-    else fputs("null", f);
+    if (end && *end == '\0' && o.us_per_op != "inf" && o.us_per_op != "nan")
+      fputs(o.us_per_op.c_str(), f);
+    else
+      fputs("null", f);
     fputs(", \"message\": ", f);
     json_bytes(f, o.msg);
     if (o.has_latency)
-      fprintf(f, ", \"latency_us\": {\"p50\": %.3f, \"p90\": %.3f, \"p99\": %.3f, \"p999\": %.3f, \"max\": %.3f}"
-                 ", \"requests_per_s\": %.1f",
-              o.latency.p50, o.latency.p90, o.latency.p99, o.latency.p999, o.latency.max, o.latency.requests_per_s);
-    else fputs(", \"latency_us\": null, \"requests_per_s\": null", f);
+      fprintf(f,
+              ", \"latency_us\": {\"p50\": %.3f, \"p90\": %.3f, \"p99\": %.3f, \"p999\": %.3f, "
+              "\"max\": %.3f}"
+              ", \"requests_per_s\": %.1f",
+              o.latency.p50, o.latency.p90, o.latency.p99, o.latency.p999, o.latency.max,
+              o.latency.requests_per_s);
+    else
+      fputs(", \"latency_us\": null, \"requests_per_s\": null", f);
     fputs(", \"explanation\": [", f);
     for (size_t k = 0; k < o.explanation.size(); k++) {
       if (k) fputs(", ", f);
@@ -1044,14 +1087,16 @@ static void write_junit(FILE *f, uint64_t total_us) {
       tests++;
       suite_us += cell.result.wall_us;
       int v = cell.result.verdict;
-      if (is_failure(v)) failures++;
-      else if (v != CLASS_PASS) errors++;
+      if (is_failure(v))
+        failures++;
+      else if (v != CLASS_PASS)
+        errors++;
     }
     std::string name = opt_servers ? board.servers[s].name : "kvsuite";
     fputs("  <testsuite name=\"", f);
     xml_name(f, name);
-    fprintf(f, "\" tests=\"%d\" failures=\"%d\" errors=\"%d\" time=\"%.6f\">\n", tests, failures, errors,
-            (double)(opt_servers ? suite_us : total_us) / 1e6);
+    fprintf(f, "\" tests=\"%d\" failures=\"%d\" errors=\"%d\" time=\"%.6f\">\n", tests, failures,
+            errors, (double)(opt_servers ? suite_us : total_us) / 1e6);
     for (size_t c = 0; c < cases.size(); c++) {
       const Cell &cell = board.at(s, c);
       if (!cell.wanted) continue;
@@ -1074,10 +1119,14 @@ static void write_junit(FILE *f, uint64_t total_us) {
       for (const std::string &line : o.explanation) {
         fputc('\n', f);
         for (char b : line) {
-          if (b == '&') fputs("&amp;", f);
-          else if (b == '<') fputs("&lt;", f);
-          else if (b == '>') fputs("&gt;", f);
-          else fputc(b, f);
+          if (b == '&')
+            fputs("&amp;", f);
+          else if (b == '<')
+            fputs("&lt;", f);
+          else if (b == '>')
+            fputs("&gt;", f);
+          else
+            fputc(b, f);
         }
       }
       fprintf(f, "</%s>\n    </testcase>\n", tag);
@@ -1095,7 +1144,8 @@ static void write_html(FILE *f, const Board &b) {
     kvreport::HtmlServer server;
     server.title = b.servers[s].name;
     if (server.title.empty())
-      for (size_t i = 0; i < b.servers[s].argv.size(); i++) server.title += (i ? " " : "") + b.servers[s].argv[i];
+      for (size_t i = 0; i < b.servers[s].argv.size(); i++)
+        server.title += (i ? " " : "") + b.servers[s].argv[i];
     for (size_t c = 0; c < b.cases.size(); c++) {
       const Cell &cell = b.at(s, c);
       if (!cell.wanted) continue;
@@ -1114,8 +1164,10 @@ static void write_html(FILE *f, const Board &b) {
     servers.push_back(server);
   }
   std::string title = std::string("kvsuite: ") + (opt_dir ? opt_dir : "");
-  if (opt_servers) kvreport::write_html_board(f, title, servers);
-  else kvreport::write_html(f, title, servers[0]);
+  if (opt_servers)
+    kvreport::write_html_board(f, title, servers);
+  else
+    kvreport::write_html(f, title, servers[0]);
 }
 
 // The board's outputs, for --servers and --merge alike.  An HTML report of
@@ -1209,8 +1261,8 @@ static void print_totals(uint64_t total_us) {
       BoardRow row = board_row(board, s);
       if (row.passed == row.run) all++;
     }
-    printf("\n%zu server%s, %d passed every case; ", board.servers.size(), board.servers.size() == 1 ? "" : "s",
-           all);
+    printf("\n%zu server%s, %d passed every case; ", board.servers.size(),
+           board.servers.size() == 1 ? "" : "s", all);
   } else {
     printf("\n");
   }
@@ -1248,8 +1300,14 @@ static void check_sandbox() {
     int k = 0;
     args[k++] = kvbox_path;
     args[k++] = "--check";
-    if (opt_memory) { args[k++] = "--memory"; args[k++] = opt_memory; }
-    if (opt_max_processes) { args[k++] = "--max-processes"; args[k++] = opt_max_processes; }
+    if (opt_memory) {
+      args[k++] = "--memory";
+      args[k++] = opt_memory;
+    }
+    if (opt_max_processes) {
+      args[k++] = "--max-processes";
+      args[k++] = opt_max_processes;
+    }
     args[k] = nullptr;
     execv(kvbox_path, (char **)args);
     fprintf(stderr, "kvsuite: cannot run %s: %s\n", kvbox_path, strerror(errno));
@@ -1296,10 +1354,13 @@ int main(int argc, char **argv) {
     for (size_t i = 1; i < s.argv.size(); i++) {
       const std::string &word = s.argv[i];
       struct stat st;
-      if (word.empty() || word[0] == '/' || word[0] == '-' || stat(word.c_str(), &st) != 0) continue;
-      fprintf(stderr, "kvsuite: warning: %s%s%sthe argument '%s' is a relative path to a file here, but the "
-                      "server runs in a fresh directory: give it as an absolute path\n",
-              opt_servers ? "server " : "", s.name.c_str(), opt_servers ? ": " : "", word.c_str());
+      if (word.empty() || word[0] == '/' || word[0] == '-' || stat(word.c_str(), &st) != 0)
+        continue;
+      fprintf(
+          stderr,
+          "kvsuite: warning: %s%s%sthe argument '%s' is a relative path to a file here, but the "
+          "server runs in a fresh directory: give it as an absolute path\n",
+          opt_servers ? "server " : "", s.name.c_str(), opt_servers ? ": " : "", word.c_str());
     }
   plan_work();
   junit_f = open_report(opt_junit);
@@ -1307,8 +1368,10 @@ int main(int argc, char **argv) {
   csv_f = open_report(opt_csv);
   html_f = open_report(opt_html);
   if (opt_jobs > 1)
-    fprintf(stderr, "kvsuite: warning: --jobs %d runs cases in parallel; their timings "
-                    "interfere with each other\n", opt_jobs);
+    fprintf(stderr,
+            "kvsuite: warning: --jobs %d runs cases in parallel; their timings "
+            "interfere with each other\n",
+            opt_jobs);
   const char *unbuffered = getenv("PYTHONUNBUFFERED");
   if (unbuffered && *unbuffered)
     fprintf(stderr, "kvsuite: warning: PYTHONUNBUFFERED is set: a Python server that never flushes "
@@ -1323,7 +1386,8 @@ int main(int argc, char **argv) {
 
   int width = name_width();
   if (!opt_servers) {
-    printf("%-*s  %-9s  %10s  %8s  %8s  %s\n", width, "case", "verdict", "us/op", "p50 us", "p99 us", "message");
+    printf("%-*s  %-9s  %10s  %8s  %8s  %s\n", width, "case", "verdict", "us/op", "p50 us",
+           "p99 us", "message");
     fflush(stdout);
   }
   uint64_t suite_start = now_us();
@@ -1333,8 +1397,10 @@ int main(int argc, char **argv) {
     // Start cases while there is room.
     for (int j = 0; j < opt_jobs && next_start < item_count && !interrupted; j++) {
       if (runs[j].active) continue;
-      if (finish_unrunnable(next_start)) finished++;
-      else start_case(&runs[j], next_start);
+      if (finish_unrunnable(next_start))
+        finished++;
+      else
+        start_case(&runs[j], next_start);
       next_start++;
     }
     // Print finished rows in case order.
@@ -1356,8 +1422,14 @@ int main(int argc, char **argv) {
     for (int j = 0; j < opt_jobs; j++) {
       Run *r = &runs[j];
       if (!r->active) continue;
-      if (r->out_fd >= 0) { fds[nfds] = {r->out_fd, POLLIN, 0}; owner[nfds++] = r; }
-      if (r->err_fd >= 0) { fds[nfds] = {r->err_fd, POLLIN, 0}; owner[nfds++] = r; }
+      if (r->out_fd >= 0) {
+        fds[nfds] = {r->out_fd, POLLIN, 0};
+        owner[nfds++] = r;
+      }
+      if (r->err_fd >= 0) {
+        fds[nfds] = {r->err_fd, POLLIN, 0};
+        owner[nfds++] = r;
+      }
     }
     // Judges end without closing their pipes first, so the wait wakes up
     // every 20 ms to reap them.

@@ -10,10 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-static const size_t SERVER_NAME_MAX = 64;   // bytes of a board row's name
+static const size_t SERVER_NAME_MAX = 64;    // bytes of a board row's name
 static const size_t SERVERS_LINE_MAX = 8192; // bytes of one line of the file
 static const int MAX_SERVERS = 4096;
-static const int MAX_WORDS = 1000;          // the judge's argv has room for the rest
+static const int MAX_WORDS = 1000; // the judge's argv has room for the rest
 
 std::string split_command(const std::string &line, std::vector<std::string> *words) {
   words->clear();
@@ -42,8 +42,10 @@ std::string split_command(const std::string &line, std::vector<std::string> *wor
         if (d == '\\' && i + 1 < n && strchr("\"\\$`", line[i + 1])) {
           word += line[++i];
         } else if (d == '$' || d == '`') {
-          return std::string("'") + d + "' inside \"...\" needs a shell; kvsuite runs the command without one "
-                                       "(write \\" + d + " for the byte itself)";
+          return std::string("'") + d +
+                 "' inside \"...\" needs a shell; kvsuite runs the command without one "
+                 "(write \\" +
+                 d + " for the byte itself)";
         } else {
           word += d;
         }
@@ -57,8 +59,9 @@ std::string split_command(const std::string &line, std::vector<std::string> *wor
     } else if (c == '#' && !in_word) {
       break; // a comment, as in a shell
     } else if (strchr("|&;<>()$`*?[", c) || (c == '~' && !in_word)) {
-      return std::string("'") + c + "' needs a shell; kvsuite runs the command without one (quote it for the "
-                                    "byte itself)";
+      return std::string("'") + c +
+             "' needs a shell; kvsuite runs the command without one (quote it for the "
+             "byte itself)";
     } else {
       word += c;
       in_word = true;
@@ -149,14 +152,16 @@ static std::string check_interpreter(const std::string &path, int depth) {
   while (i < len && (head[i] == ' ' || head[i] == '\t')) i++;
   size_t start = i;
   while (i < len && head[i] != ' ' && head[i] != '\t' && head[i] != '\n') i++;
-  if (i == len && len == sizeof head) return "its #! line is longer than the kernel reads (255 bytes)";
+  if (i == len && len == sizeof head)
+    return "its #! line is longer than the kernel reads (255 bytes)";
   std::string interp(head + start, i - start);
   if (interp.empty()) return "its #! line names no interpreter";
   if (interp.back() == '\r')
     return "its #! line ends in a carriage return (DOS line endings): the interpreter '" +
            interp.substr(0, interp.size() - 1) + "\\r' does not exist";
   if (interp[0] != '/')
-    return "its #! interpreter '" + interp + "' is a relative path, and the server runs in a fresh directory";
+    return "its #! interpreter '" + interp +
+           "' is a relative path, and the server runs in a fresh directory";
   if (depth >= 4) return "its #! interpreters nest too deeply";
   std::string why = check_file(interp, depth + 1);
   if (!why.empty()) return "its #! interpreter " + interp + ": " + why;
@@ -183,14 +188,16 @@ static std::string check_file(const std::string &path, int depth) {
   if (stat(path.c_str(), &st) != 0) {
     int e = errno;
     struct stat lst;
-    if (e == ENOENT && lstat(path.c_str(), &lst) == 0) return "a symbolic link to a file that does not exist";
+    if (e == ENOENT && lstat(path.c_str(), &lst) == 0)
+      return "a symbolic link to a file that does not exist";
     return e == ENOENT ? "no such file" : strerror(e);
   }
   if (S_ISDIR(st.st_mode)) return "a directory, not a program";
   if (!S_ISREG(st.st_mode)) return "not a regular file";
   if (access(path.c_str(), X_OK) != 0) {
     char mode[64];
-    snprintf(mode, sizeof mode, "not executable (mode %04o; chmod +x it)", (unsigned)(st.st_mode & 07777));
+    snprintf(mode, sizeof mode, "not executable (mode %04o; chmod +x it)",
+             (unsigned)(st.st_mode & 07777));
     return mode;
   }
   return check_interpreter(path, depth);

@@ -24,12 +24,12 @@ struct Outcome {
   int verdict = CLASS_ERROR;
   bool has_score = false;
   double score = 0;
-  uint64_t elapsed_us = 0;       // the judge's figure on a pass, else wall clock
-  uint64_t wall_us = 0;          // wall clock around the judge
-  std::string us_per_op;         // as the judge printed it; "" when it printed none
-  std::string msg;               // the judge's message, with kvsuite's notes
-  std::vector<int> verdicts;     // with --repeat: the verdict of every run, in order
-  bool flaky = false;            // with --repeat: the runs did not all agree
+  uint64_t elapsed_us = 0;   // the judge's figure on a pass, else wall clock
+  uint64_t wall_us = 0;      // wall clock around the judge
+  std::string us_per_op;     // as the judge printed it; "" when it printed none
+  std::string msg;           // the judge's message, with kvsuite's notes
+  std::vector<int> verdicts; // with --repeat: the verdict of every run, in order
+  bool flaky = false;        // with --repeat: the runs did not all agree
   // From the judge's flight record (docs/trace.md): latency, the plots of
   // --html, and a few lines under a failed row that say what went wrong.
   bool has_latency = false;
@@ -40,16 +40,16 @@ struct Outcome {
 
 // One cell of the board: a case for a server.
 struct Cell {
-  bool wanted = false;           // in this shard
-  std::vector<Outcome> runs;     // one per repeat, once run
-  Outcome result;                // the runs folded into one
+  bool wanted = false;       // in this shard
+  std::vector<Outcome> runs; // one per repeat, once run
+  Outcome result;            // the runs folded into one
 };
 
 // The whole work: every server over every case, and where this run's slice is.
 struct Board {
-  std::vector<std::string> cases;  // case names, in name order
-  std::vector<Server> servers;     // in the order given
-  std::vector<Cell> cells;         // servers.size() * cases.size(), server-major
+  std::vector<std::string> cases; // case names, in name order
+  std::vector<Server> servers;    // in the order given
+  std::vector<Cell> cells;        // servers.size() * cases.size(), server-major
   int shard_index = 1, shard_count = 1;
   int repeat = 1;
   Cell &at(size_t s, size_t c) { return cells[s * cases.size() + c]; }
@@ -58,11 +58,11 @@ struct Board {
 
 // One row of the scoreboard, computed from the cells of this run.
 struct BoardRow {
-  int passed = 0, run = 0;         // cases that passed, and cases in this run
-  int first_failure = -1;          // index of the first case that did not pass
+  int passed = 0, run = 0; // cases that passed, and cases in this run
+  int first_failure = -1;  // index of the first case that did not pass
   bool has_mean = false;
-  double mean_us_per_op = 0;       // over the passing cases with a figure
-  int flaky = 0;                   // cases whose verdict changed between repeats
+  double mean_us_per_op = 0; // over the passing cases with a figure
+  int flaky = 0;             // cases whose verdict changed between repeats
 };
 BoardRow board_row(const Board &b, size_t server);
 
@@ -129,6 +129,7 @@ void write_board_json(FILE *f, const Board &b);
 // Reads a file of write_board_json into b.  Returns "" or why not.
 std::string read_board_json(const char *path, Board *b);
 // Joins shards into one board of shard 1/1.  Returns "" or why not.
-std::string merge_boards(const std::vector<Board> &shards, const std::vector<std::string> &paths, Board *out);
+std::string merge_boards(const std::vector<Board> &shards, const std::vector<std::string> &paths,
+                         Board *out);
 
 #endif

@@ -58,14 +58,19 @@ void print_message_tty(FILE *f, const std::string &msg) {
     if (b == 0) {
       size_t j = i;
       while (j < n && p[j] == 0) j++;
-      if (j - i == 1) fputs("\\0", f);
-      else fprintf(f, "\\0{%zu}", j - i);
+      if (j - i == 1)
+        fputs("\\0", f);
+      else
+        fprintf(f, "\\0{%zu}", j - i);
       i = j;
       continue;
     }
-    if (b == '\\') fputs("\\\\", f);
-    else if (b >= 0x20 && b < 0x7f) fputc(b, f);
-    else fprintf(f, "\\x%02x", b);
+    if (b == '\\')
+      fputs("\\\\", f);
+    else if (b >= 0x20 && b < 0x7f)
+      fputc(b, f);
+    else
+      fprintf(f, "\\x%02x", b);
     i++;
   }
 }
@@ -82,8 +87,10 @@ void print_name_tty(FILE *f, const std::string &name) {
       i += bad;
       continue;
     }
-    if (cp == '\\') fputs("\\\\", f);
-    else fwrite(p + i, 1, k, f);
+    if (cp == '\\')
+      fputs("\\\\", f);
+    else
+      fwrite(p + i, 1, k, f);
     i += k;
   }
 }
@@ -109,12 +116,18 @@ int name_columns(const std::string &name) {
 void json_bytes(FILE *f, const std::string &bytes) {
   fputc('"', f);
   for (unsigned char b : bytes) {
-    if (b == '"') fputs("\\\"", f);
-    else if (b == '\\') fputs("\\\\", f);
-    else if (b == '\n') fputs("\\n", f);
-    else if (b == '\t') fputs("\\t", f);
-    else if (b < 0x20 || b >= 0x7f) fprintf(f, "\\u%04x", b);
-    else fputc(b, f);
+    if (b == '"')
+      fputs("\\\"", f);
+    else if (b == '\\')
+      fputs("\\\\", f);
+    else if (b == '\n')
+      fputs("\\n", f);
+    else if (b == '\t')
+      fputs("\\t", f);
+    else if (b < 0x20 || b >= 0x7f)
+      fprintf(f, "\\u%04x", b);
+    else
+      fputc(b, f);
   }
   fputc('"', f);
 }
@@ -130,9 +143,12 @@ void json_name(FILE *f, const std::string &name) {
       i++;
       continue;
     }
-    if (cp == '"') fputs("\\\"", f);
-    else if (cp == '\\') fputs("\\\\", f);
-    else fwrite(p + i, 1, k, f);
+    if (cp == '"')
+      fputs("\\\"", f);
+    else if (cp == '\\')
+      fputs("\\\\", f);
+    else
+      fwrite(p + i, 1, k, f);
     i += k;
   }
   fputc('"', f);
@@ -142,15 +158,24 @@ void json_name(FILE *f, const std::string &name) {
 // is UTF-8: such bytes, and bytes over 0x7e, are written as the text \xHH.
 void xml_text(FILE *f, const std::string &text) {
   for (unsigned char b : text) {
-    if (b == '&') fputs("&amp;", f);
-    else if (b == '<') fputs("&lt;", f);
-    else if (b == '>') fputs("&gt;", f);
-    else if (b == '"') fputs("&quot;", f);
-    else if (b == '\'') fputs("&apos;", f);
-    else if (b == '\\') fputs("\\\\", f);
-    else if (b == '\t') fputs("&#9;", f);
-    else if (b < 0x20 || b >= 0x7f) fprintf(f, "\\x%02x", b);
-    else fputc(b, f);
+    if (b == '&')
+      fputs("&amp;", f);
+    else if (b == '<')
+      fputs("&lt;", f);
+    else if (b == '>')
+      fputs("&gt;", f);
+    else if (b == '"')
+      fputs("&quot;", f);
+    else if (b == '\'')
+      fputs("&apos;", f);
+    else if (b == '\\')
+      fputs("\\\\", f);
+    else if (b == '\t')
+      fputs("&#9;", f);
+    else if (b < 0x20 || b >= 0x7f)
+      fprintf(f, "\\x%02x", b);
+    else
+      fputc(b, f);
   }
 }
 
@@ -160,12 +185,18 @@ void xml_name(FILE *f, const std::string &name) {
     return;
   }
   for (char c : name) {
-    if (c == '&') fputs("&amp;", f);
-    else if (c == '<') fputs("&lt;", f);
-    else if (c == '>') fputs("&gt;", f);
-    else if (c == '"') fputs("&quot;", f);
-    else if (c == '\'') fputs("&apos;", f);
-    else fputc(c, f);
+    if (c == '&')
+      fputs("&amp;", f);
+    else if (c == '<')
+      fputs("&lt;", f);
+    else if (c == '>')
+      fputs("&gt;", f);
+    else if (c == '"')
+      fputs("&quot;", f);
+    else if (c == '\'')
+      fputs("&apos;", f);
+    else
+      fputc(c, f);
   }
 }
 

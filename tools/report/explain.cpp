@@ -396,8 +396,9 @@ void explain_invalid(const Trace &t, const Framing &f, std::vector<std::string> 
         fmt("seq %u is %u or more past the next seq due (%u): no such request is outstanding",
             r.seq, KV_WINDOW, due));
   } else {
-    out->push_back(fmt("seq %u was not sent yet (the next seq due is %u): no such request is outstanding",
-                       r.seq, due));
+    out->push_back(
+        fmt("seq %u was not sent yet (the next seq due is %u): no such request is outstanding",
+            r.seq, due));
   }
 }
 
