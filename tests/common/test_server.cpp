@@ -629,7 +629,10 @@ static int behave_lock_threads(const Call &) {
   bool held = fd < 0 || fcntl(fd, F_SETLK, &lock) < 0;
   if (held) append_file("lock.txt", "held\n");
   static const size_t touched = 16u << 20;
-  char *memory = (char *)malloc(touched);
+  // Kept in a static to the end: a server with its memory in use is what
+  // the kill must wait for, and no compiler may drop the touching.
+  static char *memory;
+  memory = (char *)malloc(touched);
   if (memory == nullptr) return 7;
   memset(memory, 1, touched);
   pthread_t thread;

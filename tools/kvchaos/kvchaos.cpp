@@ -350,6 +350,7 @@ struct WorkOp {
 static std::vector<WorkOp> workload;
 
 static void make_workload() {
+  if (opt_keys == 0) abort(); // --keys is parsed as 1 or more; every key below is modulo it
   Rng r{opt_seed ^ 0x776f726b6c6f6164ULL};
   std::vector<double> cdf;
   if (opt_dist == DIST_ZIPF || opt_dist == DIST_LATEST) {

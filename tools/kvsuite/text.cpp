@@ -206,7 +206,7 @@ void csv_field(FILE *f, const std::string &text) {
   std::string shown;
   for (unsigned char b : text) {
     char esc[8];
-    if (b == 0 || b < 0x20 || b == 0x7f) {
+    if (b < 0x20 || b == 0x7f) {
       snprintf(esc, sizeof esc, "\\x%02x", b);
       shown += esc;
     } else {
