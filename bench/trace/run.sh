@@ -2,8 +2,8 @@
 # The flight recorder's cost: the judge against kvserver on one
 # 1,000,000-request workload, with KVPROOF_TRACE unset and set, run
 # alternately; medians of the judge's own us/op.  Then what kvsuite does
-# with one such record (load, framing, percentiles, plot data), against the
-# run's own duration.
+# with one such record (load, framing, percentiles, plot data): timed in
+# process, and as kvsuite's whole run with its analysis on and off.
 # Usage: bench/trace/run.sh BUILD_DIR [ROUNDS]
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
