@@ -222,7 +222,8 @@ TEST(KvsuiteWithShrinkAndLint, FailedRowShowsAWorkingShrinkCommand) {
   EXPECT_LE(shape(read_file(dir / "restarts-small.w")).requests, 6);
   // kvsuite's time limit goes with it.
   p = run({KVSUITE, "--time-limit", "2", dir / "cases", "--", KVBROKEN, "not-durable"}, dir.path);
-  EXPECT_NE(p.out.find("    shrink: " + std::string(KVSHRINK) + " --time-limit 2 " + dir / "cases/restarts"),
+  EXPECT_NE(p.out.find("    shrink: " + std::string(KVSHRINK) + " --time-limit 2 " +
+                       dir / "cases/restarts"),
             std::string::npos)
       << p.out;
   // A passing row has no such line.

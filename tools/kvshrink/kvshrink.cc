@@ -41,9 +41,9 @@
 
 // ---------------------------------------------------------------- limits
 
-static const size_t CAPTURE_MAX = 64 * 1024;   // bytes kept of the judge's stdout
-static const size_t ERR_KEEP = 4096;           // bytes kept of one stderr line
-static const uint64_t RUN_LIMIT_US = 30000000; // backstop: the judge has a limit of its own
+static const size_t CAPTURE_MAX = 64 * 1024;       // bytes kept of the judge's stdout
+static const size_t ERR_KEEP = 4096;               // bytes kept of one stderr line
+static const uint64_t RUN_LIMIT_US = 30000000;     // backstop: the judge has a limit of its own
 static const uint64_t CANDIDATE_FLOOR_US = 300000; // a candidate's limit is never below this
 static const int MAX_JOBS = 64;
 static const size_t SHOW_LINES = 20; // the summary shows a workload this short
