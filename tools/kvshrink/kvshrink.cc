@@ -322,8 +322,8 @@ static uint64_t longest_run_us; // of the runs so far, for the final check's res
 static const int JUDGE_DEFAULT_LIMIT_S = 4;
 static const int SHORT_LIMIT_S = 1;
 static int user_limit_s = JUDGE_DEFAULT_LIMIT_S;
-static int run_limit_s;      // the limit start_run gives the judge; 0: leave the environment
-static bool short_used;      // candidates ran under SHORT_LIMIT_S
+static int run_limit_s; // the limit start_run gives the judge; 0: leave the environment
+static bool short_used; // candidates ran under SHORT_LIMIT_S
 
 struct Run {
   pid_t pid; // the judge, also its session id; 0 once reaped
@@ -978,9 +978,10 @@ static void summary(const Case &orig, const char *status, const Verdict *final_v
   printf("    original: %s\n", target.message.c_str());
   if (final_verdict) printf("    final:    %s\n", final_verdict->message.c_str());
   if (short_used)
-    printf("  time limits: candidates judged with KVPROOF_TIME_LIMIT=%d while the failure kept is a "
-           "timeout; the original and the final case checked with %d s\n",
-           SHORT_LIMIT_S, user_limit_s);
+    printf(
+        "  time limits: candidates judged with KVPROOF_TIME_LIMIT=%d while the failure kept is a "
+        "timeout; the original and the final case checked with %d s\n",
+        SHORT_LIMIT_S, user_limit_s);
   printf("  runs: %ld in %.2f s (--jobs %d)\n", runs_made, (double)(now_us() - start_time_us) / 1e6,
          opt_jobs);
   printf("  %s\n", status);
@@ -1105,7 +1106,8 @@ int main(int argc, char **argv) {
   save(best);
 
   uint64_t budget = (uint64_t)(opt_max_seconds * 1e6);
-  const char *interrupted_status = "interrupted: the best case so far is written, not checked again";
+  const char *interrupted_status =
+      "interrupted: the best case so far is written, not checked again";
   std::vector<Verdict> last;
   int same = 0;
   for (;;) {
