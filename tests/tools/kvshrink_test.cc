@@ -192,6 +192,28 @@ TEST(Kvshrink, TimeoutIsConfirmedUnderTheUsersLimit) {
   EXPECT_GE(shape(read_file(dir / "slow.w")).restarts, 1) << read_file(dir / "slow.w");
 }
 
+// A server slow to start, wrong at seq 3: the original times out under the
+// short limit but is wrong under the user's, and wrong is what is kept.
+TEST(Kvshrink, SlowServerIsShrunkAgainUnderTheUsersLimit) {
+  TempDir dir;
+  kvgen(dir / "big", "40");
+  std::string slow = dir / "slow.sh";
+  write_file(slow, "#!/bin/sh\n[ -e started ] || sleep 1.5\ntouch started\nexec '" +
+                       std::string(KVBROKEN) + "' flip-res 3 \"$@\"\n");
+  chmod(slow.c_str(), 0755);
+  Proc p = run({KVSHRINK, "--quiet", "--time-limit", "3", "--max-seconds", "12", dir / "big", "-o",
+                dir / "small", "--", slow},
+               "", 120);
+  EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
+  EXPECT_NE(p.out.find("not the timeout it gave under 1 s; shrinking again under 3 s"),
+            std::string::npos)
+      << p.out;
+  EXPECT_NE(p.out.find("verdict kept: wrong"), std::string::npos) << p.out;
+  EXPECT_EQ(p.out.find("time limits:"), std::string::npos) << p.out;
+  EXPECT_EQ(verdict(dir / "small", {slow}).compare(0, 17, "Wrong res at seq "), 0)
+      << read_file(dir / "small.w");
+}
+
 // A server that never answers: every run is a timeout, so the first batch
 // of candidates is still running when the interrupt comes.
 TEST(Kvshrink, InterruptAndBudgetLeaveTheBestCaseWritten) {

@@ -861,11 +861,14 @@ static void usage(FILE *f) {
         "  --same-kind       keep the same kind of failure (wrong res, wrong value,\n"
         "                    invalid seq, ...), not only the same verdict class\n"
         "  --same-message    keep the judge's failure line byte for byte\n"
-        "  --time-limit S    run the judge with KVPROOF_TIME_LIMIT=S (whole seconds)\n"
+        "  --time-limit S    the judge's limit a timeout is kept under, whole seconds\n"
+        "                    (default KVPROOF_TIME_LIMIT, else 4); while the failure\n"
+        "                    kept is a timeout, candidates are judged under 1 s\n"
         "  --judge PATH      the judge (default: the judge next to kvshrink)\n"
         "  --quiet           no progress lines\n"
         "exit status: 0 shrunk, 1 the case does not fail, 2 usage or unreadable case,\n"
-        "             3 flaky failure, 130 interrupted (the best case so far is written)\n",
+        "             3 flaky failure and no earlier case that fails 3 of 3 times,\n"
+        "             130 interrupted (the best case so far is written)\n",
         f);
 }
 
@@ -1191,13 +1194,16 @@ int main(int argc, char **argv) {
   if (same_size(older.back(), failed)) older.pop_back(); // nothing was shrunk
   size_t group = std::max((size_t)1, (size_t)opt_jobs / 3);
   bool found = false;
-  for (size_t at = 0; at < older.size() && !found && !interrupted; at += group) {
+  for (size_t at = 0; at < older.size() && !found; at += group) {
     if (now_us() >= start_time_us + budget) break;
     std::vector<Case> batch;
     for (size_t i = at; i < std::min(older.size(), at + group); i++)
       for (int k = 0; k < 3; k++) batch.push_back(older[i]);
     std::vector<Verdict> v = judge_all(batch, &cut);
-    if (cut) break;
+    if (cut) {
+      summary(orig, interrupted_status, nullptr);
+      return 130;
+    }
     for (size_t i = 0; i * 3 < batch.size() && !found; i++) {
       if (same_way(v[i * 3]) && same_way(v[i * 3 + 1]) && same_way(v[i * 3 + 2])) {
         best = batch[i * 3];
