@@ -201,7 +201,7 @@ TEST(Kvshrink, SlowServerIsShrunkAgainUnderTheUsersLimit) {
   write_file(slow, "#!/bin/sh\n[ -e started ] || sleep 1.5\ntouch started\nexec '" +
                        std::string(KVBROKEN) + "' flip-res 3 \"$@\"\n");
   chmod(slow.c_str(), 0755);
-  Proc p = run({KVSHRINK, "--quiet", "--time-limit", "3", "--max-seconds", "12", dir / "big", "-o",
+  Proc p = run({KVSHRINK, "--quiet", "--time-limit", "3", "--max-seconds", "8", dir / "big", "-o",
                 dir / "small", "--", slow},
                "", 120);
   EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;

@@ -499,26 +499,45 @@ static void end_run(Run *r) {
   }
 }
 
+// The original under the user's limit, judged alongside the candidates while
+// the timeout it gave under the short limit is not yet confirmed: it holds
+// one of the jobs until it ends, across calls of judge_all.
+static Run bg_run;
+static bool bg_running, bg_done;
+static Verdict bg_verdict;
+
 // Runs the judge on every candidate, up to opt_jobs at once, and returns
-// their verdicts in order.  An interrupt kills every judge still running;
-// the verdicts of those are errors and `*cut` is set.
-static std::vector<Verdict> judge_all(const std::vector<Case> &cands, bool *cut) {
+// their verdicts in order; with wait_bg, also waits for the background run.
+// An interrupt kills every judge still running; the verdicts of those are
+// errors and `*cut` is set.
+static std::vector<Verdict> judge_all(const std::vector<Case> &cands, bool *cut,
+                                      bool wait_bg = false) {
   std::vector<Verdict> verdicts(cands.size());
   std::vector<Run> runs(cands.size());
+  const size_t BG = cands.size();
+  auto run_at = [&](size_t i) -> Run & { return i == BG ? bg_run : runs[i]; };
   size_t next = 0, done = 0;
   std::vector<size_t> active;
+  if (bg_running) active.push_back(BG);
   *cut = false;
-  while (done < cands.size()) {
-    while (!interrupted && active.size() < (size_t)opt_jobs && next < cands.size()) {
+  while (done < cands.size() || (wait_bg && bg_running)) {
+    size_t room = (size_t)opt_jobs + (bg_running && opt_jobs == 1);
+    while (!interrupted && active.size() < room && next < cands.size()) {
       start_run(&runs[next], cands[next]);
       active.push_back(next++);
     }
     if (interrupted) {
       for (size_t i : active) {
-        kill(runs[i].pid, SIGKILL);
-        kill_session(runs[i].pid);
-        waitpid(runs[i].pid, nullptr, 0);
-        end_run(&runs[i]);
+        Run &r = run_at(i);
+        kill(r.pid, SIGKILL);
+        kill_session(r.pid);
+        waitpid(r.pid, nullptr, 0);
+        end_run(&r);
+        if (i == BG) {
+          bg_running = false;
+          bg_verdict = {CLASS_ERROR, KIND_UNKNOWN, "interrupted"};
+          continue;
+        }
         verdicts[i] = {CLASS_ERROR, KIND_UNKNOWN, "interrupted"};
       }
       for (size_t i = next; i < cands.size(); i++)
@@ -529,7 +548,7 @@ static std::vector<Verdict> judge_all(const std::vector<Case> &cands, bool *cut)
     std::vector<pollfd> fds;
     std::vector<std::pair<size_t, int *>> owner;
     for (size_t i : active) {
-      Run &r = runs[i];
+      Run &r = run_at(i);
       if (r.out_fd >= 0) {
         fds.push_back({r.out_fd, POLLIN, 0});
         owner.push_back({i, &r.out_fd});
@@ -544,14 +563,14 @@ static std::vector<Verdict> judge_all(const std::vector<Case> &cands, bool *cut)
     int got = poll(fds.data(), fds.size(), 5);
     for (size_t k = 0; got > 0 && k < fds.size(); k++) {
       if (!fds[k].revents) continue;
-      Run &r = runs[owner[k].first];
+      Run &r = run_at(owner[k].first);
       if (!drain(&r, *owner[k].second)) {
         close(*owner[k].second);
         *owner[k].second = -1;
       }
     }
     for (size_t j = 0; j < active.size();) {
-      Run &r = runs[active[j]];
+      Run &r = run_at(active[j]);
       pid_t w = waitpid(r.pid, &r.status, WNOHANG);
       uint64_t took = now_us() - r.start_us;
       if (w == 0 && took > run_limit_us) {
@@ -565,9 +584,16 @@ static std::vector<Verdict> judge_all(const std::vector<Case> &cands, bool *cut)
       }
       end_run(&r);
       longest_run_us = std::max(longest_run_us, took);
-      verdicts[active[j]] = classify(r.status, r.out, r.assertion, r.backstop);
+      Verdict v = classify(r.status, r.out, r.assertion, r.backstop);
+      if (active[j] == BG) {
+        bg_running = false;
+        bg_done = true;
+        bg_verdict = v;
+      } else {
+        verdicts[active[j]] = v;
+        done++;
+      }
       active.erase(active.begin() + (long)j);
-      done++;
     }
   }
   return verdicts;
@@ -585,7 +611,18 @@ static const size_t HISTORY_MAX = 16;
 static Verdict best_verdict; // how best fails
 static uint64_t start_time_us;
 static uint64_t deadline_us; // shrinking stops here; the final check comes after
-static bool out_of_time() { return interrupted || now_us() >= deadline_us; }
+// The jobs the candidates have: a batch that needs two rounds of runs costs
+// twice as long as one.
+static size_t free_jobs() {
+  return (size_t)std::max(1, opt_jobs - (bg_running && opt_jobs > 1 ? 1 : 0));
+}
+
+// Shrinking toward a timeout also stops once the original turns out not to
+// time out under the user's limit.
+static bool out_of_time() {
+  return interrupted || now_us() >= deadline_us ||
+         (bg_done && target.cls == CLASS_TIMEOUT && bg_verdict.cls != CLASS_TIMEOUT);
+}
 
 static size_t requests(const Case &c) {
   size_t n = 0;
@@ -605,8 +642,8 @@ static size_t token_bytes(const Case &c) {
 // Judges the candidates and takes the first, in the given order, that fails
 // the same way; returns its index, or the count when none was taken.
 static size_t try_first(const std::vector<Case> &cands) {
-  for (size_t at = 0; at < cands.size() && !out_of_time(); at += (size_t)opt_jobs) {
-    size_t end = std::min(cands.size(), at + (size_t)opt_jobs);
+  for (size_t at = 0; at < cands.size() && !out_of_time(); at += free_jobs()) {
+    size_t end = std::min(cands.size(), at + free_jobs());
     std::vector<Case> batch(cands.begin() + (long)at, cands.begin() + (long)end);
     bool cut;
     std::vector<Verdict> v = judge_all(batch, &cut);
@@ -734,7 +771,7 @@ static void ddmin() {
     }
     for (size_t k = 0; k * chunk < best.items.size() && !out_of_time();) {
       std::vector<Case> cands;
-      for (size_t j = k; j < k + (size_t)opt_jobs && j * chunk < best.items.size(); j++) {
+      for (size_t j = k; j < k + free_jobs() && j * chunk < best.items.size(); j++) {
         size_t lo = j * chunk, hi = std::min(best.items.size(), lo + chunk);
         Items rest(best.items.begin(), best.items.begin() + (long)lo);
         rest.insert(rest.end(), best.items.begin() + (long)hi, best.items.end());
@@ -1082,8 +1119,16 @@ int main(int argc, char **argv) {
            describe(first[0]).c_str(), describe(first[1]).c_str());
     return 3;
   }
-  // Candidates keep the short limit only while the failure is a timeout.
-  if (!provisional) run_limit_s = user_limit_s;
+  // Candidates keep the short limit only while the failure is a timeout;
+  // meanwhile the original runs once more under the user's.
+  if (provisional) {
+    run_limit_s = user_limit_s;
+    start_run(&bg_run, as_given);
+    bg_running = true;
+    run_limit_s = SHORT_LIMIT_S;
+  } else {
+    run_limit_s = user_limit_s;
+  }
 
   // The case's own answers should be the model's; where they are not, the
   // candidates (answered by the model) test something else, so the whole
@@ -1117,7 +1162,8 @@ int main(int argc, char **argv) {
     // The final check needs time of its own within the budget.
     short_used = provisional;
     uint64_t one_run = provisional ? (uint64_t)user_limit_s * 1000000u : longest_run_us;
-    uint64_t reserve = one_run * (uint64_t)((3 + provisional + opt_jobs - 1) / opt_jobs);
+    uint64_t slots = (uint64_t)(provisional && opt_jobs > 1 ? opt_jobs - 1 : opt_jobs);
+    uint64_t reserve = one_run * ((3 + slots - 1) / slots);
     deadline_us = start_time_us + (budget > reserve ? budget - reserve : 0);
     run_limit_us = target.cls != CLASS_TIMEOUT ? std::max(CANDIDATE_FLOOR_US, 4 * longest_run_us)
                                                : RUN_LIMIT_US;
@@ -1140,25 +1186,27 @@ int main(int argc, char **argv) {
     }
     run_limit_us = RUN_LIMIT_US;
     run_limit_s = user_limit_s;
-    std::vector<Case> check((size_t)3, best);
-    if (provisional) check.push_back(as_given);
-    last = judge_all(check, &cut);
-    if (cut) {
-      summary(orig, interrupted_status, nullptr);
-      return 130;
+    // A final check is no use once the original has shown it does not time
+    // out under the user's limit.
+    if (!(provisional && bg_done && bg_verdict.cls != CLASS_TIMEOUT)) {
+      last = judge_all(std::vector<Case>((size_t)3, best), &cut, provisional);
+      if (cut) {
+        summary(orig, interrupted_status, nullptr);
+        return 130;
+      }
     }
     same = 0;
-    for (size_t i = 0; i < 3; i++) same += same_way(last[i]);
-    if (!provisional || last[3].cls == CLASS_TIMEOUT) break;
+    for (size_t i = 0; i < last.size(); i++) same += same_way(last[i]);
+    if (!provisional || bg_verdict.cls == CLASS_TIMEOUT) break;
     // The original timed out under the short limit only: what it does under
     // the user's is the failure to keep, shrunk again from the start with
     // every run under the user's limit.
     provisional = false;
     printf("kvshrink: note: under a %d s limit %s gives %s, not the timeout it gave under %d s; "
            "shrinking again under %d s\n",
-           user_limit_s, opt_case, describe(last[3]).c_str(), SHORT_LIMIT_S, user_limit_s);
+           user_limit_s, opt_case, describe(bg_verdict).c_str(), SHORT_LIMIT_S, user_limit_s);
     fflush(stdout);
-    target = best_verdict = last[3];
+    target = best_verdict = bg_verdict;
     if (target.cls == CLASS_PASS) {
       printf("kvshrink: %s passes against this server under %d s: nothing to shrink\n", opt_case,
              user_limit_s);
