@@ -1079,7 +1079,15 @@ int main(int argc, char **argv) {
       mkdir((std::string(root_dir) + "/case").c_str(), 0700) < 0)
     fail(1, "cannot make a folder in /tmp: %s", strerror(errno));
   struct Cleanup {
-    ~Cleanup() { nftw(root_dir, remove_entry, 16, FTW_DEPTH | FTW_PHYS); }
+    ~Cleanup() {
+      if (bg_running) {
+        kill(bg_run.pid, SIGKILL);
+        kill_session(bg_run.pid);
+        waitpid(bg_run.pid, nullptr, 0);
+        end_run(&bg_run);
+      }
+      nftw(root_dir, remove_entry, 16, FTW_DEPTH | FTW_PHYS);
+    }
   } cleanup;
   best = orig;
   best.original = false;
@@ -1088,7 +1096,8 @@ int main(int argc, char **argv) {
   // noise, and shrinking toward it would give a case that shows nothing.
   // Under the short limit first: a run that ends before it ends the same way
   // under the user's, and one that times out under it may not under the
-  // user's, so the final check judges the original again with that.
+  // user's, so the original is judged again under that alongside the
+  // candidates.
   Case as_given = orig;
   as_given.original = true;
   bool cut;
