@@ -14,360 +14,309 @@
 
 static_assert(RESPONSE_LINE_LEN == 44, "scan_response frames 44-byte records");
 
-void input_from_fd(InputSource *in, int fd, char *buf, size_t cap)
-{
-    in->fd = fd;
-    in->buf = buf;
-    in->cap = cap;
-    in->cur = buf;
-    in->end = buf;
-    in->eof = false;
-    in->error = 0;
-    in->stop = nullptr;
+void input_from_fd(InputSource *in, int fd, char *buf, size_t cap) {
+  in->fd = fd;
+  in->buf = buf;
+  in->cap = cap;
+  in->cur = buf;
+  in->end = buf;
+  in->eof = false;
+  in->error = 0;
+  in->stop = nullptr;
 }
 
-void input_from_memory(InputSource *in, const char *data, size_t len)
-{
-    in->fd = -1;
-    in->buf = nullptr;
-    in->cap = 0;
-    in->cur = data;
-    in->end = data + len;
-    in->eof = true;
-    in->error = 0;
-    in->stop = nullptr;
+void input_from_memory(InputSource *in, const char *data, size_t len) {
+  in->fd = -1;
+  in->buf = nullptr;
+  in->cap = 0;
+  in->cur = data;
+  in->end = data + len;
+  in->eof = true;
+  in->error = 0;
+  in->stop = nullptr;
 }
 
 // Refills the buffer; false at the end of the input.  EINTR is retried here,
 // the one place that reads the descriptor.
-static bool refill(InputSource *in)
-{
-    if (in->eof)
-        return false;
-    for (;;) {
-        ssize_t n = read(in->fd, in->buf, in->cap);
-        if (n > 0) {
-            in->cur = in->buf;
-            in->end = in->buf + n;
-            return true;
-        }
-        if (n < 0 && errno == EINTR && (in->stop == nullptr || *in->stop == 0))
-            continue;
-        if (n < 0)
-            in->error = errno;
-        in->eof = true;
-        return false;
+static bool refill(InputSource *in) {
+  if (in->eof) return false;
+  for (;;) {
+    ssize_t n = read(in->fd, in->buf, in->cap);
+    if (n > 0) {
+      in->cur = in->buf;
+      in->end = in->buf + n;
+      return true;
     }
+    if (n < 0 && errno == EINTR && (in->stop == nullptr || *in->stop == 0)) continue;
+    if (n < 0) in->error = errno;
+    in->eof = true;
+    return false;
+  }
 }
 
-static inline int peek(InputSource *in)
-{
-    if (in->cur == in->end && !refill(in))
-        return -1;
-    return (unsigned char)*in->cur;
+static inline int peek(InputSource *in) {
+  if (in->cur == in->end && !refill(in)) return -1;
+  return (unsigned char)*in->cur;
 }
 
-int input_getc(InputSource *in)
-{
-    if (in->cur == in->end && !refill(in))
-        return -1;
-    return (unsigned char)*in->cur++;
+int input_getc(InputSource *in) {
+  if (in->cur == in->end && !refill(in)) return -1;
+  return (unsigned char)*in->cur++;
 }
 
-static inline bool is_space(int c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+static inline bool is_space(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-static void skip_space(InputSource *in)
-{
-    for (;;) {
-        if (in->cur == in->end && !refill(in))
-            return;
-        if (!is_space((unsigned char)*in->cur))
-            return;
-        in->cur++;
-    }
+static void skip_space(InputSource *in) {
+  for (;;) {
+    if (in->cur == in->end && !refill(in)) return;
+    if (!is_space((unsigned char)*in->cur)) return;
+    in->cur++;
+  }
 }
 
 // The start that "%d" and "%x" share: white space, then an optional sign,
 // which is consumed.  Returns the first byte after them (-1 at the end).
-static inline int scan_sign(InputSource *in, bool *negative)
-{
-    skip_space(in);
-    int c = peek(in);
-    *negative = false;
-    if (c == '-' || c == '+') {
-        *negative = c == '-';
-        in->cur++;
-        c = peek(in);
-    }
-    return c;
+static inline int scan_sign(InputSource *in, bool *negative) {
+  skip_space(in);
+  int c = peek(in);
+  *negative = false;
+  if (c == '-' || c == '+') {
+    *negative = c == '-';
+    in->cur++;
+    c = peek(in);
+  }
+  return c;
 }
 
 // "%d": white space, an optional sign, decimal digits.  A sign without a
 // digit after it is consumed and converts nothing, as the C library does.
 // The value is what strtol gives (saturated to the range of long), narrowed
 // to int.
-static bool scan_decimal(InputSource *in, int *out)
-{
-    bool negative;
-    int c = scan_sign(in, &negative);
-    if (c < '0' || c > '9')
-        return false;
-    unsigned long long magnitude = 0;
-    bool overflow = false;
-    while (c >= '0' && c <= '9') {
-        unsigned digit = (unsigned)(c - '0');
-        if (magnitude > (ULLONG_MAX - digit) / 10)
-            overflow = true;
-        else
-            magnitude = magnitude * 10 + digit;
-        in->cur++;
-        c = peek(in);
-    }
-    long value;
-    if (negative) {
-        if (overflow || magnitude > (unsigned long long)LONG_MAX + 1)
-            value = LONG_MIN;
-        else
-            value = (long)(0 - magnitude);
-    } else {
-        value = (overflow || magnitude > (unsigned long long)LONG_MAX) ? LONG_MAX : (long)magnitude;
-    }
-    *out = (int)(unsigned)(unsigned long)value;
-    return true;
+static bool scan_decimal(InputSource *in, int *out) {
+  bool negative;
+  int c = scan_sign(in, &negative);
+  if (c < '0' || c > '9') return false;
+  unsigned long long magnitude = 0;
+  bool overflow = false;
+  while (c >= '0' && c <= '9') {
+    unsigned digit = (unsigned)(c - '0');
+    if (magnitude > (ULLONG_MAX - digit) / 10)
+      overflow = true;
+    else
+      magnitude = magnitude * 10 + digit;
+    in->cur++;
+    c = peek(in);
+  }
+  long value;
+  if (negative) {
+    if (overflow || magnitude > (unsigned long long)LONG_MAX + 1)
+      value = LONG_MIN;
+    else
+      value = (long)(0 - magnitude);
+  } else {
+    value = (overflow || magnitude > (unsigned long long)LONG_MAX) ? LONG_MAX : (long)magnitude;
+  }
+  *out = (int)(unsigned)(unsigned long)value;
+  return true;
 }
 
-static inline int hex_value(int c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+static inline int hex_value(int c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
 }
 
 // "%x": white space, an optional sign, an optional 0x or 0X, hex digits.  A
 // "0x" with no digit after it reads as 0 with the x consumed.  The value is
 // what strtoul gives (saturated, negated modulo 2^64), narrowed to 32 bits.
-static bool scan_hex(InputSource *in, uint32_t *out)
-{
-    bool negative;
-    int c = scan_sign(in, &negative);
-    bool any = false;
-    if (c == '0') {
-        any = true;
-        in->cur++;
-        c = peek(in);
-        if (c == 'x' || c == 'X') {
-            in->cur++;
-            c = peek(in);
-        }
+static bool scan_hex(InputSource *in, uint32_t *out) {
+  bool negative;
+  int c = scan_sign(in, &negative);
+  bool any = false;
+  if (c == '0') {
+    any = true;
+    in->cur++;
+    c = peek(in);
+    if (c == 'x' || c == 'X') {
+      in->cur++;
+      c = peek(in);
     }
-    unsigned long long magnitude = 0;
-    bool overflow = false;
-    int digit;
-    while ((digit = hex_value(c)) >= 0) {
-        any = true;
-        if (magnitude > (ULLONG_MAX >> 4))
-            overflow = true;
-        else
-            magnitude = (magnitude << 4) | (unsigned)digit;
-        in->cur++;
-        c = peek(in);
-    }
-    if (!any)
-        return false;
-    unsigned long long value = overflow ? ULLONG_MAX : (negative ? 0 - magnitude : magnitude);
-    *out = (uint32_t)value;
-    return true;
+  }
+  unsigned long long magnitude = 0;
+  bool overflow = false;
+  int digit;
+  while ((digit = hex_value(c)) >= 0) {
+    any = true;
+    if (magnitude > (ULLONG_MAX >> 4))
+      overflow = true;
+    else
+      magnitude = (magnitude << 4) | (unsigned)digit;
+    in->cur++;
+    c = peek(in);
+  }
+  if (!any) return false;
+  unsigned long long value = overflow ? ULLONG_MAX : (negative ? 0 - magnitude : magnitude);
+  *out = (uint32_t)value;
+  return true;
 }
 
 // "%s": white space, then a token of bytes that are not white space.  Keeps
 // at most `keep` bytes in dst and consumes the rest; returns the token's full
 // length, or -1 when the input ends before a token.
-static long scan_token(InputSource *in, char *dst, size_t keep)
-{
-    skip_space(in);
-    if (peek(in) < 0)
-        return -1;
-    size_t len = 0;
-    for (;;) {
-        if (in->cur == in->end && !refill(in))
-            break;
-        const char *p = in->cur;
-        while (p < in->end && !is_space((unsigned char)*p))
-            p++;
-        size_t run = (size_t)(p - in->cur);
-        if (len < keep) {
-            size_t take = run < keep - len ? run : keep - len;
-            memcpy(dst + len, in->cur, take);
-        }
-        len += run;
-        in->cur = p;
-        if (p < in->end)
-            break;
+static long scan_token(InputSource *in, char *dst, size_t keep) {
+  skip_space(in);
+  if (peek(in) < 0) return -1;
+  size_t len = 0;
+  for (;;) {
+    if (in->cur == in->end && !refill(in)) break;
+    const char *p = in->cur;
+    while (p < in->end && !is_space((unsigned char)*p)) p++;
+    size_t run = (size_t)(p - in->cur);
+    if (len < keep) {
+      size_t take = run < keep - len ? run : keep - len;
+      memcpy(dst + len, in->cur, take);
     }
-    return (long)len;
+    len += run;
+    in->cur = p;
+    if (p < in->end) break;
+  }
+  return (long)len;
 }
 
-int read_mode(InputSource *in)
-{
-    int mode = 0;
-    if (scan_decimal(in, &mode))
-        skip_space(in);
-    return mode;
+int read_mode(InputSource *in) {
+  int mode = 0;
+  if (scan_decimal(in, &mode)) skip_space(in);
+  return mode;
 }
 
 // Lays a token of at most KV_LEN bytes over a field of filler; the field ends
 // at the token's first zero byte, as a string copy would end it, and is
 // filled with filler from there.
-static void fill_field(char *field, const char *token, long len)
-{
-    size_t n = 0;
-    if (len > 0) {
-        memcpy(field, token, (size_t)len);
-        n = strnlen(field, (size_t)len);
-    }
-    memset(field + n, KV_FILLER, KV_LEN - n);
-    field[KV_LEN] = '\0';
+static void fill_field(char *field, const char *token, long len) {
+  size_t n = 0;
+  if (len > 0) {
+    memcpy(field, token, (size_t)len);
+    n = strnlen(field, (size_t)len);
+  }
+  memset(field + n, KV_FILLER, KV_LEN - n);
+  field[KV_LEN] = '\0';
 }
 
-void read_operation(InputSource *in, Operation *out)
-{
-    int c = input_getc(in);
-    out->op = (char)c;
-    if (c < 0) {
-        out->kind = OP_END;
-        return;
+void read_operation(InputSource *in, Operation *out) {
+  int c = input_getc(in);
+  out->op = (char)c;
+  if (c < 0) {
+    out->kind = OP_END;
+    return;
+  }
+  if (c == 'K') {
+    out->kind = input_getc(in) == '\n' ? OP_RESTART : OP_BAD_RESTART;
+    return;
+  }
+  char key[KV_LEN + 1];
+  char value[KV_LEN + 1];
+  long key_len = 0;
+  long value_len = 0;
+  switch (c) {
+  case 'S':
+    key_len = scan_token(in, key, sizeof key);
+    if (key_len >= 0) {
+      value_len = scan_token(in, value, sizeof value);
+      if (value_len >= 0) skip_space(in);
     }
-    if (c == 'K') {
-        out->kind = input_getc(in) == '\n' ? OP_RESTART : OP_BAD_RESTART;
-        return;
+    break;
+  case 'G':
+  case 'D':
+    key_len = scan_token(in, key, sizeof key);
+    if (key_len >= 0) skip_space(in);
+    break;
+  case 'C':
+    if (input_getc(in) != '\n') {
+      out->kind = OP_BAD_CLEAR;
+      return;
     }
-    char key[KV_LEN + 1];
-    char value[KV_LEN + 1];
-    long key_len = 0;
-    long value_len = 0;
-    switch (c) {
-    case 'S':
-        key_len = scan_token(in, key, sizeof key);
-        if (key_len >= 0) {
-            value_len = scan_token(in, value, sizeof value);
-            if (value_len >= 0)
-                skip_space(in);
-        }
-        break;
-    case 'G':
-    case 'D':
-        key_len = scan_token(in, key, sizeof key);
-        if (key_len >= 0)
-            skip_space(in);
-        break;
-    case 'C':
-        if (input_getc(in) != '\n') {
-            out->kind = OP_BAD_CLEAR;
-            return;
-        }
-        break;
-    default:
-        out->kind = OP_BAD_OP;
-        return;
-    }
-    if (key_len > KV_LEN || value_len > KV_LEN) {
-        out->kind = OP_TOO_LONG;
-        return;
-    }
-    fill_field(out->key, key, key_len);
-    fill_field(out->value, value, value_len);
-    out->kind = OP_REQUEST;
+    break;
+  default:
+    out->kind = OP_BAD_OP;
+    return;
+  }
+  if (key_len > KV_LEN || value_len > KV_LEN) {
+    out->kind = OP_TOO_LONG;
+    return;
+  }
+  fill_field(out->key, key, key_len);
+  fill_field(out->value, value, value_len);
+  out->kind = OP_REQUEST;
 }
 
-AnswerStatus read_answer_head(InputSource *in, int *res, int *flag)
-{
-    if (!scan_decimal(in, res))
-        return ANSWER_EOF;
-    if (!scan_decimal(in, flag))
-        return ANSWER_TRUNCATED;
-    return ANSWER_OK;
+AnswerStatus read_answer_head(InputSource *in, int *res, int *flag) {
+  if (!scan_decimal(in, res)) return ANSWER_EOF;
+  if (!scan_decimal(in, flag)) return ANSWER_TRUNCATED;
+  return ANSWER_OK;
 }
 
-AnswerStatus read_expected_value(InputSource *in, char expected[KV_LEN + 1])
-{
-    memset(expected, 0, KV_LEN + 1);
-    char token[KV_LEN + 1];
-    long len = scan_token(in, token, sizeof token);
-    if (len < 0)
-        return ANSWER_TRUNCATED;
-    if (len > KV_LEN)
-        return ANSWER_TOO_LONG;
-    memcpy(expected, token, (size_t)len);
-    return ANSWER_OK;
+AnswerStatus read_expected_value(InputSource *in, char expected[KV_LEN + 1]) {
+  memset(expected, 0, KV_LEN + 1);
+  char token[KV_LEN + 1];
+  long len = scan_token(in, token, sizeof token);
+  if (len < 0) return ANSWER_TRUNCATED;
+  if (len > KV_LEN) return ANSWER_TOO_LONG;
+  memcpy(expected, token, (size_t)len);
+  return ANSWER_OK;
 }
 
 // A canonical record: hex seq, space, one digit, space, 32 token bytes.  For
 // it the general scan gives exactly the fields in their columns.
-static bool canonical_response(const unsigned char *r)
-{
-    for (int i = 0; i < 8; i++)
-        if (hex_value(r[i]) < 0)
-            return false;
-    if (r[8] != ' ' || r[9] < '0' || r[9] > '9' || r[10] != ' ')
-        return false;
-    for (int i = 11; i < 43; i++)
-        if (r[i] == '\0' || is_space(r[i]))
-            return false;
-    return true;
+static bool canonical_response(const unsigned char *r) {
+  for (int i = 0; i < 8; i++)
+    if (hex_value(r[i]) < 0) return false;
+  if (r[8] != ' ' || r[9] < '0' || r[9] > '9' || r[10] != ' ') return false;
+  for (int i = 11; i < 43; i++)
+    if (r[i] == '\0' || is_space(r[i])) return false;
+  return true;
 }
 
-bool scan_response(const char *record, ResponseRecord *out)
-{
-    if (record[RESPONSE_LINE_LEN - 1] != '\n')
-        return false;
-    const unsigned char *r = (const unsigned char *)record;
-    if (canonical_response(r)) {
-        uint32_t seq = 0;
-        for (int i = 0; i < 8; i++)
-            seq = (seq << 4) | (uint32_t)hex_value(r[i]);
-        out->seq = seq;
-        out->res = r[9] - '0';
-        memcpy(out->value, record + RESPONSE_VALUE_OFFSET, KV_LEN);
-        return true;
-    }
-    // The record as a string: a zero byte ends it, as it ends sscanf's input.
-    memset(out, 0, sizeof *out);
-    InputSource in;
-    input_from_memory(&in, record, strnlen(record, RESPONSE_LINE_LEN));
-    uint32_t seq;
-    if (!scan_hex(&in, &seq))
-        return true;
+bool scan_response(const char *record, ResponseRecord *out) {
+  if (record[RESPONSE_LINE_LEN - 1] != '\n') return false;
+  const unsigned char *r = (const unsigned char *)record;
+  if (canonical_response(r)) {
+    uint32_t seq = 0;
+    for (int i = 0; i < 8; i++) seq = (seq << 4) | (uint32_t)hex_value(r[i]);
     out->seq = seq;
-    int res;
-    if (!scan_decimal(&in, &res))
-        return true;
-    out->res = res;
-    char token[RESPONSE_LINE_LEN];
-    long len = scan_token(&in, token, KV_LEN);
-    if (len > 0)
-        memcpy(out->value, token, len < KV_LEN ? (size_t)len : KV_LEN);
+    out->res = r[9] - '0';
+    memcpy(out->value, record + RESPONSE_VALUE_OFFSET, KV_LEN);
     return true;
+  }
+  // The record as a string: a zero byte ends it, as it ends sscanf's input.
+  memset(out, 0, sizeof *out);
+  InputSource in;
+  input_from_memory(&in, record, strnlen(record, RESPONSE_LINE_LEN));
+  uint32_t seq;
+  if (!scan_hex(&in, &seq)) return true;
+  out->seq = seq;
+  int res;
+  if (!scan_decimal(&in, &res)) return true;
+  out->res = res;
+  char token[RESPONSE_LINE_LEN];
+  long len = scan_token(&in, token, KV_LEN);
+  if (len > 0) memcpy(out->value, token, len < KV_LEN ? (size_t)len : KV_LEN);
+  return true;
 }
 
-void format_request(char *line, uint32_t seq, char op, const char *key, const char *value)
-{
-    static const char digits[] = "0123456789abcdef";
-    for (int i = 7; i >= 0; i--) {
-        line[i] = digits[seq & 15];
-        seq >>= 4;
-    }
-    line[REQUEST_OP_OFFSET - 1] = ' ';
-    line[REQUEST_OP_OFFSET] = op;
-    line[REQUEST_KEY_OFFSET - 1] = ' ';
-    memcpy(line + REQUEST_KEY_OFFSET, key, KV_LEN);
-    line[REQUEST_VALUE_OFFSET - 1] = ' ';
-    memcpy(line + REQUEST_VALUE_OFFSET, value, KV_LEN);
-    line[REQUEST_LINE_LEN - 1] = '\n';
+void format_request(char *line, uint32_t seq, char op, const char *key, const char *value) {
+  static const char digits[] = "0123456789abcdef";
+  for (int i = 7; i >= 0; i--) {
+    line[i] = digits[seq & 15];
+    seq >>= 4;
+  }
+  line[REQUEST_OP_OFFSET - 1] = ' ';
+  line[REQUEST_OP_OFFSET] = op;
+  line[REQUEST_KEY_OFFSET - 1] = ' ';
+  memcpy(line + REQUEST_KEY_OFFSET, key, KV_LEN);
+  line[REQUEST_VALUE_OFFSET - 1] = ' ';
+  memcpy(line + REQUEST_VALUE_OFFSET, value, KV_LEN);
+  line[REQUEST_LINE_LEN - 1] = '\n';
 }

@@ -25,8 +25,8 @@
 #define MSG_CRASHED_STATUS "Server unexpectedly crashed with exit code %d, memory usage is %d KB\n"
 #define MSG_WRONG_RES "Wrong res at seq %d: expected %d, but got %d\n"
 #define MSG_WRONG_VALUE "Wrong value at seq %d: " // then the two fields below, and "\n"
-#define MSG_WRONG_VALUE_EXPECTED "expected "     // then the answer file's 32 bytes
-#define MSG_WRONG_VALUE_GOT ", but got "         // then the response's 32 bytes
+#define MSG_WRONG_VALUE_EXPECTED "expected "      // then the answer file's 32 bytes
+#define MSG_WRONG_VALUE_GOT ", but got "          // then the response's 32 bytes
 #define MSG_INVALID_RESPONSE "Server response is invalid\n"
 #define MSG_INVALID_SEQ "Server response has invalid seq\n"
 #define MSG_DUPLICATE_SEQ "Two responses have the same seq\n"
@@ -54,17 +54,17 @@
 // Assertion `CONDITION' failed."  LINE and CONDITION are fixed output texts
 // that callers match; they are not positions in any file of this tree.
 struct FixedAssertion {
-    int line;
-    const char *condition;
+  int line;
+  const char *condition;
 };
 enum AssertionId {
-    ASSERT_NO_WORKLOAD,    // the workload file cannot be opened
-    ASSERT_NO_ANSWERS,     // the answer file cannot be opened
-    ASSERT_BAD_RESTART,    // a K line with bytes after the K
-    ASSERT_BAD_CLEAR,      // a C line with bytes after the C
-    ASSERT_TOKEN_TOO_LONG, // a key or value token over 32 bytes in the workload
-    ASSERT_VALUE_TOO_LONG, // an expected value over 32 bytes in the answer file
-    ASSERT_COUNT
+  ASSERT_NO_WORKLOAD,    // the workload file cannot be opened
+  ASSERT_NO_ANSWERS,     // the answer file cannot be opened
+  ASSERT_BAD_RESTART,    // a K line with bytes after the K
+  ASSERT_BAD_CLEAR,      // a C line with bytes after the C
+  ASSERT_TOKEN_TOO_LONG, // a key or value token over 32 bytes in the workload
+  ASSERT_VALUE_TOO_LONG, // an expected value over 32 bytes in the answer file
+  ASSERT_COUNT
 };
 static const FixedAssertion FIXED_ASSERTIONS[ASSERT_COUNT] = {
     {179, "in"},
@@ -83,31 +83,40 @@ static const FixedAssertion FIXED_ASSERTIONS[ASSERT_COUNT] = {
 // What kind of failure a verdict line reports.  Tools that keep "the same
 // failure" (kvshrink) compare kinds; kvsuite groups them into its classes.
 enum MessageKind {
-    KIND_PASS,
-    KIND_WRONG_RES,
-    KIND_WRONG_VALUE,
-    KIND_INVALID_RESPONSE,
-    KIND_INVALID_SEQ,
-    KIND_DUPLICATE_SEQ,
-    KIND_CRASH,
-    KIND_WRITE_PIPE, // the server went away while a request was written
-    KIND_TIMEOUT,
-    KIND_BAD_OP,
-    KIND_ANSWER_EOF,
-    KIND_SYSCALL,    // any other failed call of the judge's own
-    KIND_UNKNOWN,    // no line of this table
-    KIND_COUNT
+  KIND_PASS,
+  KIND_WRONG_RES,
+  KIND_WRONG_VALUE,
+  KIND_INVALID_RESPONSE,
+  KIND_INVALID_SEQ,
+  KIND_DUPLICATE_SEQ,
+  KIND_CRASH,
+  KIND_WRITE_PIPE, // the server went away while a request was written
+  KIND_TIMEOUT,
+  KIND_BAD_OP,
+  KIND_ANSWER_EOF,
+  KIND_SYSCALL, // any other failed call of the judge's own
+  KIND_UNKNOWN, // no line of this table
+  KIND_COUNT
 };
 
 // The suite's verdict classes, as kvsuite prints them.
-enum VerdictClass { CLASS_PASS, CLASS_WRONG, CLASS_CRASH, CLASS_TIMEOUT, CLASS_BAD_INPUT, CLASS_ERROR, CLASS_COUNT };
-static const char *const CLASS_NAME[CLASS_COUNT] = {"pass", "wrong", "crash", "timeout", "bad input", "error"};
+enum VerdictClass {
+  CLASS_PASS,
+  CLASS_WRONG,
+  CLASS_CRASH,
+  CLASS_TIMEOUT,
+  CLASS_BAD_INPUT,
+  CLASS_ERROR,
+  CLASS_COUNT
+};
+static const char *const CLASS_NAME[CLASS_COUNT] = {"pass",    "wrong",     "crash",
+                                                    "timeout", "bad input", "error"};
 
 struct MessageRule {
-    const char *prefix;  // the message's fixed start
-    MessageKind kind;
-    VerdictClass verdict;
-    const char *name;    // a short name for the kind
+  const char *prefix; // the message's fixed start
+  MessageKind kind;
+  VerdictClass verdict;
+  const char *name; // a short name for the kind
 };
 
 // First match wins: the write-pipe line must come before the general
@@ -128,14 +137,12 @@ static const MessageRule MESSAGE_RULES[] = {
 
 // The rule for one failure message line (without or with its newline), or
 // null when the line is none of the judge's.
-inline const MessageRule *find_message_rule(const char *line, size_t n)
-{
-    for (const MessageRule &rule : MESSAGE_RULES) {
-        size_t k = strlen(rule.prefix);
-        if (n >= k && memcmp(line, rule.prefix, k) == 0)
-            return &rule;
-    }
-    return nullptr;
+inline const MessageRule *find_message_rule(const char *line, size_t n) {
+  for (const MessageRule &rule : MESSAGE_RULES) {
+    size_t k = strlen(rule.prefix);
+    if (n >= k && memcmp(line, rule.prefix, k) == 0) return &rule;
+  }
+  return nullptr;
 }
 
 #endif

@@ -21,11 +21,11 @@ constexpr char TRACE_TAG_CLOCK = 'T';   // u64 time, u64 ns: converts times to n
 
 // How the judge ended, in the end record.
 enum TraceEnd : uint8_t {
-    TRACE_END_PASS = 0,      // every answer checked
-    TRACE_END_FAILED = 1,    // a failure verdict (wrong answer, crash, bad op, ...)
-    TRACE_END_TIMEOUT = 2,   // the time limit
-    TRACE_END_ASSERTION = 3, // a malformed or missing input file
-    TRACE_END_SIGNAL = 4,    // a signal that ends the judge (SIGTERM, SIGINT, SIGHUP)
+  TRACE_END_PASS = 0,      // every answer checked
+  TRACE_END_FAILED = 1,    // a failure verdict (wrong answer, crash, bad op, ...)
+  TRACE_END_TIMEOUT = 2,   // the time limit
+  TRACE_END_ASSERTION = 3, // a malformed or missing input file
+  TRACE_END_SIGNAL = 4,    // a signal that ends the judge (SIGTERM, SIGINT, SIGHUP)
 };
 
 extern bool trace_active;
@@ -49,28 +49,20 @@ void trace_read_slow(const char *bytes, size_t n);
 void trace_restart_slow(uint32_t next_seq);
 void trace_end_slow(TraceEnd how, const char *note);
 
-inline void trace_request(uint32_t seq)
-{
-    if (trace_active)
-        trace_request_slow(seq);
+inline void trace_request(uint32_t seq) {
+  if (trace_active) trace_request_slow(seq);
 }
 
-inline void trace_read(const char *bytes, size_t n)
-{
-    if (trace_active)
-        trace_read_slow(bytes, n);
+inline void trace_read(const char *bytes, size_t n) {
+  if (trace_active) trace_read_slow(bytes, n);
 }
 
-inline void trace_restart(uint32_t next_seq)
-{
-    if (trace_active)
-        trace_restart_slow(next_seq);
+inline void trace_restart(uint32_t next_seq) {
+  if (trace_active) trace_restart_slow(next_seq);
 }
 
 // Writes the end record and flushes the file; later calls do nothing.  Safe
 // in the timeout's handler.  note: the assertion's condition, or null.
-inline void trace_end(TraceEnd how, const char *note = nullptr)
-{
-    if (trace_active)
-        trace_end_slow(how, note);
+inline void trace_end(TraceEnd how, const char *note = nullptr) {
+  if (trace_active) trace_end_slow(how, note);
 }

@@ -127,8 +127,10 @@ int main(int argc, char **argv) {
     int res = apply(line, out);
     if (is("flip-res") && seq == fault_seq) res = !res;
     if (is("flip-value") && seq == fault_seq) out[0] = out[0] == '#' ? '%' : '#';
-    if (is("seq-from-zero")) printf("%08lx %d %.32s\n", answered, res, out);
-    else printf("%.8s %d %.32s\n", line, res, out);
+    if (is("seq-from-zero"))
+      printf("%08lx %d %.32s\n", answered, res, out);
+    else
+      printf("%.8s %d %.32s\n", line, res, out);
     answered++;
     if (!is("no-flush")) fflush(stdout);
   }

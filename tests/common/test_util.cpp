@@ -1,4 +1,5 @@
-// test_util.cpp -- temp directories, whole files, child pipes and process checks shared by the tests.
+// test_util.cpp -- temp directories, whole files, child pipes and process checks shared by the
+// tests.
 #include "test_util.h"
 
 #include <dirent.h>
@@ -101,9 +102,18 @@ int pump_pipes(int *in_fd, const std::string &input, int *out_fd, int *err_fd,
     struct pollfd p[3];
     int n = 0;
     int out_i = -1, err_i = -1, in_i = -1;
-    if (*out_fd >= 0) { p[n] = {*out_fd, POLLIN, 0}; out_i = n++; }
-    if (*err_fd >= 0) { p[n] = {*err_fd, POLLIN, 0}; err_i = n++; }
-    if (*in_fd >= 0) { p[n] = {*in_fd, POLLOUT, 0}; in_i = n++; }
+    if (*out_fd >= 0) {
+      p[n] = {*out_fd, POLLIN, 0};
+      out_i = n++;
+    }
+    if (*err_fd >= 0) {
+      p[n] = {*err_fd, POLLIN, 0};
+      err_i = n++;
+    }
+    if (*in_fd >= 0) {
+      p[n] = {*in_fd, POLLOUT, 0};
+      in_i = n++;
+    }
     long long left = deadline_ms - monotonic_ms();
     if (left <= 0) return 0;
     if (poll(p, (nfds_t)n, (int)left) < 0) {
@@ -115,7 +125,7 @@ int pump_pipes(int *in_fd, const std::string &input, int *out_fd, int *err_fd,
     if (in_i >= 0 && p[in_i].revents) {
       ssize_t w = write(*in_fd, input.data() + written, input.size() - written);
       if (w > 0) written += (size_t)w;
-      if (w < 0 && errno != EAGAIN && errno != EINTR) written = input.size();  // the child is gone
+      if (w < 0 && errno != EAGAIN && errno != EINTR) written = input.size(); // the child is gone
       if (written == input.size()) {
         close(*in_fd);
         *in_fd = -1;
@@ -167,7 +177,8 @@ bool process_alive(pid_t pid) {
   return alive;
 }
 
-pid_t spawn_program(const std::string &path, const std::vector<std::string> &argv, const SpawnOptions &options) {
+pid_t spawn_program(const std::string &path, const std::vector<std::string> &argv,
+                    const SpawnOptions &options) {
   std::vector<char *> args;
   for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
   args.push_back(nullptr);

@@ -48,10 +48,10 @@ bool process_alive(pid_t pid);
 
 // How spawn_program sets up a child before it executes its program.
 struct SpawnOptions {
-  std::string cwd;                    // "" keeps the parent's
-  std::string in_path = "/dev/null";  // standard input
-  std::string out_path, err_path;     // standard output and error, truncated; "" keeps the parent's
-  bool new_session = false;           // setsid, so that a kill of the session reaches all of it
+  std::string cwd;                   // "" keeps the parent's
+  std::string in_path = "/dev/null"; // standard input
+  std::string out_path, err_path;    // standard output and error, truncated; "" keeps the parent's
+  bool new_session = false;          // setsid, so that a kill of the session reaches all of it
   // Runs in the child last, just before the exec.  In a parent with threads
   // it may call only async-signal-safe functions.
   std::function<void()> before_exec;
@@ -60,7 +60,8 @@ struct SpawnOptions {
 // Forks and executes path with argv (argv[0] is the name the program sees);
 // the pid, or -1 when fork failed.  A child that cannot be set up ends with
 // status 126, one whose exec fails with 127.
-pid_t spawn_program(const std::string &path, const std::vector<std::string> &argv, const SpawnOptions &options);
+pid_t spawn_program(const std::string &path, const std::vector<std::string> &argv,
+                    const SpawnOptions &options);
 
 // The raw wait status of pid.  With limit_ms >= 0, a child still running by
 // then has its process group (its session, with new_session) killed, is

@@ -1,4 +1,5 @@
-// contain_run.cpp -- runs one command as a subreaper in its own session and reports what it left behind.
+// contain_run.cpp -- runs one command as a subreaper in its own session and reports what it left
+// behind.
 //
 // contain_run LIMIT_MS OUT_FILE program [args...]
 // The command's stdout goes to OUT_FILE; its stderr is drained and counted
@@ -76,7 +77,8 @@ static void scan_procs(void) {
     char *end;
     long pid = strtol(e->d_name, &end, 10);
     if (*end != '\0' || pid <= 0) continue;
-    if (proc_count < (int)(sizeof procs / sizeof procs[0]) && read_stat((int)pid, &procs[proc_count]))
+    if (proc_count < (int)(sizeof procs / sizeof procs[0]) &&
+        read_stat((int)pid, &procs[proc_count]))
       proc_count++;
   }
   closedir(dir);
@@ -167,8 +169,7 @@ static void kill_everything_left(void) {
         kill(procs[i].pid, SIGKILL);
         live++;
       }
-    while (waitpid(-1, nullptr, WNOHANG) > 0) {
-    }
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {}
     if (live == 0) return;
     usleep(10000);
   }

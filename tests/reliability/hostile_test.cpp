@@ -1,4 +1,5 @@
-// hostile_test.cpp -- the judge against servers that flood, escape, stop, crash and hold pipes open.
+// hostile_test.cpp -- the judge against servers that flood, escape, stop, crash and hold pipes
+// open.
 //
 // Each case runs the judge under contain_run, a subreaper in its own
 // session, so that whatever the judge failed to kill is counted after it
@@ -48,7 +49,7 @@ struct Case {
   const char *name;
   const char *behaviour;
   std::string workload, answers;
-  std::string expected;  // judge's stdout, or its start when prefix is set
+  std::string expected; // judge's stdout, or its start when prefix is set
   bool prefix;
 };
 
@@ -69,14 +70,15 @@ Outcome run_case(const Case &c, const std::vector<std::string> &wrapper = {}) {
   write_file(dir + "/a", c.answers);
   std::vector<std::string> argv = {CONTAIN_RUN_PATH, kHangLimitMs, dir + "/judge.out"};
   argv.insert(argv.end(), wrapper.begin(), wrapper.end());
-  for (const std::string &a : {std::string(JUDGE_PATH), dir + "/w", dir + "/a", std::string(TEST_SERVER_PATH),
-                               std::string(c.behaviour)})
+  for (const std::string &a : {std::string(JUDGE_PATH), dir + "/w", dir + "/a",
+                               std::string(TEST_SERVER_PATH), std::string(c.behaviour)})
     argv.push_back(a);
   int st = run_program(argv, dir, dir + "/report", dir + "/report.err");
   o.report = read_file(dir + "/report") + read_file(dir + "/report.err");
   if (st == 0)
-    sscanf(o.report.c_str(), "status=%d elapsed_ms=%lld hung=%d live=%d zombies=%d stderr_bytes=%lld",
-           &o.status, &o.elapsed_ms, &o.hung, &o.live, &o.zombies, &o.stderr_bytes);
+    sscanf(o.report.c_str(),
+           "status=%d elapsed_ms=%lld hung=%d live=%d zombies=%d stderr_bytes=%lld", &o.status,
+           &o.elapsed_ms, &o.hung, &o.live, &o.zombies, &o.stderr_bytes);
   o.stdout_bytes = read_file(dir + "/judge.out");
   o.dir_files = read_file(dir + "/judge-fds.txt");
   remove_tree(dir);
@@ -149,8 +151,8 @@ TEST(HostileServers, EveryBehaviourGetsAPromptVerdictAndLeavesNothing) {
     std::string verdict = o.stdout_bytes.substr(0, 96);
     for (char &ch : verdict)
       if (ch == '\n' || ch == '\0') ch = ch == '\n' ? '|' : '.';
-    printf("%-24s elapsed_ms=%lld live=%d zombies=%d stderr_bytes=%lld  %s\n", c.name,
-           o.elapsed_ms, o.live, o.zombies, o.stderr_bytes, verdict.c_str());
+    printf("%-24s elapsed_ms=%lld live=%d zombies=%d stderr_bytes=%lld  %s\n", c.name, o.elapsed_ms,
+           o.live, o.zombies, o.stderr_bytes, verdict.c_str());
     EXPECT_EQ(o.hung, 0);
     EXPECT_LE(o.elapsed_ms, kPromptMs);
     // Never ended by a signal: the judge exits 0 on a pass and 1 on a failure.
@@ -181,8 +183,8 @@ TEST(HostileServers, EveryBehaviourGetsAPromptVerdictAndLeavesNothing) {
 // and then found the server a zombie would stop without it; the race showed
 // in a few runs of twenty, so twenty run here.
 TEST(HostileServers, ChildInItsOwnSessionIsKilledWithTheServer) {
-  const Case c = {"setsid-child", "setsid-child", stores_with_restarts(), zero_answers(18),
-                  "Score: 100.000000\n", true};
+  const Case c = {"setsid-child",   "setsid-child",        stores_with_restarts(),
+                  zero_answers(18), "Score: 100.000000\n", true};
   std::vector<Case> cases(20, c);
   std::vector<Outcome> outs = run_parallel(cases);
   int leaks = 0;
@@ -209,8 +211,8 @@ TEST(HostileServers, TimeoutCommandLeavesNothingBehind) {
 // A server started at each of five restarts counts the judge's descriptors:
 // a launch that leaked a pipe end or an epoll instance shows as a growing count.
 TEST(HostileServers, JudgeHoldsTheSameDescriptorsAtEveryLaunch) {
-  Case c = {"record-fds", "record-fds", stores_with_restarts(), zero_answers(18),
-            "Score: 100.000000\n", true};
+  Case c = {"record-fds",     "record-fds",          stores_with_restarts(),
+            zero_answers(18), "Score: 100.000000\n", true};
   Outcome o = run_case(c);
   SCOPED_TRACE(o.report);
   EXPECT_EQ(o.stdout_bytes.substr(0, c.expected.size()), c.expected);
@@ -232,4 +234,4 @@ TEST(HostileServers, JudgeHoldsTheSameDescriptorsAtEveryLaunch) {
   EXPECT_EQ(counts[0], 8);
 }
 
-}  // namespace
+} // namespace

@@ -26,7 +26,11 @@ pid_t start_durable_kvserver(const char *path, const std::string &dir, const std
     int err = open(err_path.c_str(), O_WRONLY | O_CREAT | err_flag, 0644);
     if (err < 0 || chdir(dir.c_str()) != 0) _exit(126);
     if (dup2(to[0], 0) < 0 || dup2(from[1], 1) < 0 || dup2(err, 2) < 0) _exit(126);
-    close(to[0]); close(to[1]); close(from[0]); close(from[1]); close(err);
+    close(to[0]);
+    close(to[1]);
+    close(from[0]);
+    close(from[1]);
+    close(err);
     execl(path, "kvserver", "1", (char *)nullptr);
     _exit(127);
   }

@@ -1,4 +1,5 @@
-// reliability_util.h -- child processes for the reliability tests; temp directories and files come from tests/common.
+// reliability_util.h -- child processes for the reliability tests; temp directories and files come
+// from tests/common.
 #pragma once
 
 #include <sys/types.h>
@@ -6,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "test_util.h"  // make_temp_dir, remove_tree, read_file, write_file
+#include "test_util.h" // make_temp_dir, remove_tree, read_file, write_file
 
 // Runs argv[0] with the given working directory, stdin from /dev/null and
 // stdout and stderr into the named files; returns the raw wait status, or

@@ -230,6 +230,37 @@ TEST_F(Sandbox, DurableCasesPassInside) {
   EXPECT_FALSE(read_file(run_dir / "kv-ox.dat").empty());
 }
 
+// /tmp is covered, but a server that lives there (a clone or a build tree in
+// /tmp) still runs: its program's folder, and the folder of a script named
+// by an absolute argument, come back read-only.  Named through "..", as a
+// relative build path often is, since the folders on the way are not there
+// inside.
+TEST_F(Sandbox, ServersThatLiveUnderTmpStillRun) {
+  char tmpl[] = "/tmp/kvbox-server-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  std::string home = tmpl;
+  ASSERT_EQ(mkdir((home + "/bin").c_str(), 0755), 0);
+  ASSERT_EQ(mkdir((home + "/py").c_str(), 0755), 0);
+  chmod(home.c_str(), 0755);
+  write_file(home + "/bin/kvserver", read_file(KVSERVER));
+  chmod((home + "/bin/kvserver").c_str(), 0755);
+  write_file(home + "/py/kvmini.py", read_file(KVMINI_PY));
+  chmod((home + "/py/kvmini.py").c_str(), 0755);
+  {
+    TempDir run_dir;
+    Proc j =
+        judge(cases, "07-restart-durable", {home + "/py/../bin/kvserver"}, true, {}, run_dir.path);
+    EXPECT_TRUE(contains(j.out, kPass)) << j.out << j.err;
+  }
+  {
+    TempDir run_dir;
+    Proc j = judge(cases, "06-restart-plain", {"python3", home + "/bin/../py/kvmini.py"}, true, {},
+                   run_dir.path);
+    EXPECT_TRUE(contains(j.out, kPass)) << j.out << j.err;
+  }
+  remove_tree(home);
+}
+
 // ---------------------------------------------------------------- kvsuite --sandbox
 
 TEST_F(Sandbox, KvsuiteSandboxStopsTheCheatAndPassesKvserver) {

@@ -24,12 +24,12 @@ struct Outcome {
   int verdict = CLASS_ERROR;
   bool has_score = false;
   double score = 0;
-  uint64_t elapsed_us = 0;       // the judge's figure on a pass, else wall clock
-  uint64_t wall_us = 0;          // wall clock around the judge
-  std::string us_per_op;         // as the judge printed it; "" when it printed none
-  std::string msg;               // the judge's message, with kvsuite's notes
-  std::vector<int> verdicts;     // with --repeat: the verdict of every run, in order
-  bool flaky = false;            // with --repeat: the runs did not all agree
+  uint64_t elapsed_us = 0;   // the judge's figure on a pass, else wall clock
+  uint64_t wall_us = 0;      // wall clock around the judge
+  std::string us_per_op;     // as the judge printed it; "" when it printed none
+  std::string msg;           // the judge's message, with kvsuite's notes
+  std::vector<int> verdicts; // with --repeat: the verdict of every run, in order
+  bool flaky = false;        // with --repeat: the runs did not all agree
   // From the judge's flight record (docs/trace.md): latency, the plots of
   // --html, and a few lines under a failed row that say what went wrong.
   bool has_latency = false;
@@ -40,16 +40,16 @@ struct Outcome {
 
 // One cell of the board: a case for a server.
 struct Cell {
-  bool wanted = false;           // in this shard
-  std::vector<Outcome> runs;     // one per repeat, once run
-  Outcome result;                // the runs folded into one
+  bool wanted = false;       // in this shard
+  std::vector<Outcome> runs; // one per repeat, once run
+  Outcome result;            // the runs folded into one
 };
 
 // The whole work: every server over every case, and where this run's slice is.
 struct Board {
-  std::vector<std::string> cases;  // case names, in name order
-  std::vector<Server> servers;     // in the order given
-  std::vector<Cell> cells;         // servers.size() * cases.size(), server-major
+  std::vector<std::string> cases; // case names, in name order
+  std::vector<Server> servers;    // in the order given
+  std::vector<Cell> cells;        // servers.size() * cases.size(), server-major
   int shard_index = 1, shard_count = 1;
   int repeat = 1;
   Cell &at(size_t s, size_t c) { return cells[s * cases.size() + c]; }
@@ -58,15 +58,15 @@ struct Board {
 
 // One row of the scoreboard, computed from the cells of this run.
 struct BoardRow {
-  int passed = 0, run = 0;         // cases that passed, and cases in this run
-  int first_failure = -1;          // index of the first case that did not pass
+  int passed = 0, run = 0; // cases that passed, and cases in this run
+  int first_failure = -1;  // index of the first case that did not pass
   bool has_mean = false;
-  double mean_us_per_op = 0;       // over the passing cases with a figure
-  int flaky = 0;                   // cases whose verdict changed between repeats
+  double mean_us_per_op = 0; // over the passing cases with a figure
+  int flaky = 0;             // cases whose verdict changed between repeats
 };
 BoardRow board_row(const Board &b, size_t server);
 
-// ---------------------------------------------------------------- text.cc
+// ---------------------------------------------------------------- text.cpp
 
 // Message bytes for a terminal: printable ASCII as it is, runs of zero bytes
 // as \0 or \0{N}, a backslash as \\, any other byte as \xHH.
@@ -83,7 +83,7 @@ void json_bytes(FILE *f, const std::string &bytes);
 // A JSON string of a name: UTF-8 as it is; control bytes, and bytes that
 // are not UTF-8, as \u00XX.
 void json_name(FILE *f, const std::string &name);
-// XML character data or attribute text (see kvsuite.cc's JUnit writer).
+// XML character data or attribute text (see kvsuite.cpp's JUnit writer).
 void xml_text(FILE *f, const std::string &text);
 // A name in XML: as the UTF-8 it is when it is clean UTF-8, else as xml_text.
 void xml_name(FILE *f, const std::string &name);
@@ -92,7 +92,7 @@ void csv_field(FILE *f, const std::string &text);
 // Whether the bytes are valid UTF-8 without control characters.
 bool clean_utf8(const std::string &s);
 
-// ---------------------------------------------------------------- servers.cc
+// ---------------------------------------------------------------- servers.cpp
 
 // Splits a command line as a POSIX shell splits words: blanks separate
 // words, '...' keeps everything, "..." keeps everything but \" \\ \$ \` and
@@ -115,7 +115,7 @@ std::string start_problem(const std::string &argv0);
 // judge and the server run elsewhere); a bare name stays, for PATH.
 std::string absolute_command(const std::string &path);
 
-// ---------------------------------------------------------------- board.cc
+// ---------------------------------------------------------------- board.cpp
 
 // The scoreboard as a table on f.
 void print_board(FILE *f, const Board &b, bool tty);
@@ -129,6 +129,7 @@ void write_board_json(FILE *f, const Board &b);
 // Reads a file of write_board_json into b.  Returns "" or why not.
 std::string read_board_json(const char *path, Board *b);
 // Joins shards into one board of shard 1/1.  Returns "" or why not.
-std::string merge_boards(const std::vector<Board> &shards, const std::vector<std::string> &paths, Board *out);
+std::string merge_boards(const std::vector<Board> &shards, const std::vector<std::string> &paths,
+                         Board *out);
 
 #endif

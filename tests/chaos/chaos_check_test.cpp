@@ -1,0 +1,141 @@
+// chaos_check_test.cpp -- the prefix sweep on small histories written out by hand.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chaos_check.h"
+
+namespace {
+
+// A history from a compact text: one request per word, "Sa" stores into key
+// a, "Ga" reads it, "Da" removes it, "C" clears; a trailing '!' marks the
+// request answered.  Keys are the letters a.., key index 0...
+std::vector<ChaosRequest> history_of(const std::vector<std::string> &words) {
+  std::vector<ChaosRequest> h;
+  for (const std::string &w : words) {
+    ChaosRequest r{w[0], 0, w.back() == '!'};
+    if (w[0] != 'C') r.key = (uint32_t)(w[1] - 'a');
+    h.push_back(r);
+  }
+  return h;
+}
+
+// The store after every request up to and including seq last.
+KeyState replay(const std::vector<ChaosRequest> &h, int64_t last, size_t keys) {
+  KeyState s(keys, HOLDS_NOTHING);
+  for (int64_t i = 0; i <= last; i++) apply_request(&s, h[(size_t)i], i);
+  return s;
+}
+
+struct DurableCase {
+  const char *name;
+  std::vector<std::string> history;
+  int64_t settled; // highest answered seq
+  std::vector<Readback> reads;
+  DecisionKind kind;
+  std::vector<SeqRange> prefixes; // DECIDED
+  int64_t lost_seq;               // LOST_WRITE
+  uint32_t key;                   // the key named as evidence
+};
+
+const int64_t N = HOLDS_NOTHING;
+
+// One case a line reads as a table.
+// clang-format off
+const std::vector<DurableCase> DURABLE = {
+    {"everything answered and kept", {"Sa!", "Sb!", "Sa!"}, 2, {{0, 2}, {1, 1}}, DECIDED, {{2, 2}}, -1, 0},
+    {"in-flight write not carried out", {"Sa!", "Sa", "Sb"}, 0, {{0, 0}, {1, N}}, DECIDED, {{0, 0}}, -1, 0},
+    {"in-flight writes carried out", {"Sa!", "Sa", "Sb"}, 0, {{0, 1}, {1, 2}}, DECIDED, {{2, 2}}, -1, 0},
+    {"a later answer settles an unanswered seq", {"Sa!", "Sa", "Sb!"}, 2, {{0, 1}, {1, 2}}, DECIDED, {{2, 2}}, -1,
+     0},
+    {"answered store lost", {"Sa!", "Sa!", "Gb"}, 1, {{0, 0}, {1, N}}, LOST_WRITE, {}, 1, 0},
+    {"unanswered store below an answered one lost", {"Sa!", "Sa", "Sb!"}, 2, {{0, 0}, {1, 2}}, LOST_WRITE, {}, 1,
+     0},
+    {"answered delete forgotten", {"Sa!", "Da!"}, 1, {{0, 0}}, LOST_WRITE, {}, 1, 0},
+    {"answered clear forgotten", {"Sa!", "Sb!", "C!"}, 2, {{0, 0}, {1, 1}}, LOST_WRITE, {}, 2, 0},
+    {"the store of an earlier prefix: the first request after it is lost", {"Sa!", "Sb!", "C!"}, 2,
+     {{0, 0}, {1, N}}, LOST_WRITE, {}, 1, 1},
+    {"no earlier store fits either: the earliest missing request", {"Sb!", "Sa!", "Sa!"}, 2, {{0, 1}, {1, N}},
+     LOST_WRITE, {}, 0, 1},
+    {"value of another key", {"Sa!", "Sb!"}, 1, {{0, 1}, {1, 1}}, UNEXPLAINED_VALUE, {}, -1, 0},
+    {"value nobody stored", {"Sa!"}, 0, {{0, HOLDS_UNKNOWN}}, UNEXPLAINED_VALUE, {}, -1, 0},
+    {"a value stored after the last seq sent", {"Sa!", "Ga!"}, 1, {{0, 5}}, UNEXPLAINED_VALUE, {}, -1, 0},
+    // b's store came after a's in seq order: b new with a old is no prefix.
+    {"effects out of seq order", {"Sa!", "Sa", "Sb"}, 0, {{0, 0}, {1, 2}}, NO_COMMON_PREFIX, {}, -1, 0},
+    {"store then delete in flight: two prefixes, one state", {"Ga!", "Sa", "Da"}, 0, {{0, N}}, DECIDED,
+     {{0, 0}, {2, 2}}, -1, 0},
+    {"in-flight clear carried out", {"Sa!", "Sb!", "C", "Sa"}, 1, {{0, N}, {1, N}}, DECIDED, {{2, 2}}, -1, 0},
+    {"in-flight clear and the store after it", {"Sa!", "Sb!", "C", "Sa"}, 1, {{0, 3}, {1, N}}, DECIDED, {{3, 3}},
+     -1, 0},
+    {"nothing answered, nothing kept", {"Sa", "Sb"}, -1, {{0, N}, {1, N}}, DECIDED, {{-1, -1}}, -1, 0},
+    {"nothing read back", {"Sa!", "Sa"}, 0, {}, DECIDED, {{0, 1}}, -1, 0},
+};
+// clang-format on
+
+TEST(DecideDurable, AcceptsExactlyThePrefixesThatHoldEveryAnsweredRequest) {
+  for (const DurableCase &c : DURABLE) {
+    SCOPED_TRACE(c.name);
+    std::vector<ChaosRequest> h = history_of(c.history);
+    KeyState state(3, HOLDS_NOTHING);
+    Decision d = decide_durable(h, -1, c.settled, (int64_t)h.size() - 1, c.reads, &state);
+    ASSERT_EQ(d.kind, c.kind);
+    if (c.kind == DECIDED) {
+      ASSERT_EQ(d.prefixes.size(), c.prefixes.size());
+      for (size_t i = 0; i < c.prefixes.size(); i++) {
+        EXPECT_EQ(d.prefixes[i].first, c.prefixes[i].first);
+        EXPECT_EQ(d.prefixes[i].last, c.prefixes[i].last);
+      }
+      // The decided store is the one at the shortest fitting prefix, on
+      // every key, read back or not.
+      EXPECT_EQ(state, replay(h, c.prefixes[0].first, 3));
+    } else {
+      EXPECT_EQ(d.key, c.key);
+      EXPECT_EQ(d.lost_seq, c.lost_seq);
+    }
+  }
+}
+
+TEST(DecideDurable, EvidenceNamesWhatTheKeyHoldsAndShouldHold) {
+  // b: stored at 1 (answered), overwritten at 3 (answered), read back with
+  // the value of seq 1.  a is fine.
+  std::vector<ChaosRequest> h = history_of({"Sa!", "Sb!", "Ga!", "Sb!", "Sa"});
+  KeyState state(2, HOLDS_NOTHING);
+  Decision d = decide_durable(h, -1, 3, 4, {{0, 0}, {1, 1}}, &state);
+  ASSERT_EQ(d.kind, LOST_WRITE);
+  EXPECT_EQ(d.key, 1u);
+  EXPECT_EQ(d.holds, 1);
+  EXPECT_EQ(d.expected, 3);
+  EXPECT_EQ(d.lost_seq, 3);
+  EXPECT_EQ(d.kept_through, 2);
+
+  // b's store (seq 2) came before a's (seq 3): a new with b old fits no
+  // prefix, and the evidence says which prefix each fits alone.
+  h = history_of({"Sa!", "Sb!", "Sb", "Sa"});
+  state = replay(h, 0, 2);
+  d = decide_durable(h, 0, 1, 3, {{0, 3}, {1, 1}}, &state);
+  ASSERT_EQ(d.kind, NO_COMMON_PREFIX);
+  EXPECT_EQ(describe_ranges(d.key_fits), "seq 3");
+  EXPECT_EQ(describe_ranges(d.other_fits), "seq 1");
+  EXPECT_EQ(d.other_key, 1u);
+}
+
+TEST(DecidePlain, StoreMustStartEmpty) {
+  KeyState state = {4, N, 2};
+  Decision ok = decide_plain({{0, N}, {2, N}}, &state);
+  EXPECT_EQ(ok.kind, DECIDED);
+  EXPECT_EQ(state, KeyState({N, N, N}));
+
+  state = {4, N, 2};
+  Decision kept = decide_plain({{0, N}, {2, 2}}, &state);
+  EXPECT_EQ(kept.kind, KEPT_IN_PLAIN);
+  EXPECT_EQ(kept.key, 2u);
+  EXPECT_EQ(kept.holds, 2);
+}
+
+TEST(DescribeRanges, SingleSeqsAndStretches) {
+  EXPECT_EQ(describe_ranges({{3, 3}, {5, 9}}), "seq 3, seqs 5..9");
+  EXPECT_EQ(describe_ranges({}), "");
+}
+
+} // namespace

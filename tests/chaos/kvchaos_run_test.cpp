@@ -1,0 +1,397 @@
+// kvchaos_run_test.cpp -- kvchaos against real servers: the broken ones are
+// caught with the evidence named, the correct ones pass, and the command
+// line, the JSON history and a machine without ptrace behave as documented.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools_test_util.h"
+
+namespace {
+
+const std::string KVMINI_PY = std::string(EXAMPLES_DIR) + "/servers/kvmini.py";
+
+Proc chaos(const TempDir &tmp, const std::vector<std::string> &options,
+           const std::vector<std::string> &server, const std::vector<std::string> &wrapper = {},
+           const std::vector<std::string> &env = {}) {
+  std::vector<std::string> argv = wrapper;
+  argv.push_back(KVCHAOS);
+  argv.insert(argv.end(), options.begin(), options.end());
+  argv.push_back("--");
+  argv.insert(argv.end(), server.begin(), server.end());
+  // Directories kept as evidence land in the test's own folder.
+  std::vector<std::string> environment = env;
+  environment.push_back("TMPDIR=" + tmp.path);
+  return run(argv, "", 240, environment);
+}
+
+std::string seed_text(int seed) { return std::to_string(seed); }
+
+// ---------------------------------------------------------------- what it catches
+
+struct Broken {
+  const char *name;
+  std::vector<std::string> server;
+  std::vector<std::string> options;
+  const char *violation; // the head of the verdict line
+};
+
+TEST(KvchaosCatches, AnsweringBeforeLoggingInNineteenOfTwentySeeds) {
+  TempDir tmp;
+  int caught = 0;
+  std::string misses;
+  for (int seed = 1; seed <= 20; seed++) {
+    Proc p = chaos(tmp, {"--quiet", "--seed", seed_text(seed)}, {KVLAZY, "respond-then-log"});
+    if (p.exit_code() == 1 &&
+        p.out.find("kvchaos: VIOLATION (lost write): key ") != std::string::npos)
+      caught++;
+    else
+      misses += "seed " + seed_text(seed) + ": " + p.out + p.err;
+  }
+  EXPECT_GE(caught, 19) << misses;
+}
+
+TEST(KvchaosCatches, OneSyscallKillAfterTheResponseAlwaysCatchesAnsweringBeforeLogging) {
+  // The kill lands after the response's write returns and before the log
+  // write is entered, whatever the timing: every seed must catch it.
+  TempDir tmp;
+  for (int seed = 1; seed <= 10; seed++) {
+    SCOPED_TRACE("seed " + seed_text(seed));
+    Proc p = chaos(tmp,
+                   {"--kills", "1", "--pauses", "0", "--kill-kinds", "syscall-response", "--seed",
+                    seed_text(seed)},
+                   {KVLAZY, "respond-then-log"});
+    if (p.err.find("tracing unavailable") != std::string::npos) GTEST_SKIP() << p.err;
+    EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
+    EXPECT_NE(p.out.find("kill 1 (syscall-response, armed at op "), std::string::npos) << p.out;
+    EXPECT_NE(p.out.find("VIOLATION (lost write)"), std::string::npos) << p.out;
+  }
+}
+
+TEST(KvchaosCatches, AServerThatAnswersFromAForkedChildIsTracedThere) {
+  // sh forks the server and waits for it: the response writes come from a
+  // child of the traced process.
+  TempDir tmp;
+  for (int seed = 1; seed <= 3; seed++) {
+    SCOPED_TRACE("seed " + seed_text(seed));
+    Proc p = chaos(tmp,
+                   {"--kills", "1", "--pauses", "0", "--kill-kinds", "syscall-response", "--seed",
+                    seed_text(seed)},
+                   {"sh", "-c", KVLAZY " respond-then-log \"$0\"; exit 0"});
+    if (p.err.find("tracing unavailable") != std::string::npos) GTEST_SKIP() << p.err;
+    EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
+    EXPECT_NE(p.out.find("VIOLATION (lost write)"), std::string::npos) << p.out;
+  }
+}
+
+TEST(KvchaosCatches, EveryBrokenServer) {
+  const std::vector<Broken> table = {
+      {"stdio log never flushed", {KVLAZY, "unflushed-log"}, {}, "VIOLATION (lost write)"},
+      {"log written every 100th request",
+       {KVBROKEN, "log-every-100"},
+       {},
+       "VIOLATION (lost write)"},
+      {"keeps nothing", {KVBROKEN, "not-durable"}, {}, "VIOLATION (lost write)"},
+      {"forgets deletions", {KVBROKEN, "forget-delete"}, {}, "VIOLATION (lost write)"},
+      {"keeps its store in plain mode",
+       {"sh", "-c", "exec " KVSERVER " 1"},
+       {"--plain"},
+       "VIOLATION (kept in plain mode)"},
+      {"numbers responses from 0 after a restart",
+       {KVBROKEN, "seq-from-zero"},
+       {},
+       "VIOLATION (invalid seq)"},
+      // Without kills: a kill could take seq 50 with it while in flight.
+      {"a wrong res",
+       {KVBROKEN, "flip-res", "50"},
+       {"--kills", "0"},
+       "VIOLATION (wrong response): the response to "},
+      {"ends by itself",
+       {KVBROKEN, "crash-at", "50"},
+       {"--kills", "0"},
+       "VIOLATION (server ended): the server exited with status 3"},
+      {"never flushes its responses",
+       {KVBROKEN, "no-flush"},
+       {"--stall-ms", "300"},
+       "VIOLATION (stall)"},
+  };
+  TempDir tmp;
+  for (const Broken &b : table)
+    for (int seed = 1; seed <= 3; seed++) {
+      SCOPED_TRACE(std::string(b.name) + ", seed " + seed_text(seed));
+      std::vector<std::string> options = b.options;
+      options.insert(options.end(), {"--quiet", "--seed", seed_text(seed)});
+      Proc p = chaos(tmp, options, b.server);
+      EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
+      EXPECT_NE(p.out.find(std::string("kvchaos: ") + b.violation), std::string::npos)
+          << p.out << p.err;
+      EXPECT_NE(p.out.find("kvchaos: the server's directory is kept: " + tmp.path),
+                std::string::npos)
+          << p.out;
+    }
+}
+
+TEST(KvchaosCatches, LostWriteEvidenceNamesKeyValuesKillAndSeqs) {
+  // Seed 1's second kill lands right after the response to an S; the log
+  // line of that S is never written.
+  TempDir tmp;
+  Proc p = chaos(tmp, {}, {KVLAZY, "respond-then-log"});
+  ASSERT_EQ(p.exit_code(), 1) << p.out << p.err;
+  std::string v = p.out.substr(p.out.find("VIOLATION"));
+  for (const char *part :
+       {"after the restart, but the acknowledged S k", "stored its value: the write was lost",
+        "after kill 2 (right after the write of the response to the S at seq ",
+        "answered through seq ", " were in flight"})
+    EXPECT_NE(v.find(part), std::string::npos) << part << "\n" << v;
+}
+
+// ---------------------------------------------------------------- what it passes
+
+TEST(KvchaosPasses, ReferenceAndExampleServers) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> table = {
+      {{KVSERVER}, "--durable"},
+      {{KVSERVER}, "--plain"},
+      {{KVMINI}, "--durable"},
+      {{KVMINI}, "--plain"},
+      {{"python3", KVMINI_PY}, "--durable"},
+  };
+  TempDir tmp;
+  for (const auto &t : table)
+    for (int seed = 1; seed <= 3; seed++) {
+      SCOPED_TRACE(t.first.back() + " " + t.second + ", seed " + seed_text(seed));
+      Proc p = chaos(tmp, {t.second, "--quiet", "--seed", seed_text(seed)}, t.first);
+      EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
+      EXPECT_NE(p.out.find("kvchaos: pass: 2000 ops, 20 kills ("), std::string::npos) << p.out;
+    }
+}
+
+TEST(KvchaosPasses, ThousandKillsWithEveryKindOfKill) {
+  TempDir tmp;
+  Proc p =
+      chaos(tmp, {"--quiet", "--ops", "50000", "--kills", "500", "--pauses", "20"}, {KVSERVER});
+  ASSERT_EQ(p.exit_code(), 0) << p.out << p.err;
+  EXPECT_NE(p.out.find("kvchaos: pass: 50000 ops, 500 kills ("), std::string::npos) << p.out;
+  for (const char *kind : {" moment,", " ack,", " syscall-response,", " syscall-any)"})
+    EXPECT_EQ(p.out.find(std::string(" 0") + kind), std::string::npos) << kind << ": " << p.out;
+  EXPECT_NE(p.out.find(", 20 pauses, "), std::string::npos) << p.out;
+}
+
+// Live processes whose command line holds marker.
+int processes_with(const std::string &marker) {
+  int n = 0;
+  DIR *d = opendir("/proc");
+  while (struct dirent *e = d ? readdir(d) : nullptr) {
+    if (e->d_name[0] < '1' || e->d_name[0] > '9') continue;
+    std::string cmd = read_file(std::string("/proc/") + e->d_name + "/cmdline");
+    std::string stat = read_file(std::string("/proc/") + e->d_name + "/stat");
+    size_t paren = stat.rfind(')');
+    bool zombie = paren != std::string::npos && paren + 2 < stat.size() && stat[paren + 2] == 'Z';
+    if (!zombie && cmd.find(marker) != std::string::npos) n++;
+  }
+  if (d) closedir(d);
+  return n;
+}
+
+TEST(KvchaosPasses, WhatEscapesTheProcessGroupIsKilledAtEveryKill) {
+  // A child in a session of its own keeps the response pipe open: the kill
+  // must reach it, or the drain would wait for an end that never comes.
+  TempDir tmp;
+  std::string marker = std::to_string(900000 + getpid() % 99999);
+  Proc p = chaos(tmp, {"--quiet", "--kills", "5"},
+                 {"sh", "-c", "setsid sleep " + marker + " & exec " KVSERVER " \"$0\""});
+  EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
+  EXPECT_NE(p.out.find("kvchaos: pass: 2000 ops, 5 kills"), std::string::npos) << p.out;
+  EXPECT_EQ(processes_with(std::string("sleep\0", 6) + marker), 0);
+}
+
+// ---------------------------------------------------------------- seeds, JSON, tracing
+
+// The kill and pause plan of a run: each kill line up to its moment (its
+// kind and the op that arms it) and every pause line.
+std::string plan_of(const std::string &out) {
+  std::istringstream in(out);
+  std::string line, plan;
+  while (std::getline(in, line)) {
+    if (line.rfind("kill ", 0) == 0)
+      plan += line.substr(0, line.find(')') + 1) + "\n";
+    else if (line.rfind("pause ", 0) == 0)
+      plan += line + "\n";
+  }
+  return plan;
+}
+
+TEST(KvchaosSeeds, TheSameSeedReplaysTheSamePlan) {
+  TempDir tmp;
+  Proc a = chaos(tmp, {"--seed", "7"}, {KVSERVER});
+  Proc b = chaos(tmp, {"--seed", "7"}, {KVSERVER});
+  Proc c = chaos(tmp, {"--seed", "8"}, {KVSERVER});
+  ASSERT_EQ(a.exit_code(), 0) << a.out << a.err;
+  std::string plan = plan_of(a.out);
+  EXPECT_NE(plan.find("kill 20 ("), std::string::npos) << plan;
+  EXPECT_NE(plan.find("pause 4: "), std::string::npos) << plan;
+  EXPECT_EQ(plan, plan_of(b.out));
+  EXPECT_NE(plan, plan_of(c.out));
+}
+
+// Reads a JSON history through python3: verdict, kills, kinds of the events,
+// the violation's kind and whether its key is set.
+std::string json_summary(const std::string &path) {
+  Proc p =
+      run({"python3", "-c",
+           "import json,sys\n"
+           "h=json.load(open(sys.argv[1]))\n"
+           "ev=[e['event'] for e in h['events']]\n"
+           "print(h['verdict'], h['kills'], h['tracing'], ev.count('kill'), ev.count('pause'))\n"
+           "v=h.get('violation')\n"
+           "if v: print(v['kind'], v['key'] is not None, v['lost_seq'] >= 0, "
+           "h['events'][-1]['decided'])\n",
+           path});
+  EXPECT_EQ(p.exit_code(), 0) << p.err;
+  return p.out;
+}
+
+TEST(KvchaosJson, HistoryOfKillsAndTheVerdict) {
+  TempDir tmp;
+  Proc pass = chaos(tmp, {"--quiet", "--json", tmp / "pass.json"}, {KVSERVER});
+  ASSERT_EQ(pass.exit_code(), 0) << pass.err;
+  EXPECT_EQ(json_summary(tmp / "pass.json"), "pass 20 True 20 4\n");
+  Proc fail = chaos(tmp, {"--quiet", "--json", tmp / "fail.json"}, {KVLAZY, "respond-then-log"});
+  ASSERT_EQ(fail.exit_code(), 1) << fail.err;
+  // Which kill first catches the lost write depends on where the moment
+  // kills land, so the count is checked against the events, not fixed.
+  std::string summary = json_summary(tmp / "fail.json");
+  int kills = -1, kill_events = -1, pauses = -1;
+  char tracing[8] = "";
+  ASSERT_EQ(
+      sscanf(summary.c_str(), "violation %d %7s %d %d", &kills, tracing, &kill_events, &pauses), 4)
+      << summary;
+  EXPECT_GE(kills, 1);
+  EXPECT_LE(kills, 20);
+  EXPECT_EQ(kill_events, kills);
+  EXPECT_STREQ(tracing, "True");
+  EXPECT_NE(summary.find("\nlost write True True None\n"), std::string::npos) << summary;
+}
+
+TEST(KvchaosTracing, MachineThatForbidsPtraceGetsAckKillsInstead) {
+  TempDir tmp;
+  // The leak checker of a sanitizer build stops the process with ptrace at
+  // exit, which the filter forbids as well.
+  Proc p = chaos(tmp, {"--json", tmp / "h.json"}, {KVSERVER}, {NO_PTRACE},
+                 {"ASAN_OPTIONS=detect_leaks=0"});
+  ASSERT_EQ(p.exit_code(), 0) << p.out << p.err;
+  EXPECT_NE(
+      p.err.find("kvchaos: tracing unavailable (ptrace(PTRACE_TRACEME): Operation not permitted): "
+                 "system-call kill points become ack kills"),
+      std::string::npos)
+      << p.err;
+  EXPECT_NE(p.out.find("tracing off"), std::string::npos) << p.out;
+  EXPECT_NE(p.out.find(" 0 syscall-response, 0 syscall-any), "), std::string::npos) << p.out;
+  EXPECT_EQ(json_summary(tmp / "h.json"), "pass 20 False 20 4\n");
+}
+
+// ---------------------------------------------------------------- the example servers' torn last
+// line
+
+// Runs argv in cwd with input on its standard input; its standard output.
+std::string run_with_input(const std::vector<std::string> &argv, const std::string &cwd,
+                           const std::string &input) {
+  int in[2], out[2];
+  if (pipe2(in, O_CLOEXEC) < 0 || pipe2(out, O_CLOEXEC) < 0) abort();
+  pid_t pid = fork();
+  if (pid < 0) abort();
+  if (pid == 0) {
+    dup2(in[0], 0);
+    dup2(out[1], 1);
+    if (chdir(cwd.c_str()) < 0) _exit(126);
+    std::vector<char *> args;
+    for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
+    args.push_back(nullptr);
+    execvp(args[0], args.data());
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  int to = in[1], from = out[0], no_err = -1;
+  std::string got, err;
+  pump_pipes(&to, input, &from, &no_err, monotonic_ms() + 60000, &got, &err);
+  for (int fd : {to, from})
+    if (fd >= 0) close(fd);
+  int st;
+  waitpid(pid, &st, 0);
+  return got;
+}
+
+std::string request(unsigned seq, char op, const std::string &key, const std::string &value) {
+  char line[80];
+  snprintf(line, sizeof line, "%08x %c %-32s %-32s\n", seq, op, key.c_str(), value.c_str());
+  std::string s(line);
+  for (size_t i = 11; i < 76; i++)
+    if (s[i] == ' ' && i != 43) s[i] = '$';
+  return s;
+}
+
+TEST(ExampleServers, TornLastLogLineIsCutOffBeforeAppending) {
+  // A kill inside a log write that crosses a page boundary leaves a short
+  // last line.  The lines appended after it must still replay.
+  const std::string a = request(0, 'S', "a", "va"), b = request(2, 'S', "b", "vb");
+  const std::string torn = request(1, 'S', "c", "vc").substr(0, 56);
+  for (const std::vector<std::string> &server :
+       std::vector<std::vector<std::string>>{{KVMINI, "1"}, {"python3", KVMINI_PY, "1"}}) {
+    SCOPED_TRACE(server.size() == 2 ? "kvmini.c" : "kvmini.py");
+    TempDir dir;
+    write_file(dir / "kv-ox.dat", a + torn);
+    std::string stored = run_with_input(server, dir.path, b);
+    ASSERT_EQ(stored.size(), 44u) << stored;
+    std::string got =
+        run_with_input(server, dir.path, request(3, 'G', "a", "") + request(4, 'G', "b", ""));
+    EXPECT_EQ(got, "00000003 1 va" + std::string(30, '$') + "\n00000004 1 vb" +
+                       std::string(30, '$') + "\n");
+    EXPECT_EQ(read_file(dir / "kv-ox.dat"), a + b);
+  }
+}
+
+// ---------------------------------------------------------------- command line
+
+TEST(KvchaosCommandLine, UsageErrorsExitTwo) {
+  const std::vector<std::vector<std::string>> table = {
+      {"--ops", "x", "--", KVSERVER},
+      {"--ops", "-1", "--", KVSERVER},
+      {"--keys", "0", "--", KVSERVER},
+      {"--durable", "--plain", "--", KVSERVER},
+      {"--dist", "zipf:0", "--", KVSERVER},
+      {"--mix", "S=0,G=0", "--", KVSERVER},
+      {"--mix", "X=1", "--", KVSERVER},
+      {"--bogus", "--", KVSERVER},
+      {"--seed"},
+      {"--ops", "10"},
+      {"--", "/nonexistent/server"},
+  };
+  TempDir tmp;
+  for (const auto &args : table) {
+    std::vector<std::string> argv = {KVCHAOS};
+    argv.insert(argv.end(), args.begin(), args.end());
+    SCOPED_TRACE(args[0] + " " + (args.size() > 1 ? args[1] : ""));
+    Proc p = run(argv, "", 60, {"TMPDIR=" + tmp.path});
+    EXPECT_EQ(p.exit_code(), 2) << p.out << p.err;
+    EXPECT_EQ(p.err.rfind("kvchaos: ", 0), 0u) << p.err;
+  }
+}
+
+TEST(KvchaosCommandLine, HelpAndVersion) {
+  Proc v = run({KVCHAOS, "--version"});
+  EXPECT_EQ(v.exit_code(), 0);
+  EXPECT_EQ(v.out, std::string("kvproof ") + KVPROOF_VERSION + "\n");
+  Proc h = run({KVCHAOS, "--help"});
+  EXPECT_EQ(h.exit_code(), 0);
+  EXPECT_EQ(h.out.rfind("Usage: kvchaos [options] -- SERVER [ARGS...]\n", 0), 0u) << h.out;
+}
+
+} // namespace

@@ -1,0 +1,199 @@
+// report_test.cpp -- the report library in process: percentiles, the
+// judge's framing replayed, damaged traces, and the board's page.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+#include "report.h"
+#include "test_util.h"
+#include "tools_test_util.h"
+
+using kvreport::Trace;
+
+namespace {
+
+std::string response(uint32_t seq, int res = 0) {
+  char line[64];
+  snprintf(line, sizeof line, "%08x %d %s\n", seq, res, std::string(32, '$').c_str());
+  return line;
+}
+
+// A trace of n requests sent at 0, answered so that request s takes
+// latency_us[s], each response read on its own.
+Trace timed_trace(const std::vector<uint32_t> &latency_us) {
+  Trace t;
+  std::vector<std::pair<uint64_t, uint32_t>> arrivals;
+  for (uint32_t s = 0; s < latency_us.size(); s++) {
+    t.send_ns.push_back(1000);
+    arrivals.push_back({1000 + (uint64_t)latency_us[s] * 1000, s});
+  }
+  std::sort(arrivals.begin(), arrivals.end());
+  for (auto &a : arrivals) {
+    std::string r = response(a.second);
+    t.reads.push_back({a.first, t.stream.size(), (uint32_t)r.size()});
+    t.stream += r;
+  }
+  return t;
+}
+
+} // namespace
+
+// Nearest-rank percentiles are exact: 1..1000 us in any order.
+TEST(Latency, PercentilesAreExactNearestRank) {
+  std::vector<uint32_t> lat;
+  for (uint32_t v = 1; v <= 1000; v++) lat.push_back(v);
+  // Arrival order differs from seq order: the window holds at most 16 ahead,
+  // so shuffle only inside blocks of 16.
+  std::mt19937 rng(7);
+  for (size_t i = 0; i + 16 <= lat.size(); i += 16)
+    std::shuffle(lat.begin() + i, lat.begin() + i + 16, rng);
+  Trace t = timed_trace(lat);
+  kvreport::Framing f = kvreport::frame_responses(t);
+  ASSERT_EQ(f.bad_record, -1);
+  kvreport::Latency l = kvreport::latency_of(t, f);
+  EXPECT_EQ(l.count, 1000u);
+  EXPECT_DOUBLE_EQ(l.p50, 500);
+  EXPECT_DOUBLE_EQ(l.p90, 900);
+  EXPECT_DOUBLE_EQ(l.p99, 990);
+  EXPECT_DOUBLE_EQ(l.p999, 999);
+  EXPECT_DOUBLE_EQ(l.max, 1000);
+  // Three values: the median is the second, every high rank the third.
+  l = kvreport::latency_of(timed_trace({30, 10, 20}),
+                           kvreport::frame_responses(timed_trace({30, 10, 20})));
+  EXPECT_DOUBLE_EQ(l.p50, 20);
+  EXPECT_DOUBLE_EQ(l.p90, 30);
+  EXPECT_DOUBLE_EQ(l.max, 30);
+}
+
+// A response's arrival is the read that brought its last byte, even when
+// a record is split over two reads; refusals are found where the judge
+// finds them.
+TEST(Framing, FollowsTheJudgesRules) {
+  Trace t;
+  t.send_ns = {0, 0, 0};
+  std::string s = response(1) + response(0) + response(2);
+  t.reads = {{5000, 0, 50}, {9000, 50, (uint32_t)(s.size() - 50)}};
+  t.stream = s;
+  kvreport::Framing f = kvreport::frame_responses(t);
+  EXPECT_EQ(f.bad_record, -1);
+  EXPECT_EQ(f.arrival_ns, (std::vector<uint64_t>{9000, 5000, 9000}));
+
+  const struct {
+    std::string stream;
+    kvreport::RecordFault fault;
+    long record;
+    uint32_t due;
+  } refusals[] = {
+      {response(0) + response(0), kvreport::REC_BAD_SEQ, 1, 1},
+      {response(1) + response(1), kvreport::REC_DUPLICATE, 1, 0},
+      {response(16), kvreport::REC_BAD_SEQ, 0, 0},
+      {response(0).substr(0, 43) + "\r\n", kvreport::REC_INVALID, 0, 0},
+  };
+  for (const auto &r : refusals) {
+    Trace b;
+    b.send_ns.assign(20, 0);
+    b.stream = r.stream;
+    b.reads = {{1, 0, (uint32_t)r.stream.size()}};
+    kvreport::Framing g = kvreport::frame_responses(b);
+    EXPECT_EQ(g.fault, r.fault) << kvreport::escape_bytes(r.stream);
+    EXPECT_EQ(g.bad_record, r.record);
+    EXPECT_EQ(g.due_at_fault, r.due);
+  }
+}
+
+TEST(TraceFile, DamagedOrForeignFilesAreRefusedWithAReason) {
+  TempDir d;
+  std::string head = std::string("KVTR\x01\0\0\0", 8) + std::string(8, '\0');
+  const struct {
+    std::string bytes;
+    bool loads;
+    const char *reason;
+  } files[] = {
+      {"", false, "not a trace"},
+      {"hello world, not a trace", false, "not a trace"},
+      {std::string("KVTR\x02\0\0\0", 8) + std::string(8, '\0'), false, "version 2"},
+      {head + "Z", false, "unknown record"},
+      {head + std::string("Q\x01\0\0\0", 5) + std::string(8, '\0'), false, "out of order"},
+      // Cut off in a record: what came before still loads, without an end.
+      {head + std::string("Q\0\0\0\0", 5) + std::string(8, '\0') + "R\x01", true, ""},
+  };
+  for (const auto &f : files) {
+    write_file(d / "t", f.bytes);
+    Trace t;
+    std::string error;
+    EXPECT_EQ(kvreport::read_trace(d / "t", &t, &error), f.loads)
+        << kvreport::escape_bytes(f.bytes) << ": " << error;
+    EXPECT_NE(error.find(f.reason), std::string::npos) << error;
+    if (f.loads) {
+      EXPECT_EQ(t.send_ns.size(), 1u);
+      EXPECT_FALSE(t.end.present);
+    }
+  }
+  Trace t;
+  std::string error;
+  EXPECT_FALSE(kvreport::read_trace(d / "missing", &t, &error));
+  EXPECT_NE(error.find("no trace file"), std::string::npos);
+}
+
+std::string u64(uint64_t v) {
+  std::string s;
+  for (int i = 0; i < 8; i++) s += (char)(v >> (8 * i) & 0xff);
+  return s;
+}
+
+// Times are counter ticks: clock records map them to ns, piecewise linear,
+// and past the last pair the last rate holds.
+TEST(TraceFile, TicksBecomeNanosecondsBetweenClockRecords) {
+  TempDir d;
+  std::string file = std::string("KVTR\x01\0\0\0", 8) + u64(0);
+  file += "T" + u64(0) + u64(0);
+  file += std::string("Q\0\0\0\0", 5) + u64(400); // 200 ns at 2 ticks per ns
+  file += "T" + u64(1000) + u64(500);
+  file += std::string("Q\x01\0\0\0", 5) + u64(1500); // then 4 ticks per ns: 625
+  file += "T" + u64(3000) + u64(1000);
+  file += std::string("Q\x02\0\0\0", 5) + u64(3400); // past the last pair: 1100
+  write_file(d / "t", file);
+  Trace t;
+  std::string error;
+  ASSERT_TRUE(kvreport::read_trace(d / "t", &t, &error)) << error;
+  EXPECT_EQ(t.send_ns, (std::vector<uint64_t>{200, 625, 1100}));
+}
+
+TEST(Escape, EveryByteIsVisible) {
+  EXPECT_EQ(kvreport::escape_bytes(std::string("a\r\n\t\0\\\x7f\xff", 8)),
+            "a\\r\\n\\t\\0\\\\\\x7f\\xff");
+  EXPECT_EQ(kvreport::status_words(3 << 8), "exit status 3");
+  EXPECT_EQ(kvreport::status_words(11).rfind("killed by SIGSEGV", 0), 0u);
+}
+
+// A board of two servers over the same case: every plot has an id of its
+// own, and the page carries no script.
+TEST(Html, BoardOfServersHasUniquePlots) {
+  kvreport::HtmlServer a, b;
+  a.title = "server-a";
+  b.title = "server-<b>";
+  kvreport::HtmlCase c;
+  c.name = "01";
+  c.verdict = "pass";
+  Trace t = timed_trace({10, 20, 30});
+  kvreport::Framing f = kvreport::frame_responses(t);
+  c.has_latency = true;
+  c.latency = kvreport::latency_of(t, f);
+  c.plot = kvreport::plot_data_of(t, f);
+  a.cases = {c, c};
+  b.cases = {c};
+  TempDir d;
+  FILE *out = fopen((d / "b.html").c_str(), "w");
+  kvreport::write_html_board(out, "board", {a, b});
+  fclose(out);
+  std::string page = read_file(d / "b.html");
+  for (const char *id : {"lat-s0c0", "lat-s0c1", "lat-s1c0", "cdf-s0c0", "cdf-s0c1", "cdf-s1c0"}) {
+    std::string attr = std::string("id=\"") + id + "\"";
+    EXPECT_NE(page.find(attr), std::string::npos) << id;
+    EXPECT_EQ(page.find(attr), page.rfind(attr)) << id;
+  }
+  EXPECT_NE(page.find("server-&lt;b&gt;"), std::string::npos);
+  EXPECT_EQ(page.find("<script"), std::string::npos);
+}

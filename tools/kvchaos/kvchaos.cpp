@@ -1,0 +1,1295 @@
+// kvchaos.cpp -- kills a key-value server at any moment and checks that it
+// kept everything it acknowledged.
+//
+// The server is driven over the judge's protocol (the same line layouts, a
+// window of 16, the mode flag as its last argument), but the expected answers
+// come from an online model instead of an answer file, so the server can be
+// killed with requests in flight.  After each kill it is started again in the
+// same directory, the keys the last run of it touched are read back, and the
+// values must be those of some prefix of the requests that holds every
+// acknowledged one (see chaos_check.h).  Every kill point and pause comes
+// from the seed.
+#include <algorithm>
+#include <cerrno>
+#include <cinttypes>
+#include <cmath>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <string>
+#include <sys/signalfd.h>
+#include <sys/syscall.h>
+#include <sys/uio.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "chaos_check.h"
+#include "chaos_proc.h"
+#include "judge_lib.h"
+#include "kv_protocol.h"
+
+// ---------------------------------------------------------------- limits and options
+
+static const uint64_t MAX_OPS = 10000000; // the history keeps 24 bytes per request
+static const uint64_t MAX_KEYS = 1000000;
+static const uint64_t MAX_WEIGHT = 1000000;
+
+enum Dist { DIST_UNIFORM, DIST_ZIPF, DIST_LATEST, DIST_HOTSPOT, DIST_SEQUENTIAL };
+
+static uint64_t opt_ops = 2000;
+static uint64_t opt_keys = 32;
+static uint64_t opt_weight[4] = {50, 40, 9, 1}; // S, G, D, C
+static int opt_dist = DIST_UNIFORM;
+static double opt_theta = 0.99;
+static double opt_hot = 0.2;
+static uint64_t opt_kills = 20;
+static uint64_t opt_pauses = 4;
+static uint64_t opt_seed = 1;
+static bool opt_durable = true;
+static const char *opt_json = nullptr;
+static bool opt_trace = true;
+static uint64_t opt_stall_ms = 3000;
+static bool opt_quiet = false;
+static uint64_t opt_kind_weight[4] = {3, 3, 3, 1}; // moment, ack, syscall-response, syscall-any
+static std::vector<std::string> server_argv;       // SERVER ARGS..., then the mode flag
+
+static void usage(FILE *f) {
+  fputs("Usage: kvchaos [options] -- SERVER [ARGS...]\n"
+        "Drives SERVER over the judge's protocol, kills it at random moments with\n"
+        "requests in flight, starts it again in the same directory, and checks that\n"
+        "it kept everything it acknowledged.\n"
+        "\n"
+        "  --ops N             workload requests (default 2000)\n"
+        "  --keys K            size of the key space (default 32)\n"
+        "  --mix S=50,G=40,D=9,C=1  relative weights of the ops (that is the default)\n"
+        "  --dist D            uniform (default), zipf[:THETA], latest,\n"
+        "                      hotspot[:FRACTION], sequential\n"
+        "  --kills N           kills spread over the run (default 20)\n"
+        "  --pauses N          SIGSTOP/SIGCONT pauses of 1-40 ms (default 4)\n"
+        "  --seed S            seed of the workload, the kill points and the pauses\n"
+        "                      (default 1)\n"
+        "  --durable | --plain mode flag 1 (default): acknowledged requests must\n"
+        "                      survive a kill; 0: the store must be empty after one\n"
+        "  --json FILE         write the history of kills and pauses and the verdict\n"
+        "  --no-trace          no ptrace: system-call kill points become kills at the\n"
+        "                      arrival of a write's response\n"
+        "  --kill-kinds LIST   the kinds of kill to draw from, with weights: default\n"
+        "                      moment=3,ack=3,syscall-response=3,syscall-any=1; a kind\n"
+        "                      left out is not drawn\n"
+        "  --stall-ms MS       a server silent this long with requests outstanding\n"
+        "                      fails (default 3000)\n"
+        "  --quiet             print the verdict only\n"
+        "  --help, --version\n"
+        "\n"
+        "Exit status: 0 pass, 1 violation, 2 usage error or a server that cannot\n"
+        "be started.\n",
+        f);
+}
+
+[[noreturn]] static void usage_error(const char *fmt, const char *a = "", const char *b = "") {
+  fprintf(stderr, "kvchaos: ");
+  fprintf(stderr, fmt, a, b);
+  fprintf(stderr, "\nTry 'kvchaos --help'.\n");
+  exit(2);
+}
+
+static uint64_t parse_u64(const char *opt, const char *s, uint64_t lo, uint64_t hi) {
+  if (*s < '0' || *s > '9') usage_error("bad value '%s' for %s: expected a decimal number", s, opt);
+  errno = 0;
+  char *end;
+  unsigned long long v = strtoull(s, &end, 10);
+  if (*end != '\0') usage_error("bad value '%s' for %s: expected a decimal number", s, opt);
+  if (errno == ERANGE || v < lo || v > hi) {
+    char range[64];
+    snprintf(range, sizeof range, "%llu..%llu", (unsigned long long)lo, (unsigned long long)hi);
+    fprintf(stderr, "kvchaos: bad value '%s' for %s: must be within %s\nTry 'kvchaos --help'.\n", s,
+            opt, range);
+    exit(2);
+  }
+  return v;
+}
+
+static void parse_mix(const char *s) {
+  static const char letters[] = "SGDC";
+  uint64_t w[4] = {0, 0, 0, 0};
+  bool seen[4] = {false, false, false, false};
+  const char *p = s;
+  while (*p) {
+    const char *l = strchr(letters, *p);
+    if (!l || p[1] != '=')
+      usage_error("bad value '%s' for --mix: expected LETTER=WEIGHT,... with S, G, D, C", s);
+    int i = (int)(l - letters);
+    if (seen[i]) usage_error("bad value '%s' for --mix: a letter is given twice", s);
+    seen[i] = true;
+    p += 2;
+    char num[16];
+    size_t n = 0;
+    while (*p && *p != ',') {
+      if (n + 1 >= sizeof num) usage_error("bad value '%s' for --mix: weight too long", s);
+      num[n++] = *p++;
+    }
+    num[n] = '\0';
+    w[i] = parse_u64("--mix", num, 0, MAX_WEIGHT);
+    if (*p == ',' && *++p == '\0') usage_error("bad value '%s' for --mix: trailing comma", s);
+  }
+  if (w[0] + w[1] + w[2] + w[3] == 0) usage_error("bad value '%s' for --mix: all weights are 0", s);
+  memcpy(opt_weight, w, sizeof w);
+}
+
+static const char *const KIND_OPTION[4] = {"moment", "ack", "syscall-response", "syscall-any"};
+
+// NAME=WEIGHT,... or bare names (weight 1).
+static void parse_kinds(const char *s) {
+  uint64_t w[4] = {0, 0, 0, 0};
+  std::string list(s);
+  size_t at = 0;
+  while (at <= list.size()) {
+    size_t comma = list.find(',', at);
+    std::string item = list.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+    size_t eq = item.find('=');
+    std::string name = item.substr(0, eq);
+    int k = -1;
+    for (int i = 0; i < 4; i++)
+      if (name == KIND_OPTION[i]) k = i;
+    if (k < 0)
+      usage_error(
+          "bad value '%s' for --kill-kinds: expected moment, ack, syscall-response, syscall-any",
+          s);
+    w[k] = eq == std::string::npos
+               ? 1
+               : parse_u64("--kill-kinds", item.c_str() + eq + 1, 0, MAX_WEIGHT);
+    if (comma == std::string::npos) break;
+    at = comma + 1;
+  }
+  if (w[0] + w[1] + w[2] + w[3] == 0)
+    usage_error("bad value '%s' for --kill-kinds: all weights are 0", s);
+  memcpy(opt_kind_weight, w, sizeof w);
+}
+
+static double parse_double(const char *whole, const char *s) {
+  errno = 0;
+  char *end;
+  double v = strtod(s, &end);
+  if (end == s || *end != '\0' || errno == ERANGE || !std::isfinite(v))
+    usage_error("bad value '%s' for --dist: expected a number after the colon", whole);
+  return v;
+}
+
+static void parse_dist(const char *s) {
+  const char *colon = strchr(s, ':');
+  std::string name = colon ? std::string(s, (size_t)(colon - s)) : std::string(s);
+  const char *arg = colon ? colon + 1 : nullptr;
+  if (name == "uniform" && !arg)
+    opt_dist = DIST_UNIFORM;
+  else if (name == "latest" && !arg)
+    opt_dist = DIST_LATEST;
+  else if (name == "sequential" && !arg)
+    opt_dist = DIST_SEQUENTIAL;
+  else if (name == "zipf") {
+    opt_dist = DIST_ZIPF;
+    opt_theta = arg ? parse_double(s, arg) : 0.99;
+    if (!(opt_theta > 0) || opt_theta > 100)
+      usage_error("bad value '%s' for --dist: THETA must be within (0, 100]", s);
+  } else if (name == "hotspot") {
+    opt_dist = DIST_HOTSPOT;
+    opt_hot = arg ? parse_double(s, arg) : 0.2;
+    if (!(opt_hot > 0) || !(opt_hot < 1))
+      usage_error("bad value '%s' for --dist: FRACTION must be within (0, 1)", s);
+  } else {
+    usage_error("bad value '%s' for --dist: expected uniform, zipf[:THETA], latest, "
+                "hotspot[:FRACTION] or sequential",
+                s);
+  }
+}
+
+static const char *option_value(int argc, char **argv, int *i, const char *name) {
+  const char *a = argv[*i];
+  size_t n = strlen(name);
+  if (strncmp(a, name, n) != 0) return nullptr;
+  if (a[n] == '=') return a + n + 1;
+  if (a[n] != '\0') return nullptr;
+  if (*i + 1 >= argc) usage_error("%s needs a value", name);
+  return argv[++*i];
+}
+
+static void parse_options(int argc, char **argv) {
+  int i = 1;
+  bool mode_seen = false;
+  for (; i < argc; i++) {
+    const char *a = argv[i];
+    const char *v;
+    if (!strcmp(a, "--")) {
+      i++;
+      break;
+    } else if (!strcmp(a, "--help") || !strcmp(a, "-h")) {
+      usage(stdout);
+      exit(0);
+    } else if (!strcmp(a, "--version")) {
+      printf("kvproof %s\n", KVPROOF_VERSION);
+      exit(0);
+    } else if (!strcmp(a, "--durable") || !strcmp(a, "--plain")) {
+      bool d = a[2] == 'd';
+      if (mode_seen && d != opt_durable) usage_error("--durable and --plain exclude each other");
+      mode_seen = true;
+      opt_durable = d;
+    } else if (!strcmp(a, "--no-trace")) {
+      opt_trace = false;
+    } else if (!strcmp(a, "--quiet")) {
+      opt_quiet = true;
+    } else if ((v = option_value(argc, argv, &i, "--ops"))) {
+      opt_ops = parse_u64("--ops", v, 0, MAX_OPS);
+    } else if ((v = option_value(argc, argv, &i, "--keys"))) {
+      opt_keys = parse_u64("--keys", v, 1, MAX_KEYS);
+    } else if ((v = option_value(argc, argv, &i, "--mix"))) {
+      parse_mix(v);
+    } else if ((v = option_value(argc, argv, &i, "--dist"))) {
+      parse_dist(v);
+    } else if ((v = option_value(argc, argv, &i, "--kills"))) {
+      opt_kills = parse_u64("--kills", v, 0, MAX_OPS);
+    } else if ((v = option_value(argc, argv, &i, "--pauses"))) {
+      opt_pauses = parse_u64("--pauses", v, 0, MAX_OPS);
+    } else if ((v = option_value(argc, argv, &i, "--seed"))) {
+      opt_seed = parse_u64("--seed", v, 0, UINT64_MAX);
+    } else if ((v = option_value(argc, argv, &i, "--json"))) {
+      if (!*v) usage_error("--json needs a file name");
+      opt_json = v;
+    } else if ((v = option_value(argc, argv, &i, "--kill-kinds"))) {
+      parse_kinds(v);
+    } else if ((v = option_value(argc, argv, &i, "--stall-ms"))) {
+      opt_stall_ms = parse_u64("--stall-ms", v, 1, 3600000);
+    } else {
+      usage_error("unknown option '%s'", a);
+    }
+  }
+  if (i >= argc) usage_error("no server given: kvchaos [options] -- SERVER [ARGS...]");
+  for (; i < argc; i++) server_argv.push_back(argv[i]);
+  // The server runs in a directory of its own: a path relative to ours
+  // must still name it there.  A bare name is looked up along PATH.
+  if (server_argv[0].find('/') != std::string::npos && server_argv[0][0] != '/') {
+    char cwd[4096];
+    if (!getcwd(cwd, sizeof cwd)) usage_error("cannot tell the current directory");
+    server_argv[0] = std::string(cwd) + "/" + server_argv[0];
+  }
+  server_argv.push_back(opt_durable ? "1" : "0");
+  if (opt_kills > opt_ops) opt_kills = opt_ops;
+  if (opt_pauses > opt_ops) opt_pauses = opt_ops;
+}
+
+// ---------------------------------------------------------------- random, keys, values
+
+// splitmix64: the same seed gives the same run on every library.
+struct Rng {
+  uint64_t state;
+  uint64_t next() {
+    uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+  }
+  uint64_t below(uint64_t n) { return (uint64_t)(((unsigned __int128)next() * n) >> 64); }
+  double unit() { return (double)(next() >> 11) * (1.0 / 9007199254740992.0); }
+};
+
+static uint64_t hash2(uint64_t a, uint64_t b) {
+  Rng r{a * 0x9e3779b97f4a7c15ULL ^ b};
+  r.next();
+  return r.next();
+}
+
+static const char TOKEN_BYTES[] =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.";
+
+// Key index k as a token of 4..32 bytes: "k" and its index, then bytes
+// that depend on the seed.  The index part keeps distinct keys apart.
+static std::string key_token(uint64_t k) {
+  char head[24];
+  int n = snprintf(head, sizeof head, "k%" PRIu64 "_", k);
+  uint64_t h = hash2(opt_seed ^ 0x6b6579, k);
+  size_t len = (size_t)n + (size_t)(h % (uint64_t)(KV_LEN - n + 1));
+  std::string t(head);
+  while (t.size() < len) {
+    h = hash2(h, t.size());
+    t += TOKEN_BYTES[h % (sizeof TOKEN_BYTES - 1)];
+  }
+  return t;
+}
+
+// The value that the S at seq s stores: its seq in hex, so that a value read
+// back names the write it came from, then 0..24 bytes from the seed.
+static std::string value_token(uint64_t s) {
+  char head[16];
+  snprintf(head, sizeof head, "%08" PRIx64, s);
+  uint64_t h = hash2(opt_seed ^ 0x76616c, s);
+  size_t len = 8 + (size_t)(h % 25);
+  std::string t(head);
+  while (t.size() < len) {
+    h = hash2(h, t.size());
+    t += TOKEN_BYTES[h % (sizeof TOKEN_BYTES - 1)];
+  }
+  return t;
+}
+
+static void to_field(const std::string &token, char field[KV_LEN]) {
+  memset(field, KV_FILLER, KV_LEN);
+  memcpy(field, token.data(), token.size());
+}
+
+// ---------------------------------------------------------------- the workload and the plan
+
+struct WorkOp {
+  char op;
+  uint32_t key;
+};
+static std::vector<WorkOp> workload;
+
+static void make_workload() {
+  if (opt_keys == 0) abort(); // --keys is parsed as 1 or more; every key below is modulo it
+  Rng r{opt_seed ^ 0x776f726b6c6f6164ULL};
+  std::vector<double> cdf;
+  if (opt_dist == DIST_ZIPF || opt_dist == DIST_LATEST) {
+    double theta = opt_dist == DIST_ZIPF ? opt_theta : 0.99;
+    cdf.resize(opt_keys);
+    double sum = 0;
+    for (uint64_t i = 0; i < opt_keys; i++) cdf[i] = (sum += pow((double)(i + 1), -theta));
+    for (double &c : cdf) c /= sum;
+  }
+  auto zipf_rank = [&]() -> uint64_t {
+    double u = r.unit();
+    size_t lo = 0, hi = cdf.size() - 1;
+    while (lo < hi) {
+      size_t mid = (lo + hi) / 2;
+      if (cdf[mid] < u)
+        lo = mid + 1;
+      else
+        hi = mid;
+    }
+    return lo;
+  };
+  uint64_t total = opt_weight[0] + opt_weight[1] + opt_weight[2] + opt_weight[3];
+  uint64_t latest = 0, sequential = 0;
+  workload.reserve(opt_ops);
+  for (uint64_t i = 0; i < opt_ops; i++) {
+    uint64_t x = r.below(total);
+    int letter = 0;
+    while (x >= opt_weight[letter]) x -= opt_weight[letter++];
+    WorkOp w{"SGDC"[letter], 0};
+    if (w.op != 'C') {
+      uint64_t k;
+      switch (opt_dist) {
+      case DIST_ZIPF:
+        k = zipf_rank();
+        break;
+      case DIST_LATEST:
+        if (w.op == 'S')
+          k = latest = (latest + 1) % opt_keys;
+        else
+          k = (latest + opt_keys - zipf_rank()) % opt_keys;
+        break;
+      case DIST_HOTSPOT: {
+        uint64_t hot = (uint64_t)(opt_hot * (double)opt_keys);
+        if (hot < 1) hot = 1;
+        if (hot >= opt_keys)
+          k = r.below(opt_keys);
+        else if (r.unit() < 1.0 - opt_hot)
+          k = r.below(hot);
+        else
+          k = hot + r.below(opt_keys - hot);
+        break;
+      }
+      case DIST_SEQUENTIAL:
+        k = sequential;
+        sequential = (sequential + 1) % opt_keys;
+        break;
+      default:
+        k = r.below(opt_keys);
+      }
+      w.key = (uint32_t)k;
+    }
+    workload.push_back(w);
+  }
+}
+
+enum KillKind { KILL_MOMENT, KILL_ACK, KILL_SYSCALL_RESPONSE, KILL_SYSCALL_ANY, KILL_KINDS };
+static const char *const KILL_NAME[KILL_KINDS] = {"moment", "ack", "syscall-response",
+                                                  "syscall-any"};
+
+struct KillPlan {
+  uint64_t op; // armed when this workload op is sent
+  int kind;
+  int planned_kind; // before a missing tracer turned a syscall kill into an ack kill
+  uint64_t param;   // moment: microseconds after arming; syscall-any: the n-th call returning
+};
+struct PausePlan {
+  uint64_t op;
+  uint64_t ms;
+};
+static std::vector<KillPlan> kills;
+static std::vector<PausePlan> pauses;
+
+// n points spread over the ops: one in each of n equal stretches, at a
+// random place within it, so that kills reach every part of the run.
+static std::vector<uint64_t> spread(Rng *r, uint64_t n) {
+  std::vector<uint64_t> at;
+  for (uint64_t j = 0; j < n; j++) {
+    uint64_t lo = j * opt_ops / n, hi = (j + 1) * opt_ops / n;
+    at.push_back(lo + r->below(hi > lo ? hi - lo : 1));
+  }
+  return at;
+}
+
+static void make_plan(bool tracing) {
+  Rng r{opt_seed ^ 0x6b696c6c73ULL};
+  const uint64_t *weight = opt_kind_weight;
+  uint64_t total = weight[0] + weight[1] + weight[2] + weight[3];
+  for (uint64_t op : spread(&r, opt_kills)) {
+    uint64_t x = r.below(total);
+    int kind = 0;
+    while (x >= weight[kind]) x -= weight[kind++];
+    KillPlan k{op, kind, kind, 0};
+    if (kind == KILL_MOMENT) k.param = r.below(500);
+    if (kind == KILL_SYSCALL_ANY) k.param = 1 + r.below(8);
+    if (!tracing && kind >= KILL_SYSCALL_RESPONSE) k.kind = KILL_ACK;
+    kills.push_back(k);
+  }
+  Rng p{opt_seed ^ 0x7061757365ULL};
+  for (uint64_t op : spread(&p, opt_pauses)) pauses.push_back({op, 1 + p.below(40)});
+}
+
+// ---------------------------------------------------------------- run state
+
+static long long now_us() {
+  struct timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return ts.tv_sec * 1000000LL + ts.tv_nsec / 1000;
+}
+
+static std::vector<ChaosRequest> history; // every request sent, by seq
+static std::vector<int64_t> op_of_seq;    // its workload op, -1 for a read-back
+static KeyState model;                    // the store after seq next_check - 1
+static int64_t next_check = 0;            // the next response to check, in seq order
+static ResponseRecord window[KV_WINDOW];  // responses held until their turn
+static bool in_window[KV_WINDOW];
+static Server srv;
+static int sigfd = -1;
+static std::string work_dir;
+static bool tracing = false;
+static std::string trace_note;
+
+static uint64_t next_op = 0; // the next workload op to send
+static size_t kill_next = 0; // the next kill to arm
+static size_t pause_next = 0;
+static int lifetime = 0;                 // servers started so far
+static int64_t life_first = 0;           // the first seq sent to the current server
+static int64_t life_answered = -1;       // the highest seq it answered
+static uint64_t life_response_bytes = 0; // bytes it wrote down the response pipe (traced)
+
+static bool kill_armed = false;
+static int64_t armed_seq = 0;       // ack and syscall kills: the first seq they may fire on
+static long long kill_deadline = 0; // moment kills
+static uint64_t syscalls_seen = 0;  // syscall-any: calls returned since arming
+static bool kill_now = false;
+static std::string kill_moment; // what the kill landed on, for the report
+
+static bool paused = false;
+static long long pause_end = 0;
+static long long last_progress = 0;
+
+static bool reading_back = false;           // the current server is reading back
+static std::vector<uint32_t> readback_keys; // keys still to ask for
+static std::vector<Readback> reads;         // what it answered
+static std::vector<std::string> reads_raw;  // the same, as the value fields it sent
+static int64_t readback_base = -1;          // the last seq before the killed server's first
+static int64_t readback_settled = -1, readback_last = -1; // the kill's open stretch
+
+static std::string buffered; // response bytes not yet a whole record
+
+// ---------------------------------------------------------------- report
+
+static std::string json_events;
+static int json_event_count = 0;
+static uint64_t kills_done = 0, pauses_done = 0, requests_sent = 0, torn_responses = 0;
+static uint64_t kills_by_kind[KILL_KINDS];
+
+struct Violation {
+  std::string kind;    // short name
+  std::string message; // what is printed
+  int64_t key = -1;
+  int64_t seq = -1, lost_seq = -1, settled = -1, last_sent = -1;
+};
+static bool violated = false;
+static Violation violation;
+
+static std::string json_string(const std::string &s) {
+  std::string o = "\"";
+  for (unsigned char c : s) {
+    if (c == '"' || c == '\\') {
+      o += '\\';
+      o += (char)c;
+    } else if (c < 0x20 || c >= 0x7f) {
+      char b[8];
+      snprintf(b, sizeof b, "\\u%04x", c);
+      o += b;
+    } else {
+      o += (char)c;
+    }
+  }
+  return o + "\"";
+}
+
+static void add_event(const std::string &fields) {
+  json_events += json_event_count++ ? ",\n    {" : "\n    {";
+  json_events += fields + "}";
+}
+
+static void say(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+static void say(const char *fmt, ...) {
+  if (opt_quiet) return;
+  va_list ap;
+  va_start(ap, fmt);
+  vprintf(fmt, ap);
+  va_end(ap);
+  fflush(stdout);
+}
+
+static std::string describe_holds(int64_t holds) {
+  if (holds == HOLDS_NOTHING) return "nothing";
+  if (holds == HOLDS_UNKNOWN) return "a value that no write of this run stored";
+  char b[96];
+  snprintf(b, sizeof b, "\"%s\" (stored by seq %lld)", value_token((uint64_t)holds).c_str(),
+           (long long)holds);
+  return b;
+}
+
+static std::string describe_request(int64_t s) {
+  const ChaosRequest &r = history[(size_t)s];
+  char b[160];
+  if (r.op == 'C')
+    snprintf(b, sizeof b, "C at seq %lld", (long long)s);
+  else if (r.op == 'S')
+    snprintf(b, sizeof b, "S %s \"%s\" at seq %lld", key_token(r.key).c_str(),
+             value_token((uint64_t)s).c_str(), (long long)s);
+  else
+    snprintf(b, sizeof b, "%c %s at seq %lld", r.op, key_token(r.key).c_str(), (long long)s);
+  return b;
+}
+
+static std::string last_kill_text() {
+  if (kills_done == 0) return "before the first kill";
+  char b[96];
+  snprintf(b, sizeof b, "after kill %llu (%s)", (unsigned long long)kills_done,
+           kill_moment.c_str());
+  return b;
+}
+
+static void fail(const std::string &kind, const std::string &message) {
+  if (violated) return;
+  violated = true;
+  violation.kind = kind;
+  violation.message = message;
+}
+
+// ---------------------------------------------------------------- requests and responses
+
+static void send_request(char op, uint32_t key, int64_t work_op) {
+  int64_t seq = (int64_t)history.size();
+  history.push_back({op, key, false});
+  op_of_seq.push_back(work_op);
+  char keyf[KV_LEN + 1], valf[KV_LEN + 1];
+  if (op == 'C')
+    memset(keyf, KV_FILLER, KV_LEN);
+  else
+    to_field(key_token(key), keyf);
+  if (op == 'S')
+    to_field(value_token((uint64_t)seq), valf);
+  else
+    memset(valf, KV_FILLER, KV_LEN);
+  char line[REQUEST_LINE_LEN];
+  format_request(line, (uint32_t)seq, op, keyf, valf);
+  requests_sent++;
+  // 16 lines fit in any pipe, so the write does not block; a server that has
+  // gone shows as EPIPE here and as the end of its output below.
+  ssize_t w;
+  do w = write(srv.to_server, line, sizeof line);
+  while (w < 0 && errno == EINTR);
+  last_progress = now_us();
+}
+
+// What a read-back response says the key holds.
+static int64_t decode_holds(const ResponseRecord &r) {
+  char none[KV_LEN];
+  memset(none, KV_FILLER, KV_LEN);
+  if (r.res == 0 && memcmp(r.value, none, KV_LEN) == 0) return HOLDS_NOTHING;
+  if (r.res != 1) return HOLDS_UNKNOWN;
+  char hex[9];
+  memcpy(hex, r.value, 8);
+  hex[8] = '\0';
+  char *end;
+  unsigned long long s = strtoull(hex, &end, 16);
+  if (*end != '\0' || s >= history.size()) return HOLDS_UNKNOWN;
+  char want[KV_LEN];
+  to_field(value_token(s), want);
+  return memcmp(want, r.value, KV_LEN) == 0 ? (int64_t)s : HOLDS_UNKNOWN;
+}
+
+static std::string field_text(const char *f) {
+  std::string s;
+  for (int i = 0; i < KV_LEN; i++) s += f[i] ? f[i] : '.';
+  return s;
+}
+
+// Checks the response to seq s against the model and carries the request out
+// on it; a read-back response is only recorded.
+static void check_response(int64_t s, const ResponseRecord &got) {
+  const ChaosRequest &r = history[(size_t)s];
+  if (op_of_seq[(size_t)s] < 0) {
+    reads.push_back({r.key, decode_holds(got)});
+    reads_raw.push_back(std::to_string(got.res) + " \"" + field_text(got.value) + "\"");
+    return;
+  }
+  int expect_res = 1;
+  char expect[KV_LEN];
+  memset(expect, KV_FILLER, KV_LEN);
+  if (r.op != 'C') {
+    int64_t holds = model[r.key];
+    expect_res = holds >= 0;
+    if (holds >= 0) to_field(value_token((uint64_t)holds), expect);
+  }
+  apply_request(&model, r, s);
+  if (got.res == expect_res && memcmp(got.value, expect, KV_LEN) == 0) return;
+  char b[512];
+  snprintf(b, sizeof b,
+           "the response to %s is wrong: expected res %d and \"%s\", got res %d and \"%s\"\n"
+           "  %s; the model was decided at the restart before it",
+           describe_request(s).c_str(), expect_res, field_text(expect).c_str(), got.res,
+           field_text(got.value).c_str(), last_kill_text().c_str());
+  fail("wrong response", b);
+  violation.seq = s;
+  violation.key = r.op == 'C' ? -1 : r.key;
+}
+
+static void fire_kill(const std::string &moment) {
+  kill_now = true;
+  kill_moment = moment;
+}
+
+// Whether the workload request s, answered with res, changed the store: an
+// S always does (no value is stored twice), a D when the key was there.  A
+// kill that loses only a D of an absent key would show nothing.
+static bool is_write(int64_t s, int res) {
+  if (s < 0 || (size_t)s >= history.size() || op_of_seq[(size_t)s] < 0) return false;
+  char op = history[(size_t)s].op;
+  return op == 'S' || op == 'C' || (op == 'D' && res == 1);
+}
+
+// One 44-byte record from the server.
+static void take_record(const char *rec) {
+  ResponseRecord r;
+  if (!scan_response(rec, &r)) {
+    fail("invalid response", "the server wrote a response line whose byte 43 is not a newline: \"" +
+                                 std::string(rec, 43) + "\"");
+    return;
+  }
+  int64_t s = r.seq;
+  if (s < next_check || s >= next_check + (int64_t)KV_WINDOW || s >= (int64_t)history.size()) {
+    char b[160];
+    snprintf(
+        b, sizeof b,
+        "the server answered seq %lld, which is not outstanding (the window is seqs %lld..%lld)",
+        (long long)s, (long long)next_check,
+        (long long)std::min<int64_t>(next_check + 15, history.size() - 1));
+    fail("invalid seq", b);
+    return;
+  }
+  if (in_window[s % KV_WINDOW]) {
+    char b[96];
+    snprintf(b, sizeof b, "the server answered seq %lld twice", (long long)s);
+    fail("duplicate seq", b);
+    return;
+  }
+  in_window[s % KV_WINDOW] = true;
+  window[s % KV_WINDOW] = r;
+  history[(size_t)s].answered = true;
+  if (s > life_answered) life_answered = s;
+  last_progress = now_us();
+  while (!violated && in_window[next_check % KV_WINDOW]) {
+    in_window[next_check % KV_WINDOW] = false;
+    check_response(next_check, window[next_check % KV_WINDOW]);
+    next_check++;
+  }
+  if (kill_armed && !kill_now && kills[kill_next].kind == KILL_ACK && s >= armed_seq &&
+      is_write(s, r.res)) {
+    char b[96];
+    snprintf(b, sizeof b, "at the arrival of the response to the %c at seq %lld",
+             history[(size_t)s].op, (long long)s);
+    fire_kill(b);
+  }
+}
+
+// Reads what the server wrote; false at the end of its output.
+static bool read_responses() {
+  char buf[1 << 14];
+  ssize_t n = read(srv.from_server, buf, sizeof buf);
+  if (n < 0) return errno == EINTR || errno == EAGAIN;
+  if (n == 0) return false;
+  buffered.append(buf, (size_t)n);
+  size_t at = 0;
+  // Records behind the one an ack kill fires on were written before the
+  // kill too: they count as answered.
+  while (buffered.size() - at >= RESPONSE_LINE_LEN && !violated) {
+    take_record(buffered.data() + at);
+    at += RESPONSE_LINE_LEN;
+  }
+  buffered.erase(0, at);
+  return true;
+}
+
+// The tracer's look at each system call that returns.
+static bool on_syscall_exit(void *, const SyscallExit &e) {
+  bool write_call = e.nr == (uint64_t)SYS_write || e.nr == (uint64_t)SYS_writev;
+  bool response_write = write_call && e.rval > 0 && is_response_fd(&srv, e.tid, e.args[0]);
+  bool armed = kill_armed && !kill_now;
+  int kind = armed ? kills[kill_next].kind : -1;
+  if (kind == KILL_SYSCALL_ANY && ++syscalls_seen >= kills[kill_next].param) {
+    char b[96];
+    const char *name = e.nr == (uint64_t)SYS_read    ? " (read)"
+                       : e.nr == (uint64_t)SYS_write ? " (write)"
+                                                     : "";
+    snprintf(b, sizeof b, "right after system call %llu%s returned %lld in thread %d",
+             (unsigned long long)e.nr, name, (long long)e.rval, (int)e.tid);
+    fire_kill(b);
+    return true;
+  }
+  if (!response_write) return false;
+  // Where the written bytes fall in the stream of 44-byte records, and the
+  // seqs of the records they begin.
+  char bytes[KV_WINDOW * RESPONSE_LINE_LEN];
+  size_t want = std::min<size_t>((size_t)e.rval, sizeof bytes), got = 0;
+  if (e.nr == (uint64_t)SYS_write) {
+    got = read_tracee(e.tid, e.args[1], bytes, want);
+  } else {
+    struct iovec iov[16];
+    size_t count = std::min<uint64_t>(e.args[2], 16);
+    size_t n = read_tracee(e.tid, e.args[1], (char *)iov, count * sizeof iov[0]) / sizeof iov[0];
+    for (size_t i = 0; i < n && got < want; i++)
+      got += read_tracee(e.tid, (uint64_t)iov[i].iov_base, bytes + got,
+                         std::min(iov[i].iov_len, want - got));
+  }
+  uint64_t offset = life_response_bytes % RESPONSE_LINE_LEN;
+  life_response_bytes += (uint64_t)e.rval;
+  if (kind != KILL_SYSCALL_RESPONSE) return false;
+  for (size_t at = offset ? RESPONSE_LINE_LEN - offset : 0; at + 8 <= got;
+       at += RESPONSE_LINE_LEN) {
+    char hex[9];
+    memcpy(hex, bytes + at, 8);
+    hex[8] = '\0';
+    char *end;
+    long long s = strtoll(hex, &end, 16);
+    int res = at + RESPONSE_RES_OFFSET < got ? bytes[at + RESPONSE_RES_OFFSET] - '0' : 1;
+    if (*end == '\0' && s >= armed_seq && is_write(s, res)) {
+      char b[128];
+      snprintf(b, sizeof b, "right after the write of the response to the %c at seq %lld returned",
+               history[(size_t)s].op, s);
+      fire_kill(b);
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------- server lives
+
+[[noreturn]] static void cannot_start(const std::string &err) {
+  fprintf(stderr, "kvchaos: cannot start %s: %s\n", server_argv[0].c_str(), err.c_str());
+  kill_server(&srv);
+  exit(2);
+}
+
+static bool next_kill_traced() {
+  return tracing && kill_next < kills.size() && kills[kill_next].kind >= KILL_SYSCALL_RESPONSE;
+}
+
+static void start_life() {
+  std::string err;
+  if (!start_server(server_argv, work_dir, next_kill_traced(), &srv, &err)) cannot_start(err);
+  lifetime++;
+  life_first = (int64_t)history.size();
+  life_answered = life_first - 1;
+  life_response_bytes = 0;
+  buffered.clear();
+  last_progress = now_us();
+}
+
+// Reads the server's output to its end after the kill: every whole record
+// there was written before the server died, so it is acknowledged.
+static void drain() {
+  long long deadline = now_us() + 2000000;
+  for (;;) {
+    struct pollfd p = {srv.from_server, POLLIN, 0};
+    long long left = (deadline - now_us()) / 1000;
+    if (left <= 0) break;
+    int r = poll(&p, 1, (int)left);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;
+    if (!read_responses()) break;
+  }
+  if (!buffered.empty()) torn_responses++;
+  buffered.clear();
+}
+
+// Which keys the restarted server is asked about.  Durable: every key the
+// last server was sent a request for (their values are what the prefix
+// decides), and after a C every key the store held when it started.
+// Plain: every key that could still be there.
+static std::vector<uint32_t> keys_to_read(const KeyState &at_start) {
+  std::vector<char> want(opt_keys, 0);
+  bool clear = false;
+  for (int64_t s = life_first; s < (int64_t)history.size(); s++) {
+    const ChaosRequest &r = history[(size_t)s];
+    if (r.op == 'C')
+      clear = true;
+    else if (opt_durable || r.op == 'S')
+      want[r.key] = 1;
+  }
+  if (clear || !opt_durable)
+    for (uint64_t k = 0; k < opt_keys; k++)
+      if (at_start[k] >= 0) want[k] = 1;
+  std::vector<uint32_t> keys;
+  for (uint64_t k = 0; k < opt_keys; k++)
+    if (want[k]) keys.push_back((uint32_t)k);
+  return keys;
+}
+
+static KeyState life_start_state;      // the store when the current server started
+static std::string pending_kill_event; // the JSON of the last kill, until its read-back decides
+
+static void do_kill() {
+  const KillPlan &plan = kills[kill_next];
+  kill_server(&srv);
+  drain();
+  close_server(&srv);
+  kill_armed = kill_now = false;
+  if (paused) {
+    paused = false;
+    pauses_done++;
+  }
+  kills_done++;
+  kills_by_kind[plan.kind]++;
+
+  // Everything up to the highest answered seq must have taken effect; check
+  // what was answered and carry the rest out on the model unchecked.
+  int64_t settled = std::max(life_answered, next_check - 1);
+  for (int64_t s = next_check; s <= settled && !violated; s++) {
+    bool has = in_window[s % KV_WINDOW];
+    in_window[s % KV_WINDOW] = false;
+    if (has)
+      check_response(s, window[s % KV_WINDOW]);
+    else
+      apply_request(&model, history[(size_t)s], s);
+  }
+  int64_t last_sent = (int64_t)history.size() - 1;
+  for (bool &w : in_window) w = false;
+  next_check = last_sent + 1;
+  readback_base = life_first - 1;
+  readback_settled = settled;
+  readback_last = last_sent;
+  readback_keys = keys_to_read(life_start_state);
+  std::reverse(readback_keys.begin(), readback_keys.end()); // popped from the back in key order
+  reads.clear();
+  reads_raw.clear();
+
+  char b[512];
+  snprintf(b, sizeof b,
+           "kill %llu (%s, armed at op %llu) %s: answered through seq %lld, %lld in flight",
+           (unsigned long long)kills_done, KILL_NAME[plan.kind], (unsigned long long)plan.op,
+           kill_moment.c_str(), (long long)settled, (long long)(last_sent - settled));
+  say("%s", b);
+  char ev[512];
+  snprintf(ev, sizeof ev,
+           "\"event\": \"kill\", \"n\": %llu, \"kind\": %s, \"planned_kind\": %s, \"op\": %llu, "
+           "\"param\": %llu, "
+           "\"moment\": %s, \"answered_through\": %lld, \"last_sent\": %lld",
+           (unsigned long long)kills_done, json_string(KILL_NAME[plan.kind]).c_str(),
+           json_string(KILL_NAME[plan.planned_kind]).c_str(), (unsigned long long)plan.op,
+           (unsigned long long)plan.param, json_string(kill_moment).c_str(), (long long)settled,
+           (long long)last_sent);
+  kill_next++;
+  if (violated) {
+    say("\n");
+    add_event(ev);
+    return;
+  }
+  start_life();
+  reading_back = true;
+  say(", read back %zu keys", readback_keys.size());
+  pending_kill_event = ev; // finish_readback completes it with the decision
+}
+
+static void finish_readback() {
+  reading_back = false;
+  if (opt_durable) model = life_start_state; // the sweep replays the killed server's requests
+  Decision d = opt_durable ? decide_durable(history, readback_base, readback_settled, readback_last,
+                                            reads, &model)
+                           : decide_plain(reads, &model);
+  std::string ev = pending_kill_event;
+  char b[1536];
+  if (d.kind == DECIDED) {
+    std::string fits = opt_durable ? describe_ranges(d.prefixes) : std::string("empty");
+    say(": %s%s\n", opt_durable ? "prefix through " : "", fits.c_str());
+    ev +=
+        ", \"read_back\": " + std::to_string(reads.size()) + ", \"decided\": " + json_string(fits);
+    add_event(ev);
+    life_start_state = model;
+    return;
+  }
+  say(": no prefix fits\n");
+  std::string key = key_token(d.key);
+  std::string open;
+  if (readback_last > readback_settled)
+    open = "seqs " + std::to_string(readback_settled + 1) + ".." + std::to_string(readback_last) +
+           " were in flight";
+  else
+    open = "nothing was in flight";
+  char seqs[256];
+  snprintf(seqs, sizeof seqs, "  %s; answered through seq %lld, %s", last_kill_text().c_str(),
+           (long long)readback_settled, open.c_str());
+  switch (d.kind) {
+  case LOST_WRITE: {
+    bool answered = history[(size_t)d.lost_seq].answered;
+    char op = history[(size_t)d.lost_seq].op;
+    const char *effect = op == 'S'   ? "stored its value"
+                         : op == 'D' ? "removed the key"
+                                     : "emptied the store";
+    std::string kept;
+    if (d.kept_through != -2)
+      kept = "\n  the keys read back hold the store as it was after seq " +
+             std::to_string(d.kept_through) +
+             ": the server kept the requests up to there and lost the rest";
+    snprintf(b, sizeof b,
+             "key %s holds %s after the restart, but the %s %s\n"
+             "  %s%s: the write was lost%s\n%s",
+             key.c_str(), describe_holds(d.holds).c_str(), answered ? "acknowledged" : "settled",
+             describe_request(d.lost_seq).c_str(), effect,
+             answered ? "" : " (it was not answered, but a later seq was)", kept.c_str(), seqs);
+    fail("lost write", b);
+    violation.lost_seq = d.lost_seq;
+    break;
+  }
+  case UNEXPLAINED_VALUE: {
+    std::string raw;
+    for (size_t i = 0; i < reads.size(); i++)
+      if (reads[i].key == d.key) raw = reads_raw[i];
+    snprintf(b, sizeof b,
+             "key %s holds %s (the read-back answered res and value %s) after the restart,\n"
+             "  which no prefix of the requests explains; at the shortest allowed prefix it holds "
+             "%s\n%s",
+             key.c_str(), describe_holds(d.holds).c_str(), raw.c_str(),
+             describe_holds(d.expected).c_str(), seqs);
+    fail("unexplained value", b);
+    break;
+  }
+  case NO_COMMON_PREFIX:
+    snprintf(
+        b, sizeof b,
+        "no one prefix explains the keys read back: %s holds %s (fits the prefix through %s),\n"
+        "  %s holds %s (fits the prefix through %s)\n%s",
+        key.c_str(), describe_holds(d.holds).c_str(), describe_ranges(d.key_fits).c_str(),
+        key_token(d.other_key).c_str(), describe_holds(d.other_holds).c_str(),
+        describe_ranges(d.other_fits).c_str(), seqs);
+    fail("no common prefix", b);
+    break;
+  case KEPT_IN_PLAIN:
+    snprintf(b, sizeof b,
+             "key %s holds %s after a restart in plain mode, where the store must start empty\n%s",
+             key.c_str(), describe_holds(d.holds).c_str(), seqs);
+    fail("kept in plain mode", b);
+    break;
+  default:
+    break;
+  }
+  violation.key = d.key;
+  violation.settled = readback_settled;
+  violation.last_sent = readback_last;
+  ev += ", \"read_back\": " + std::to_string(reads.size()) + ", \"decided\": null";
+  add_event(ev);
+}
+
+static void arm_due() {
+  if (!kill_armed && kill_next < kills.size() && next_op > kills[kill_next].op) {
+    const KillPlan &k = kills[kill_next];
+    kill_armed = true;
+    armed_seq = (int64_t)history.size() - 1;
+    syscalls_seen = 0;
+    if (k.kind == KILL_MOMENT) kill_deadline = now_us() + (long long)k.param;
+  }
+  if (!paused && pause_next < pauses.size() && next_op > pauses[pause_next].op) {
+    const PausePlan &p = pauses[pause_next++];
+    paused = true;
+    pause_end = now_us() + (long long)p.ms * 1000;
+    pause_server(&srv);
+    say("pause %zu: %llu ms after op %llu\n", pause_next, (unsigned long long)p.ms,
+        (unsigned long long)p.op);
+    char ev[128];
+    snprintf(ev, sizeof ev, "\"event\": \"pause\", \"n\": %zu, \"op\": %llu, \"ms\": %llu",
+             pause_next, (unsigned long long)p.op, (unsigned long long)p.ms);
+    add_event(ev);
+  }
+}
+
+static void server_gone(const char *how) {
+  char b[1024];
+  snprintf(b, sizeof b, "the server %s with %lld requests outstanding, %s", how,
+           (long long)((int64_t)history.size() - next_check), last_kill_text().c_str());
+  std::string text = b;
+  if (lifetime == 1 && life_answered < 0)
+    text += "\n  it answered nothing: it runs in " + work_dir +
+            ", so a relative path among its arguments would name nothing there";
+  fail("server ended", text);
+}
+
+static void ended_text(char *b, size_t n) {
+  if (!srv.ended)
+    snprintf(b, n, "closed its output");
+  else if (WIFEXITED(srv.status))
+    snprintf(b, n, "exited with status %d", WEXITSTATUS(srv.status));
+  else
+    snprintf(b, n, "was killed by signal %d", WTERMSIG(srv.status));
+}
+
+// ---------------------------------------------------------------- the run
+
+static void run() {
+  model.assign(opt_keys, HOLDS_NOTHING);
+  life_start_state = model;
+  start_life();
+  while (!violated) {
+    // Send while the window has room.
+    int64_t outstanding = (int64_t)history.size() - next_check;
+    if (reading_back) {
+      while (outstanding < (int64_t)KV_WINDOW && !readback_keys.empty()) {
+        send_request('G', readback_keys.back(), -1);
+        readback_keys.pop_back();
+        outstanding++;
+      }
+      if (readback_keys.empty() && outstanding == 0) {
+        finish_readback();
+        continue;
+      }
+    } else {
+      while (outstanding < (int64_t)KV_WINDOW && next_op < opt_ops && !kill_now) {
+        // A moment kill still waiting for its time when the next kill's op
+        // comes up fires now: a slow server must not push kills off the end.
+        if (kill_armed && kills[kill_next].kind == KILL_MOMENT && kill_next + 1 < kills.size() &&
+            next_op > kills[kill_next + 1].op) {
+          char b[96];
+          snprintf(b, sizeof b, "at the send of op %llu, before its delay ran out",
+                   (unsigned long long)next_op);
+          fire_kill(b);
+          break;
+        }
+        const WorkOp &w = workload[next_op];
+        send_request(w.op, w.key, (int64_t)next_op);
+        next_op++;
+        outstanding++;
+        arm_due();
+      }
+      // Kills still due when the workload is all sent fire at once, so
+      // that a run always has the kills it asked for.
+      if (next_op >= opt_ops && kill_next < kills.size() && !kill_now) {
+        if (!kill_armed) {
+          kill_armed = true;
+          armed_seq = (int64_t)history.size() - 1;
+        }
+        char b[96];
+        snprintf(b, sizeof b, "at the end of the workload, after the send of seq %lld",
+                 (long long)armed_seq);
+        fire_kill(b);
+      }
+      if (next_op >= opt_ops && outstanding == 0 && !kill_now) break;
+    }
+    if (kill_now) {
+      do_kill();
+      continue;
+    }
+
+    long long now = now_us();
+    long long wake = last_progress + (long long)opt_stall_ms * 1000;
+    if (paused) wake = std::min(wake, pause_end);
+    if (kill_armed && kills[kill_next].kind == KILL_MOMENT) wake = std::min(wake, kill_deadline);
+    int timeout = wake > now ? (int)((wake - now + 999) / 1000) : 0;
+    struct pollfd p[2] = {{srv.from_server, POLLIN, 0}, {sigfd, POLLIN, 0}};
+    int r = poll(p, 2, timeout);
+    if (r < 0 && errno != EINTR) {
+      fprintf(stderr, "kvchaos: poll: %s\n", strerror(errno));
+      exit(2);
+    }
+    if (r > 0 && (p[1].revents & POLLIN)) {
+      struct signalfd_siginfo si;
+      while (read(sigfd, &si, sizeof si) == (ssize_t)sizeof si) {}
+      if (pump_events(&srv, on_syscall_exit, nullptr)) continue; // kill_now is set
+    }
+    if (r > 0 && (p[0].revents & (POLLIN | POLLHUP))) {
+      if (!read_responses() && !kill_now && !violated) {
+        // The output closes a moment before the exit can be collected.
+        for (long long until = now_us() + 1000000; !srv.ended && now_us() < until; usleep(200))
+          pump_events(&srv, nullptr, nullptr);
+        char how[64];
+        ended_text(how, sizeof how);
+        server_gone(how);
+        break;
+      }
+    }
+    if (kill_now || violated) continue;
+    now = now_us();
+    if (paused && now >= pause_end) {
+      resume_server(&srv);
+      paused = false;
+      pauses_done++;
+      last_progress = now;
+    }
+    if (kill_armed && kills[kill_next].kind == KILL_MOMENT && now >= kill_deadline) {
+      char b[96];
+      snprintf(b, sizeof b, "%llu us after the send of seq %lld",
+               (unsigned long long)kills[kill_next].param, (long long)armed_seq);
+      fire_kill(b);
+      continue;
+    }
+    if (!paused && (int64_t)history.size() > next_check &&
+        now - last_progress >= (long long)opt_stall_ms * 1000) {
+      char b[256];
+      snprintf(b, sizeof b,
+               "the server sent nothing for %llu ms with %lld requests outstanding (seqs "
+               "%lld..%lld), %s; "
+               "does it flush each response?",
+               (unsigned long long)opt_stall_ms, (long long)((int64_t)history.size() - next_check),
+               (long long)next_check, (long long)history.size() - 1, last_kill_text().c_str());
+      fail("stall", b);
+    }
+  }
+  kill_server(&srv);
+  close_server(&srv);
+}
+
+static void write_json(double seconds) {
+  if (!opt_json) return;
+  FILE *f = fopen(opt_json, "w");
+  if (!f) {
+    fprintf(stderr, "kvchaos: %s: %s\n", opt_json, strerror(errno));
+    exit(2);
+  }
+  std::string server = "[";
+  for (size_t i = 0; i + 1 < server_argv.size(); i++)
+    server += (i ? ", " : "") + json_string(server_argv[i]);
+  server += "]";
+  fprintf(
+      f,
+      "{\n  \"version\": %s,\n  \"seed\": %llu,\n  \"mode\": %s,\n  \"ops\": %llu,\n  \"keys\": "
+      "%llu,\n"
+      "  \"kills_planned\": %llu,\n  \"pauses_planned\": %llu,\n  \"tracing\": %s,\n  \"server\": "
+      "%s,\n"
+      "  \"events\": [%s\n  ],\n  \"kills\": %llu,\n  \"pauses\": %llu,\n  \"requests\": %llu,\n"
+      "  \"torn_responses\": %llu,\n  \"seconds\": %.3f,\n",
+      json_string("kvproof " KVPROOF_VERSION).c_str(), (unsigned long long)opt_seed,
+      opt_durable ? "\"durable\"" : "\"plain\"", (unsigned long long)opt_ops,
+      (unsigned long long)opt_keys, (unsigned long long)opt_kills, (unsigned long long)opt_pauses,
+      tracing ? "true" : "false", server.c_str(), json_events.c_str(),
+      (unsigned long long)kills_done, (unsigned long long)pauses_done,
+      (unsigned long long)requests_sent, (unsigned long long)torn_responses, seconds);
+  if (!violated) {
+    fprintf(f, "  \"verdict\": \"pass\"\n}\n");
+  } else {
+    fprintf(f,
+            "  \"verdict\": \"violation\",\n  \"violation\": {\"kind\": %s, \"message\": %s, "
+            "\"key\": %s, "
+            "\"kill\": %llu, \"seq\": %lld, \"lost_seq\": %lld, \"answered_through\": %lld, "
+            "\"last_sent\": %lld}\n}\n",
+            json_string(violation.kind).c_str(), json_string(violation.message).c_str(),
+            violation.key >= 0 ? json_string(key_token((uint64_t)violation.key)).c_str() : "null",
+            (unsigned long long)kills_done, (long long)violation.seq, (long long)violation.lost_seq,
+            (long long)violation.settled, (long long)violation.last_sent);
+  }
+  if (fclose(f) != 0) {
+    fprintf(stderr, "kvchaos: %s: %s\n", opt_json, strerror(errno));
+    exit(2);
+  }
+}
+
+int main(int argc, char **argv) {
+  parse_options(argc, argv);
+  sigfd = chaos_proc_init();
+  if (sigfd < 0) {
+    fprintf(stderr, "kvchaos: cannot watch the server's exit: %s\n", strerror(errno));
+    return 2;
+  }
+  if (opt_trace) {
+    tracing = tracing_works(&trace_note);
+    if (!tracing)
+      fprintf(stderr,
+              "kvchaos: tracing unavailable (%s): system-call kill points become ack kills\n",
+              trace_note.c_str());
+  }
+  make_workload();
+  make_plan(tracing);
+
+  const char *tmp = getenv("TMPDIR");
+  std::string templ = std::string(tmp && *tmp ? tmp : "/tmp") + "/kvchaos-XXXXXX";
+  std::vector<char> path(templ.begin(), templ.end());
+  path.push_back('\0');
+  if (!mkdtemp(path.data())) {
+    fprintf(stderr, "kvchaos: mkdtemp %s: %s\n", templ.c_str(), strerror(errno));
+    return 2;
+  }
+  work_dir = path.data();
+
+  say("kvchaos: seed %llu, %s, %llu ops over %llu keys, %llu kills, %llu pauses, tracing %s\n",
+      (unsigned long long)opt_seed, opt_durable ? "durable" : "plain", (unsigned long long)opt_ops,
+      (unsigned long long)opt_keys, (unsigned long long)opt_kills, (unsigned long long)opt_pauses,
+      tracing ? "on" : "off");
+  long long t0 = now_us();
+  run();
+  double seconds = (double)(now_us() - t0) / 1e6;
+
+  // The directory goes, unless it holds the evidence of a violation.
+  if (!violated) {
+    std::vector<std::string> stack = {work_dir};
+    std::vector<std::string> dirs;
+    while (!stack.empty()) {
+      std::string d = stack.back();
+      stack.pop_back();
+      dirs.push_back(d);
+      if (DIR *dp = opendir(d.c_str())) {
+        while (struct dirent *e = readdir(dp)) {
+          if (!strcmp(e->d_name, ".") || !strcmp(e->d_name, "..")) continue;
+          std::string p = d + "/" + e->d_name;
+          if (e->d_type == DT_DIR)
+            stack.push_back(p);
+          else
+            unlink(p.c_str());
+        }
+        closedir(dp);
+      }
+    }
+    for (size_t i = dirs.size(); i-- > 0;) rmdir(dirs[i].c_str());
+  }
+
+  write_json(seconds);
+  if (violated) {
+    printf("kvchaos: VIOLATION (%s): %s\n", violation.kind.c_str(), violation.message.c_str());
+    printf("kvchaos: the server's directory is kept: %s\n", work_dir.c_str());
+    return 1;
+  }
+  printf("kvchaos: pass: %llu ops, %llu kills (%llu moment, %llu ack, %llu syscall-response, %llu "
+         "syscall-any), "
+         "%llu pauses, %llu requests in %.2f s\n",
+         (unsigned long long)opt_ops, (unsigned long long)kills_done,
+         (unsigned long long)kills_by_kind[0], (unsigned long long)kills_by_kind[1],
+         (unsigned long long)kills_by_kind[2], (unsigned long long)kills_by_kind[3],
+         (unsigned long long)pauses_done, (unsigned long long)requests_sent, seconds);
+  return 0;
+}

@@ -1,0 +1,629 @@
+// kvgen.cpp -- writes a workload file and its answer file for the judge.
+//
+// The answers come from the shared model of the reference semantics
+// (model/), over key indices, with the op that stored a value as its handle.
+// The answers assume that every server of the run starts without a data file.
+//
+// The same options and seed always give the same bytes: every random choice
+// comes from the splitmix64 generator below, never from a library
+// distribution whose output may change with the library.
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "kv_protocol.h"
+#include "model.h"
+
+// ---------------------------------------------------------------- limits
+
+static const uint64_t MAX_OPS = 1000000000;   // seq is 32-bit; files stay sane
+static const uint64_t MAX_KEYS = 10000000;    // bounds the static model tables
+static const uint64_t MAX_RESTARTS = 1000000; // bounds the restart table
+static const uint64_t MAX_WEIGHT = 1000000;   // per op letter in --mix
+
+// Token bytes: printable, not white space, not the filler.  A token ending
+// in filler would be the same wire key as the token without it.
+static const int ALPHABET_SIZE = 93;
+
+enum Dist { DIST_UNIFORM, DIST_ZIPF, DIST_LATEST, DIST_HOTSPOT, DIST_SEQUENTIAL };
+enum Check { CHECK_FULL, CHECK_PREFIX, CHECK_NONE };
+
+// ---------------------------------------------------------------- options
+
+static uint64_t opt_ops = 1000; // requests in the workload
+static uint64_t opt_keys = 100; // size of the key space
+// S, G, D, C.  No C by default: a clear every hundred ops kept the store at
+// a few dozen keys whatever --keys said, and a large store is what a
+// performance case must exercise.
+static uint64_t opt_weight[4] = {50, 40, 10, 0};
+static int opt_dist = DIST_UNIFORM;                    // how keys are drawn
+static const double DEFAULT_THETA = 0.99;              // zipf without :THETA
+static const double DEFAULT_HOT_FRACTION = 0.2;        // hotspot without :FRACTION
+static double opt_theta = DEFAULT_THETA;               // zipf exponent
+static double opt_hot_fraction = DEFAULT_HOT_FRACTION; // hotspot: share of hot keys
+static int opt_key_min = 1, opt_key_max = 32;          // key token lengths
+static int opt_value_min = 1, opt_value_max = 32;      // value token lengths
+static uint64_t opt_restarts = 0;                      // K lines placed at random
+static uint64_t opt_restart_every = 0;                 // a K line after every N ops
+static int opt_durable = 0;                            // the mode line
+static int opt_check = CHECK_FULL;                     // how expected values are written
+static uint64_t opt_seed = 1;                          // the seed of every choice
+static const char *opt_prefix = nullptr;               // output files PREFIX.w, PREFIX.a
+
+// ---------------------------------------------------------------- state
+
+static char alphabet[ALPHABET_SIZE];      // the token bytes, in byte order
+static uint64_t rng_state;                // the op stream's splitmix64 state
+static int key_digits;                    // fixed-width index digits of a key
+static double alias_prob[MAX_KEYS];       // zipf alias table: keep probability
+static uint32_t alias_other[MAX_KEYS];    // zipf alias table: the alias
+static uint32_t alias_work[MAX_KEYS];     // Vose's small/large lists during setup
+static uint64_t restart_at[MAX_RESTARTS]; // sorted op positions of the K lines
+static uint64_t latest_newest;            // latest: index of the newest key
+static uint64_t sequential_next;          // sequential: the next key index
+
+// ---------------------------------------------------------------- output
+
+// A file written through one big buffer: formatting per op would be too slow
+// for a million ops a second.
+struct Out {
+  int fd;
+  const char *name;
+  size_t len;
+  char buf[1 << 20];
+};
+static Out out_w; // the workload file
+static Out out_a; // the answer file
+
+// A half-written pair of files would pass for a shorter case: remove both.
+static void die_syscall(const char *call, const char *name) {
+  fprintf(stderr, "kvgen: %s(%s): %s\n", call, name, strerror(errno));
+  if (out_w.name) unlink(out_w.name);
+  if (out_a.name) unlink(out_a.name);
+  exit(1);
+}
+
+// The one place where short writes and EINTR are handled.
+static void write_all(int fd, const char *p, size_t n, const char *name) {
+  while (n > 0) {
+    ssize_t w = write(fd, p, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      die_syscall("write", name);
+    }
+    p += w;
+    n -= (size_t)w;
+  }
+}
+
+static void out_flush(Out *o) {
+  write_all(o->fd, o->buf, o->len, o->name);
+  o->len = 0;
+}
+
+// Room for one line: no line of either file is longer than 80 bytes.
+static char *out_reserve(Out *o) {
+  if (o->len + 128 > sizeof o->buf) out_flush(o);
+  return o->buf + o->len;
+}
+
+// The folders of the output prefix, as mkdir -p makes them.
+static void make_parents(const char *name) {
+  char path[4096];
+  size_t n = strlen(name);
+  if (n >= sizeof path) return; // the prefix was refused as too long already
+  memcpy(path, name, n + 1);
+  for (char *p = path + 1; *p; p++) {
+    if (*p != '/') continue;
+    *p = '\0';
+    if (mkdir(path, 0777) < 0 && errno != EEXIST) die_syscall("mkdir", path);
+    *p = '/';
+  }
+}
+
+static void out_open(Out *o, const char *name) {
+  o->len = 0;
+  o->fd = open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (o->fd < 0) die_syscall("open", name);
+  o->name = name;
+}
+
+static void out_close(Out *o) {
+  out_flush(o);
+  if (close(o->fd) < 0) die_syscall("close", o->name);
+}
+
+// ---------------------------------------------------------------- random
+
+static uint64_t mix64(uint64_t z) {
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+static uint64_t next64() {
+  rng_state += 0x9e3779b97f4a7c15ULL;
+  return mix64(rng_state);
+}
+
+// x mapped onto [0, n): the high half of a 128-bit product.
+static uint64_t scale(uint64_t x, uint64_t n) {
+  return (uint64_t)(((unsigned __int128)x * n) >> 64);
+}
+
+static uint64_t below(uint64_t n) { return scale(next64(), n); }
+
+static double unit() { return (double)(next64() >> 11) * (1.0 / 9007199254740992.0); }
+
+// Independent streams for key and value tokens, so that a key's bytes depend
+// only on its index and a value's only on the op that stored it.
+static uint64_t hash3(uint64_t a, uint64_t b) {
+  return mix64(mix64(opt_seed ^ a) + b * 0x9e3779b97f4a7c15ULL);
+}
+
+// ---------------------------------------------------------------- tokens
+
+// A key token: the index in base 93, fixed width (so that distinct indices
+// give distinct tokens), then random bytes up to a length drawn for the key.
+static int key_token(uint64_t index, char *out) {
+  uint64_t h = hash3(0x6b6579, index);
+  int lo = opt_key_min > key_digits ? opt_key_min : key_digits;
+  int len = lo + (int)scale(h, (uint64_t)(opt_key_max - lo + 1));
+  uint64_t v = index;
+  for (int i = key_digits - 1; i >= 0; i--) {
+    out[i] = alphabet[v % ALPHABET_SIZE];
+    v /= ALPHABET_SIZE;
+  }
+  for (int i = key_digits; i < len; i++) {
+    if ((i - key_digits) % 8 == 0) h = mix64(h + (uint64_t)i);
+    out[i] = alphabet[((h >> (8 * ((i - key_digits) % 8))) & 0xff) * ALPHABET_SIZE >> 8];
+  }
+  return len;
+}
+
+// The value stored by op number op_index.
+static int value_token(uint64_t op_index, char *out) {
+  uint64_t h = hash3(0x76616c, op_index);
+  int len = opt_value_min + (int)scale(h, (uint64_t)(opt_value_max - opt_value_min + 1));
+  for (int i = 0; i < len; i++) {
+    if (i % 8 == 0) h = mix64(h + (uint64_t)i);
+    out[i] = alphabet[((h >> (8 * (i % 8))) & 0xff) * ALPHABET_SIZE >> 8];
+  }
+  return len;
+}
+
+// ---------------------------------------------------------------- key draws
+
+// Vose's alias method over ranks 0..n-1 with weight (rank+1)^-theta: O(n)
+// setup, then two random numbers per draw for any theta, 1 and above too.
+static void zipf_setup(uint64_t n, double theta) {
+  double sum = 0;
+  for (uint64_t r = 0; r < n; r++) {
+    alias_prob[r] = pow((double)(r + 1), -theta);
+    sum += alias_prob[r];
+  }
+  uint64_t small_top = 0, large_bottom = n; // small grows up, large grows down
+  for (uint64_t r = 0; r < n; r++) {
+    alias_prob[r] = alias_prob[r] * (double)n / sum;
+    alias_other[r] = (uint32_t)r;
+    if (alias_prob[r] < 1.0)
+      alias_work[small_top++] = (uint32_t)r;
+    else
+      alias_work[--large_bottom] = (uint32_t)r;
+  }
+  while (small_top > 0 && large_bottom < n) {
+    uint32_t s = alias_work[--small_top];
+    uint32_t l = alias_work[large_bottom];
+    alias_other[s] = l;
+    alias_prob[l] -= 1.0 - alias_prob[s];
+    if (alias_prob[l] < 1.0) {
+      large_bottom++;
+      alias_work[small_top++] = l;
+    }
+  }
+  // What is left on either list keeps itself: rounding made it about 1.
+  while (small_top > 0) alias_prob[alias_work[--small_top]] = 1.0;
+  while (large_bottom < n) alias_prob[alias_work[large_bottom++]] = 1.0;
+}
+
+static uint64_t zipf_rank() {
+  uint64_t r = below(opt_keys);
+  return unit() < alias_prob[r] ? r : alias_other[r];
+}
+
+// The key index for an S (is_store) or a G or D.
+static uint64_t draw_key(int is_store) {
+  switch (opt_dist) {
+  case DIST_ZIPF:
+    return zipf_rank();
+  case DIST_LATEST:
+    // Stores insert the next key; reads and deletes favour the newest keys.
+    if (is_store) {
+      latest_newest = (latest_newest + 1) % opt_keys;
+      return latest_newest;
+    }
+    return (latest_newest + opt_keys - zipf_rank()) % opt_keys;
+  case DIST_HOTSPOT: {
+    uint64_t hot = (uint64_t)(opt_hot_fraction * (double)opt_keys);
+    if (hot < 1) hot = 1;
+    if (hot >= opt_keys) return below(opt_keys);
+    if (unit() < 1.0 - opt_hot_fraction) return below(hot);
+    return hot + below(opt_keys - hot);
+  }
+  case DIST_SEQUENTIAL: {
+    uint64_t k = sequential_next;
+    sequential_next = (sequential_next + 1) % opt_keys;
+    return k;
+  }
+  default:
+    return below(opt_keys);
+  }
+}
+
+// ---------------------------------------------------------------- options
+
+static void usage(FILE *f) {
+  fputs("Usage: kvgen -o PREFIX [options]\n"
+        "Writes the workload PREFIX.w and its answers PREFIX.a for the judge.\n"
+        "\n"
+        "  --ops N                 requests to write (default 1000)\n"
+        "  --keys K                size of the key space (default 100)\n"
+        "  --mix S=50,G=40,D=10    relative weights of the ops; a letter left out\n"
+        "                          has weight 0 (C, the clear, is left out by\n"
+        "                          default so that the store grows)\n"
+        "  --dist D                uniform (default), zipf[:THETA] (THETA > 0,\n"
+        "                          default 0.99), latest, hotspot[:FRACTION]\n"
+        "                          (that share of the keys gets the rest of the\n"
+        "                          ops, default 0.2), sequential\n"
+        "  --key-len MIN-MAX       key token lengths, within 1..32 (default 1-32);\n"
+        "                          keys are at least as long as it takes to tell\n"
+        "                          K keys apart (93 one-byte keys at most)\n"
+        "  --value-len MIN-MAX     value token lengths, within 1..32 (default 1-32)\n"
+        "  --restarts R            R restart points (K lines) at random places\n"
+        "  --restart-every N       a restart point after every N-th request\n"
+        "  --durable | --plain     the mode line (default --plain); in plain mode\n"
+        "                          a restart empties the store, in durable mode\n"
+        "                          the store survives it\n"
+        "  --check full|prefix|none  expected values: the whole 32-byte value with\n"
+        "                          its filler (default), a random non-empty prefix\n"
+        "                          of it, or not examined (flag 0)\n"
+        "  --seed S                seed of every random choice (default 1)\n"
+        "  -o, --output PREFIX     write PREFIX.w and PREFIX.a; the folders of\n"
+        "                          PREFIX are made when missing\n"
+        "  --help                  this text\n"
+        "  --version               the version\n"
+        "\n"
+        "The answers assume that the server starts without a data file: run the\n"
+        "judge in a directory without kv-ox.dat.  The same options and seed give\n"
+        "the same bytes.\n",
+        f);
+}
+
+static void bad(const char *opt, const char *value, const char *why) {
+  fprintf(stderr, "kvgen: bad value '%s' for %s: %s\n", value, opt, why);
+  fprintf(stderr, "Try 'kvgen --help'.\n");
+  exit(2);
+}
+
+// A whole decimal number in lo..hi, or the run stops with status 2.
+static uint64_t parse_u64(const char *opt, const char *s, uint64_t lo, uint64_t hi) {
+  if (*s < '0' || *s > '9') bad(opt, s, "expected a decimal number");
+  errno = 0;
+  char *end;
+  unsigned long long v = strtoull(s, &end, 10);
+  if (*end != '\0') bad(opt, s, "expected a decimal number");
+  if (errno == ERANGE || v < lo || v > hi) {
+    char why[96];
+    snprintf(why, sizeof why, "must be within %llu..%llu", (unsigned long long)lo,
+             (unsigned long long)hi);
+    bad(opt, s, why);
+  }
+  return v;
+}
+
+static double parse_double(const char *opt, const char *whole, const char *s) {
+  errno = 0;
+  char *end;
+  double v = strtod(s, &end);
+  if (end == s || *end != '\0' || errno == ERANGE || !std::isfinite(v))
+    bad(opt, whole, "expected a number");
+  return v;
+}
+
+// MIN-MAX within 1..KV_LEN, MIN <= MAX.  Errors quote the whole value:
+// quoting one half of it ('' for "-5") would not say what was wrong.
+static void parse_range(const char *opt, const char *s, int *lo, int *hi) {
+  char buf[32];
+  const char *dash = strchr(s, '-');
+  if (!dash || (size_t)(dash - s) >= sizeof buf) bad(opt, s, "expected MIN-MAX");
+  memcpy(buf, s, (size_t)(dash - s));
+  buf[dash - s] = '\0';
+  const char *halves[2] = {buf, dash + 1};
+  uint64_t v[2];
+  for (int i = 0; i < 2; i++) {
+    char *end;
+    errno = 0;
+    v[i] = strtoull(halves[i], &end, 10);
+    if (*halves[i] < '0' || *halves[i] > '9' || *end != '\0') bad(opt, s, "expected MIN-MAX");
+    if (errno == ERANGE || v[i] < 1 || v[i] > (uint64_t)KV_LEN) {
+      char why[64];
+      snprintf(why, sizeof why, "MIN and MAX must be within 1..%d", KV_LEN);
+      bad(opt, s, why);
+    }
+  }
+  uint64_t a = v[0], b = v[1];
+  if (a > b) bad(opt, s, "MIN is greater than MAX");
+  *lo = (int)a;
+  *hi = (int)b;
+}
+
+static void parse_mix(const char *s) {
+  static const char letters[] = "SGDC";
+  int seen[4] = {0, 0, 0, 0};
+  uint64_t w[4] = {0, 0, 0, 0};
+  const char *p = s;
+  while (*p) {
+    const char *l = strchr(letters, *p);
+    if (!l || *p == '\0' || p[1] != '=')
+      bad("--mix", s, "expected LETTER=WEIGHT,... with S, G, D, C");
+    int i = (int)(l - letters);
+    if (seen[i]) bad("--mix", s, "a letter is given twice");
+    seen[i] = 1;
+    p += 2;
+    char num[16];
+    size_t n = 0;
+    while (*p && *p != ',') {
+      if (n + 1 >= sizeof num) bad("--mix", s, "weight too long");
+      num[n++] = *p++;
+    }
+    num[n] = '\0';
+    w[i] = parse_u64("--mix", num, 0, MAX_WEIGHT);
+    if (*p == ',') {
+      p++;
+      if (*p == '\0') bad("--mix", s, "trailing comma");
+    }
+  }
+  if (w[0] + w[1] + w[2] + w[3] == 0) bad("--mix", s, "all weights are 0");
+  memcpy(opt_weight, w, sizeof w);
+}
+
+static void parse_dist(const char *s) {
+  const char *colon = strchr(s, ':');
+  size_t n = colon ? (size_t)(colon - s) : strlen(s);
+  const char *arg = colon ? colon + 1 : nullptr;
+  if (n == 7 && !strncmp(s, "uniform", n) && !arg)
+    opt_dist = DIST_UNIFORM;
+  else if (n == 10 && !strncmp(s, "sequential", n) && !arg)
+    opt_dist = DIST_SEQUENTIAL;
+  else if (n == 6 && !strncmp(s, "latest", n) && !arg)
+    opt_dist = DIST_LATEST;
+  else if (n == 4 && !strncmp(s, "zipf", n)) {
+    // A later --dist replaces an earlier one whole, its parameter included.
+    opt_dist = DIST_ZIPF;
+    opt_theta = DEFAULT_THETA;
+    if (arg) {
+      opt_theta = parse_double("--dist", s, arg);
+      if (!(opt_theta > 0) || opt_theta > 100) bad("--dist", s, "THETA must be within (0, 100]");
+    }
+  } else if (n == 7 && !strncmp(s, "hotspot", n)) {
+    opt_dist = DIST_HOTSPOT;
+    opt_hot_fraction = DEFAULT_HOT_FRACTION;
+    if (arg) {
+      opt_hot_fraction = parse_double("--dist", s, arg);
+      if (!(opt_hot_fraction > 0) || !(opt_hot_fraction < 1))
+        bad("--dist", s, "FRACTION must be within (0, 1)");
+    }
+  } else {
+    bad("--dist", s, "expected uniform, zipf[:THETA], latest, hotspot[:FRACTION] or sequential");
+  }
+}
+
+// Matches "--name value" and "--name=value"; advances *i past what it took.
+static const char *option_value(int argc, char **argv, int *i, const char *name) {
+  const char *a = argv[*i];
+  size_t n = strlen(name);
+  if (strncmp(a, name, n) != 0) return nullptr;
+  if (a[n] == '=') return a + n + 1;
+  if (a[n] != '\0') return nullptr;
+  if (*i + 1 >= argc) {
+    fprintf(stderr, "kvgen: %s needs a value\nTry 'kvgen --help'.\n", name);
+    exit(2);
+  }
+  return argv[++*i];
+}
+
+static void parse_options(int argc, char **argv) {
+  int mode_seen = 0;
+  for (int i = 1; i < argc; i++) {
+    const char *a = argv[i];
+    const char *v;
+    if (!strcmp(a, "--help") || !strcmp(a, "-h")) {
+      usage(stdout);
+      exit(0);
+    } else if (!strcmp(a, "--version")) {
+      printf("kvproof %s\n", KVPROOF_VERSION);
+      exit(0);
+    } else if (!strcmp(a, "--durable") || !strcmp(a, "--plain")) {
+      int d = a[2] == 'd';
+      if (mode_seen && d != opt_durable) {
+        fprintf(stderr, "kvgen: --durable and --plain exclude each other\n");
+        exit(2);
+      }
+      mode_seen = 1;
+      opt_durable = d;
+    } else if ((v = option_value(argc, argv, &i, "--ops"))) {
+      opt_ops = parse_u64("--ops", v, 0, MAX_OPS);
+    } else if ((v = option_value(argc, argv, &i, "--keys"))) {
+      opt_keys = parse_u64("--keys", v, 1, MAX_KEYS);
+    } else if ((v = option_value(argc, argv, &i, "--mix"))) {
+      parse_mix(v);
+    } else if ((v = option_value(argc, argv, &i, "--dist"))) {
+      parse_dist(v);
+    } else if ((v = option_value(argc, argv, &i, "--key-len"))) {
+      parse_range("--key-len", v, &opt_key_min, &opt_key_max);
+    } else if ((v = option_value(argc, argv, &i, "--value-len"))) {
+      parse_range("--value-len", v, &opt_value_min, &opt_value_max);
+    } else if ((v = option_value(argc, argv, &i, "--restarts"))) {
+      opt_restarts = parse_u64("--restarts", v, 0, MAX_RESTARTS);
+    } else if ((v = option_value(argc, argv, &i, "--restart-every"))) {
+      opt_restart_every = parse_u64("--restart-every", v, 1, MAX_OPS);
+    } else if ((v = option_value(argc, argv, &i, "--check"))) {
+      if (!strcmp(v, "full"))
+        opt_check = CHECK_FULL;
+      else if (!strcmp(v, "prefix"))
+        opt_check = CHECK_PREFIX;
+      else if (!strcmp(v, "none"))
+        opt_check = CHECK_NONE;
+      else
+        bad("--check", v, "expected full, prefix or none");
+    } else if ((v = option_value(argc, argv, &i, "--seed"))) {
+      opt_seed = parse_u64("--seed", v, 0, UINT64_MAX);
+    } else if ((v = option_value(argc, argv, &i, "--output")) ||
+               (v = option_value(argc, argv, &i, "-o"))) {
+      if (*v == '\0') bad("-o", v, "empty prefix");
+      opt_prefix = v;
+    } else {
+      fprintf(stderr, "kvgen: unknown option '%s'\nTry 'kvgen --help'.\n", a);
+      exit(2);
+    }
+  }
+  if (!opt_prefix) {
+    fprintf(stderr, "kvgen: -o PREFIX is required\nTry 'kvgen --help'.\n");
+    exit(2);
+  }
+  if (opt_restarts && opt_restart_every) {
+    fprintf(stderr, "kvgen: --restarts and --restart-every exclude each other\n");
+    exit(2);
+  }
+  // Fixed-width digits keep keys apart: 93^d tokens of d bytes.
+  key_digits = 1;
+  for (uint64_t cap = ALPHABET_SIZE; cap < opt_keys; cap *= ALPHABET_SIZE) key_digits++;
+  if (key_digits > opt_key_max) {
+    char why[96];
+    snprintf(why, sizeof why, "--keys %llu needs keys of at least %d bytes",
+             (unsigned long long)opt_keys, key_digits);
+    char range[16];
+    snprintf(range, sizeof range, "%d-%d", opt_key_min, opt_key_max);
+    bad("--key-len", range, why);
+  }
+}
+
+// ---------------------------------------------------------------- main
+
+// One answer for op number op_index; the expected value is the 32-byte
+// response value, token then filler.  A prefix's length comes from its own
+// stream, so that --check changes the answers and nothing else.
+static char *put_answer(char *p, uint64_t op_index, int res, const char *token, int len) {
+  *p++ = (char)('0' + res);
+  if (opt_check == CHECK_NONE) {
+    memcpy(p, " 0\n", 3);
+    return p + 3;
+  }
+  memcpy(p, " 1 ", 3);
+  p += 3;
+  char full[KV_LEN];
+  memcpy(full, token, (size_t)len);
+  memset(full + len, KV_FILLER, (size_t)(KV_LEN - len));
+  int shown = opt_check == CHECK_FULL ? KV_LEN : 1 + (int)scale(hash3(0x707265, op_index), KV_LEN);
+  memcpy(p, full, (size_t)shown);
+  p += shown;
+  *p++ = '\n';
+  return p;
+}
+
+static int cmp_u64(const void *a, const void *b) {
+  uint64_t x = *(const uint64_t *)a, y = *(const uint64_t *)b;
+  return x < y ? -1 : x > y;
+}
+
+int main(int argc, char **argv) {
+  parse_options(argc, argv);
+
+  int n = 0;
+  for (int c = 0x21; c < 0x7f; c++)
+    if (c != KV_FILLER) alphabet[n++] = (char)c;
+
+  rng_state = mix64(opt_seed ^ 0x6b7667656e);
+  if (opt_dist == DIST_ZIPF) zipf_setup(opt_keys, opt_theta);
+  if (opt_dist == DIST_LATEST) zipf_setup(opt_keys, 0.99);
+  latest_newest = opt_keys - 1;
+  for (uint64_t r = 0; r < opt_restarts; r++) restart_at[r] = below(opt_ops + 1);
+  qsort(restart_at, opt_restarts, sizeof restart_at[0], cmp_u64);
+
+  static char name_w[4096], name_a[4096]; // PREFIX.w and PREFIX.a
+  if ((size_t)snprintf(name_w, sizeof name_w, "%s.w", opt_prefix) >= sizeof name_w ||
+      (size_t)snprintf(name_a, sizeof name_a, "%s.a", opt_prefix) >= sizeof name_a)
+    bad("-o", opt_prefix, "prefix too long");
+  make_parents(name_w);
+  out_open(&out_w, name_w);
+  out_open(&out_a, name_a);
+
+  char *p = out_reserve(&out_w);
+  p[0] = opt_durable ? '1' : '0';
+  p[1] = '\n';
+  out_w.len += 2;
+
+  kvmodel::Store store((size_t)opt_keys, opt_durable != 0);
+  uint64_t total = opt_weight[0] + opt_weight[1] + opt_weight[2] + opt_weight[3];
+  uint64_t next_restart = 0; // index into restart_at
+  char key[KV_LEN], value[KV_LEN], old[KV_LEN];
+  for (uint64_t op = 0; op <= opt_ops; op++) {
+    // Restart points that stand before this op (or after the last one).
+    int restarts_here = 0;
+    while (next_restart < opt_restarts && restart_at[next_restart] == op) {
+      next_restart++;
+      restarts_here++;
+    }
+    if (opt_restart_every && op > 0 && op % opt_restart_every == 0) restarts_here++;
+    for (int r = 0; r < restarts_here; r++) {
+      p = out_reserve(&out_w);
+      p[0] = 'K';
+      p[1] = '\n';
+      out_w.len += 2;
+      store.restart();
+    }
+    if (op == opt_ops) break;
+
+    uint64_t pick = below(total);
+    int letter = 0;
+    while (pick >= opt_weight[letter]) pick -= opt_weight[letter++];
+
+    char *w = out_reserve(&out_w);
+    char *a = out_reserve(&out_a);
+    if (letter == 3) { // C: res 1, 32 filler bytes; the store empties
+      memcpy(w, "C\n", 2);
+      w += 2;
+      store.apply('C', 0, 0);
+      a = put_answer(a, op, 1, "", 0);
+    } else {
+      uint64_t k = draw_key(letter == 0);
+      int key_len = key_token(k, key);
+      kvmodel::Outcome found = store.apply("SGD"[letter], (uint32_t)k, (uint32_t)op);
+      int present = found.present;
+      int old_len = present ? value_token(found.old, old) : 0;
+      *w++ = "SGD"[letter];
+      *w++ = ' ';
+      memcpy(w, key, (size_t)key_len);
+      w += key_len;
+      if (letter == 0) {
+        int value_len = value_token(op, value);
+        *w++ = ' ';
+        memcpy(w, value, (size_t)value_len);
+        w += value_len;
+      }
+      *w++ = '\n';
+      a = put_answer(a, op, present, old, old_len);
+    }
+    out_w.len = (size_t)(w - out_w.buf);
+    out_a.len = (size_t)(a - out_a.buf);
+  }
+  out_close(&out_w);
+  out_close(&out_a);
+  return 0;
+}

@@ -1,0 +1,565 @@
+// board.cpp -- the scoreboard of many servers over one ladder of cases: the
+// table, CSV and JSON, and the join of shards' JSON into one board.
+#include "suite.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#ifndef KVPROOF_VERSION
+#define KVPROOF_VERSION "unknown"
+#endif
+
+static const char BOARD_FORMAT[] = "kvsuite board 1"; // the JSON's "format": readers check it
+static const size_t BOARD_FILE_MAX = 256u << 20;      // bytes of a board file read back
+
+BoardRow board_row(const Board &b, size_t s) {
+  BoardRow row;
+  double sum = 0;
+  int with_figure = 0;
+  for (size_t c = 0; c < b.cases.size(); c++) {
+    const Cell &cell = b.at(s, c);
+    if (!cell.wanted) continue;
+    row.run++;
+    const Outcome &o = cell.result;
+    if (o.flaky) row.flaky++;
+    if (o.verdict != CLASS_PASS) {
+      if (row.first_failure < 0) row.first_failure = (int)c;
+      continue;
+    }
+    row.passed++;
+    char *end = nullptr;
+    double v = o.us_per_op.empty() ? 0 : strtod(o.us_per_op.c_str(), &end);
+    if (end && *end == '\0' && std::isfinite(v)) {
+      sum += v;
+      with_figure++;
+    }
+  }
+  if (with_figure) {
+    row.has_mean = true;
+    row.mean_us_per_op = sum / with_figure;
+  }
+  return row;
+}
+
+// ---------------------------------------------------------------- table and CSV
+
+void print_board(FILE *f, const Board &b, bool tty) {
+  int width = 6;
+  for (const Server &s : b.servers) width = std::max(width, name_columns(s.name));
+  fprintf(f, "%-*s  %9s  %10s  %s\n", width, "server", "passed", "us/op", "first failure");
+  for (size_t s = 0; s < b.servers.size(); s++) {
+    BoardRow row = board_row(b, s);
+    print_name_tty(f, b.servers[s].name);
+    fprintf(f, "%*s  ", width - name_columns(b.servers[s].name), "");
+    char passed[32], mean[32];
+    snprintf(passed, sizeof passed, "%d/%d", row.passed, row.run);
+    if (row.has_mean)
+      snprintf(mean, sizeof mean, "%.2f", row.mean_us_per_op);
+    else
+      snprintf(mean, sizeof mean, "-");
+    const char *on = "", *off = "";
+    if (tty) {
+      on = row.passed == row.run ? "\033[32m" : "\033[31m";
+      off = "\033[0m";
+    }
+    fprintf(f, "%s%9s%s  %10s  ", on, passed, off, mean);
+    if (row.first_failure >= 0) {
+      const Outcome &o = b.at(s, (size_t)row.first_failure).result;
+      print_name_tty(f, b.cases[(size_t)row.first_failure]);
+      fprintf(f, " %s: ", CLASS_NAME[o.verdict]);
+      print_message_tty(f, o.msg);
+    } else {
+      fputc('-', f);
+    }
+    if (row.flaky) fprintf(f, " [%d flaky]", row.flaky);
+    fputc('\n', f);
+  }
+}
+
+void write_board_csv(FILE *f, const Board &b) {
+  fputs("server,passed,cases,mean_us_per_op,first_failure_case,first_failure_verdict,first_failure_"
+        "message,"
+        "flaky\n",
+        f);
+  for (size_t s = 0; s < b.servers.size(); s++) {
+    BoardRow row = board_row(b, s);
+    csv_field(f, b.servers[s].name);
+    fprintf(f, ",%d,%d,", row.passed, row.run);
+    if (row.has_mean) fprintf(f, "%.2f", row.mean_us_per_op);
+    fputc(',', f);
+    if (row.first_failure >= 0) {
+      const Outcome &o = b.at(s, (size_t)row.first_failure).result;
+      csv_field(f, b.cases[(size_t)row.first_failure]);
+      fprintf(f, ",%s,", CLASS_NAME[o.verdict]);
+      csv_field(f, o.msg);
+    } else {
+      fputs(",,", f);
+    }
+    fprintf(f, ",%d\n", row.flaky);
+  }
+}
+
+// ---------------------------------------------------------------- JSON out
+
+// A figure as the judge printed it, when JSON can carry it ("inf" cannot).
+static void json_number_or_null(FILE *f, const std::string &text) {
+  char *end = nullptr;
+  double v = text.empty() ? 0 : strtod(text.c_str(), &end);
+  if (end && *end == '\0' && std::isfinite(v))
+    fputs(text.c_str(), f);
+  else
+    fputs("null", f);
+}
+
+void write_board_json(FILE *f, const Board &b) {
+  fprintf(f, "{\"format\": \"%s\", \"version\": \"%s\", \"shard\": [%d, %d], \"repeat\": %d,\n",
+          BOARD_FORMAT, KVPROOF_VERSION, b.shard_index, b.shard_count, b.repeat);
+  fputs(" \"cases\": [", f);
+  for (size_t c = 0; c < b.cases.size(); c++) {
+    if (c) fputs(", ", f);
+    json_name(f, b.cases[c]);
+  }
+  fputs("],\n \"servers\": [", f);
+  for (size_t s = 0; s < b.servers.size(); s++) {
+    const Server &sv = b.servers[s];
+    fputs(s ? ",\n  {\"name\": " : "\n  {\"name\": ", f);
+    json_name(f, sv.name);
+    fputs(", \"command\": [", f);
+    for (size_t i = 0; i < sv.argv.size(); i++) {
+      if (i) fputs(", ", f);
+      json_name(f, sv.argv[i]);
+    }
+    fputs("], \"cannot_start\": ", f);
+    if (sv.cannot_start.empty())
+      fputs("null", f);
+    else
+      json_bytes(f, sv.cannot_start);
+    fputc('}', f);
+  }
+  fputs("],\n \"results\": [", f);
+  bool first = true;
+  for (size_t s = 0; s < b.servers.size(); s++)
+    for (size_t c = 0; c < b.cases.size(); c++) {
+      const Cell &cell = b.at(s, c);
+      if (!cell.wanted) continue;
+      const Outcome &o = cell.result;
+      fputs(first ? "\n  {\"server\": " : ",\n  {\"server\": ", f);
+      first = false;
+      json_name(f, b.servers[s].name);
+      fputs(", \"case\": ", f);
+      json_name(f, b.cases[c]);
+      fprintf(f, ", \"verdict\": \"%s\", \"score\": ", CLASS_NAME[o.verdict]);
+      if (o.has_score)
+        fprintf(f, "%.6f", o.score);
+      else
+        fputs("null", f);
+      fprintf(f, ", \"elapsed_us\": %llu, \"us_per_op\": ", (unsigned long long)o.elapsed_us);
+      json_number_or_null(f, o.us_per_op);
+      fputs(", \"message\": ", f);
+      json_bytes(f, o.msg);
+      fputs(", \"verdicts\": [", f);
+      for (size_t i = 0; i < o.verdicts.size(); i++)
+        fprintf(f, "%s\"%s\"", i ? ", " : "", CLASS_NAME[o.verdicts[i]]);
+      fprintf(f, "], \"flaky\": %s}", o.flaky ? "true" : "false");
+    }
+  fputs("],\n \"board\": [", f);
+  for (size_t s = 0; s < b.servers.size(); s++) {
+    BoardRow row = board_row(b, s);
+    fputs(s ? ",\n  {\"server\": " : "\n  {\"server\": ", f);
+    json_name(f, b.servers[s].name);
+    fprintf(f, ", \"passed\": %d, \"cases\": %d, \"mean_us_per_op\": ", row.passed, row.run);
+    if (row.has_mean)
+      fprintf(f, "%.2f", row.mean_us_per_op);
+    else
+      fputs("null", f);
+    fputs(", \"first_failure\": ", f);
+    if (row.first_failure >= 0) {
+      const Outcome &o = b.at(s, (size_t)row.first_failure).result;
+      fputs("{\"case\": ", f);
+      json_name(f, b.cases[(size_t)row.first_failure]);
+      fprintf(f, ", \"verdict\": \"%s\", \"message\": ", CLASS_NAME[o.verdict]);
+      json_bytes(f, o.msg);
+      fputc('}', f);
+    } else {
+      fputs("null", f);
+    }
+    fprintf(f, ", \"flaky\": %d}", row.flaky);
+  }
+  fputs("]}\n", f);
+}
+
+// ---------------------------------------------------------------- JSON in
+
+// A parsed JSON value.  Strings are kept as code points: names go back to
+// UTF-8, messages back to the bytes they were written from.
+struct Json {
+  enum Type { NUL, BOOL, NUM, STR, ARR, OBJ } type = NUL;
+  bool boolean = false;
+  std::string number; // the number's text as written
+  std::u32string str;
+  std::vector<Json> arr;
+  std::vector<std::pair<std::string, Json>> obj;
+  const Json *get(const char *key) const {
+    for (const auto &kv : obj)
+      if (kv.first == key) return &kv.second;
+    return nullptr;
+  }
+};
+
+static void put_utf8(std::string *out, uint32_t cp) {
+  if (cp < 0x80) {
+    *out += (char)cp;
+  } else if (cp < 0x800) {
+    *out += (char)(0xc0 | (cp >> 6));
+    *out += (char)(0x80 | (cp & 0x3f));
+  } else if (cp < 0x10000) {
+    *out += (char)(0xe0 | (cp >> 12));
+    *out += (char)(0x80 | ((cp >> 6) & 0x3f));
+    *out += (char)(0x80 | (cp & 0x3f));
+  } else {
+    *out += (char)(0xf0 | (cp >> 18));
+    *out += (char)(0x80 | ((cp >> 12) & 0x3f));
+    *out += (char)(0x80 | ((cp >> 6) & 0x3f));
+    *out += (char)(0x80 | (cp & 0x3f));
+  }
+}
+
+// A name written by json_name: its \u00XX bytes were not UTF-8 and come
+// back as the characters of those numbers, the same in every shard.
+static std::string utf8_of(const std::u32string &s) {
+  std::string out;
+  for (char32_t cp : s) put_utf8(&out, (uint32_t)cp);
+  return out;
+}
+
+// A message written by json_bytes: every code point is a byte.
+static bool bytes_of(const std::u32string &s, std::string *out) {
+  out->clear();
+  for (char32_t cp : s) {
+    if (cp > 0xff) return false;
+    *out += (char)cp;
+  }
+  return true;
+}
+
+struct Parser {
+  const std::string &text;
+  size_t at = 0;
+  std::string error;
+  explicit Parser(const std::string &t) : text(t) {}
+
+  bool fail(const char *why) {
+    if (error.empty()) error = std::string(why) + " at byte " + std::to_string(at);
+    return false;
+  }
+  void blank() {
+    while (at < text.size() && strchr(" \t\r\n", text[at]) && text[at]) at++;
+  }
+  bool literal(const char *word) {
+    size_t n = strlen(word);
+    if (text.compare(at, n, word) != 0) return fail("unexpected text");
+    at += n;
+    return true;
+  }
+  bool hex4(uint32_t *v) {
+    if (at + 4 > text.size()) return fail("short \\u escape");
+    *v = 0;
+    for (int i = 0; i < 4; i++) {
+      char c = text[at++];
+      int d = c >= '0' && c <= '9'   ? c - '0'
+              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                     : -1;
+      if (d < 0) return fail("bad \\u escape");
+      *v = *v * 16 + (uint32_t)d;
+    }
+    return true;
+  }
+  bool string(std::u32string *out) {
+    at++; // the opening quote
+    for (;;) {
+      if (at >= text.size()) return fail("string not closed");
+      unsigned char c = (unsigned char)text[at];
+      if (c == '"') {
+        at++;
+        return true;
+      }
+      if (c < 0x20) return fail("control byte in a string");
+      if (c == '\\') {
+        if (++at >= text.size()) return fail("string not closed");
+        char e = text[at++];
+        const char *simple = strchr("\"\\/bfnrt", e);
+        if (e && simple) {
+          static const char32_t map[] = {'"', '\\', '/', '\b', '\f', '\n', '\r', '\t'};
+          out->push_back(map[simple - "\"\\/bfnrt"]);
+        } else if (e == 'u') {
+          uint32_t v = 0;
+          if (!hex4(&v)) return false;
+          if (v >= 0xd800 && v < 0xdc00) {
+            uint32_t lo = 0;
+            if (text.compare(at, 2, "\\u") != 0) return fail("lone surrogate");
+            at += 2;
+            if (!hex4(&lo) || lo < 0xdc00 || lo > 0xdfff) return fail("lone surrogate");
+            v = 0x10000 + ((v - 0xd800) << 10) + (lo - 0xdc00);
+          }
+          out->push_back(v);
+        } else {
+          return fail("bad escape");
+        }
+        continue;
+      }
+      // UTF-8 as it is.
+      uint32_t cp;
+      size_t len = c < 0x80             ? 1
+                   : (c & 0xe0) == 0xc0 ? 2
+                   : (c & 0xf0) == 0xe0 ? 3
+                   : (c & 0xf8) == 0xf0 ? 4
+                                        : 0;
+      if (!len || at + len > text.size()) return fail("bad UTF-8");
+      cp = len == 1 ? c : c & (0x7f >> len);
+      for (size_t i = 1; i < len; i++) {
+        unsigned char d = (unsigned char)text[at + i];
+        if ((d & 0xc0) != 0x80) return fail("bad UTF-8");
+        cp = (cp << 6) | (d & 0x3f);
+      }
+      out->push_back(cp);
+      at += len;
+    }
+  }
+  bool value(Json *v, int depth) {
+    if (depth > 32) return fail("nested too deeply");
+    blank();
+    if (at >= text.size()) return fail("unexpected end");
+    char c = text[at];
+    if (c == '{') {
+      v->type = Json::OBJ;
+      at++;
+      blank();
+      if (at < text.size() && text[at] == '}') return at++, true;
+      for (;;) {
+        blank();
+        if (at >= text.size() || text[at] != '"') return fail("expected a key");
+        std::u32string key;
+        if (!string(&key)) return false;
+        blank();
+        if (at >= text.size() || text[at] != ':') return fail("expected ':'");
+        at++;
+        v->obj.emplace_back(utf8_of(key), Json());
+        if (!value(&v->obj.back().second, depth + 1)) return false;
+        blank();
+        if (at < text.size() && text[at] == ',') {
+          at++;
+          continue;
+        }
+        if (at < text.size() && text[at] == '}') return at++, true;
+        return fail("expected ',' or '}'");
+      }
+    }
+    if (c == '[') {
+      v->type = Json::ARR;
+      at++;
+      blank();
+      if (at < text.size() && text[at] == ']') return at++, true;
+      for (;;) {
+        v->arr.emplace_back();
+        if (!value(&v->arr.back(), depth + 1)) return false;
+        blank();
+        if (at < text.size() && text[at] == ',') {
+          at++;
+          continue;
+        }
+        if (at < text.size() && text[at] == ']') return at++, true;
+        return fail("expected ',' or ']'");
+      }
+    }
+    if (c == '"') {
+      v->type = Json::STR;
+      return string(&v->str);
+    }
+    if (c == 't' || c == 'f') {
+      v->type = Json::BOOL;
+      v->boolean = c == 't';
+      return literal(c == 't' ? "true" : "false");
+    }
+    if (c == 'n') return literal("null");
+    size_t start = at;
+    while (at < text.size() && strchr("+-.0123456789eE", text[at]) && text[at]) at++;
+    if (at == start) return fail("unexpected byte");
+    v->type = Json::NUM;
+    v->number = text.substr(start, at - start);
+    char *end;
+    strtod(v->number.c_str(), &end);
+    if (*end) return fail("bad number");
+    return true;
+  }
+};
+
+static int class_of(const Json *v) {
+  if (!v || v->type != Json::STR) return -1;
+  std::string s = utf8_of(v->str);
+  for (int k = 0; k < CLASS_COUNT; k++)
+    if (s == CLASS_NAME[k]) return k;
+  return -1;
+}
+
+static bool int_of(const Json *v, long long lo, long long hi, long long *out) {
+  if (!v || v->type != Json::NUM) return false;
+  char *end;
+  errno = 0;
+  long long n = strtoll(v->number.c_str(), &end, 10);
+  if (*end || errno || n < lo || n > hi) return false;
+  *out = n;
+  return true;
+}
+
+std::string read_board_json(const char *path, Board *b) {
+  FILE *f = fopen(path, "r");
+  if (!f) return std::string(path) + ": " + strerror(errno);
+  std::string text;
+  char buf[65536];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, f)) > 0) {
+    text.append(buf, n);
+    if (text.size() > BOARD_FILE_MAX) {
+      fclose(f);
+      return std::string(path) + ": larger than 256 MiB, more than a board";
+    }
+  }
+  bool bad_read = ferror(f);
+  int e = errno;
+  fclose(f);
+  if (bad_read) return std::string(path) + ": " + strerror(e);
+
+  Json root;
+  Parser p(text);
+  if (!p.value(&root, 0)) return std::string(path) + ": not JSON: " + p.error;
+  p.blank();
+  if (p.at != text.size()) return std::string(path) + ": not JSON: bytes after the end";
+  const std::string not_board = std::string(path) + ": not a board from kvsuite --servers --json";
+  const Json *format = root.get("format");
+  if (root.type != Json::OBJ || !format || format->type != Json::STR ||
+      utf8_of(format->str) != BOARD_FORMAT)
+    return not_board;
+  const Json *shard = root.get("shard"), *repeat = root.get("repeat"), *cases = root.get("cases"),
+             *servers = root.get("servers"), *results = root.get("results");
+  long long si, sn, rep;
+  if (!shard || shard->type != Json::ARR || shard->arr.size() != 2 ||
+      !int_of(&shard->arr[1], 1, 1000000, &sn) || !int_of(&shard->arr[0], 1, sn, &si) ||
+      !int_of(repeat, 1, 1000000, &rep) || !cases || cases->type != Json::ARR || !servers ||
+      servers->type != Json::ARR || !results || results->type != Json::ARR)
+    return not_board + " (its shard, repeat, cases, servers or results)";
+  b->shard_index = (int)si;
+  b->shard_count = (int)sn;
+  b->repeat = (int)rep;
+  b->cases.clear();
+  b->servers.clear();
+  for (const Json &c : cases->arr) {
+    if (c.type != Json::STR) return not_board + " (a case name)";
+    b->cases.push_back(utf8_of(c.str));
+  }
+  for (const Json &s : servers->arr) {
+    const Json *name = s.get("name"), *command = s.get("command"), *cannot = s.get("cannot_start");
+    if (!name || name->type != Json::STR || !command || command->type != Json::ARR)
+      return not_board + " (a server)";
+    Server sv;
+    sv.name = utf8_of(name->str);
+    for (const Json &w : command->arr) {
+      if (w.type != Json::STR) return not_board + " (a server's command)";
+      sv.argv.push_back(utf8_of(w.str));
+    }
+    if (cannot && cannot->type == Json::STR && !bytes_of(cannot->str, &sv.cannot_start))
+      return not_board + " (a server's cannot_start)";
+    b->servers.push_back(sv);
+  }
+  b->cells.assign(b->servers.size() * b->cases.size(), Cell());
+  for (const Json &r : results->arr) {
+    const Json *server = r.get("server"), *cs = r.get("case"), *msg = r.get("message"),
+               *score = r.get("score"), *elapsed = r.get("elapsed_us"), *us = r.get("us_per_op"),
+               *verdicts = r.get("verdicts"), *flaky = r.get("flaky");
+    if (!server || server->type != Json::STR || !cs || cs->type != Json::STR)
+      return not_board + " (a result's server or case)";
+    std::string sname = utf8_of(server->str), cname = utf8_of(cs->str);
+    size_t s = 0, c = 0;
+    while (s < b->servers.size() && b->servers[s].name != sname) s++;
+    while (c < b->cases.size() && b->cases[c] != cname) c++;
+    if (s == b->servers.size() || c == b->cases.size())
+      return not_board + " (a result for a server or case it does not list: " + sname + " " +
+             cname + ")";
+    Cell &cell = b->at(s, c);
+    if (cell.wanted) return not_board + " (two results for " + sname + " " + cname + ")";
+    cell.wanted = true;
+    Outcome &o = cell.result;
+    o.verdict = class_of(r.get("verdict"));
+    long long el = 0;
+    if (o.verdict < 0 || !msg || msg->type != Json::STR || !bytes_of(msg->str, &o.msg) ||
+        !int_of(elapsed, 0, INT64_MAX, &el))
+      return not_board + " (the result for " + sname + " " + cname + ")";
+    o.elapsed_us = (uint64_t)el;
+    o.wall_us = o.elapsed_us;
+    if (score && score->type == Json::NUM) {
+      o.has_score = true;
+      o.score = strtod(score->number.c_str(), nullptr);
+    }
+    if (us && us->type == Json::NUM) o.us_per_op = us->number;
+    if (verdicts && verdicts->type == Json::ARR)
+      for (const Json &v : verdicts->arr) {
+        int k = class_of(&v);
+        if (k < 0) return not_board + " (a verdict of " + sname + " " + cname + ")";
+        o.verdicts.push_back(k);
+      }
+    o.flaky = flaky && flaky->type == Json::BOOL && flaky->boolean;
+  }
+  return "";
+}
+
+std::string merge_boards(const std::vector<Board> &shards, const std::vector<std::string> &paths,
+                         Board *out) {
+  if (shards.empty()) return "no board to join";
+  const Board &first = shards[0];
+  std::vector<std::string> seen((size_t)first.shard_count);
+  for (size_t k = 0; k < shards.size(); k++) {
+    const Board &b = shards[k];
+    const std::string &path = paths[k];
+    if (b.shard_count != first.shard_count)
+      return path + " is shard " + std::to_string(b.shard_index) + "/" +
+             std::to_string(b.shard_count) + ", " + paths[0] + " is of " +
+             std::to_string(first.shard_count);
+    if (b.cases != first.cases) return path + " and " + paths[0] + " list other cases";
+    if (b.repeat != first.repeat)
+      return path + " and " + paths[0] + " ran cases a different number of times";
+    if (b.servers.size() != first.servers.size())
+      return path + " and " + paths[0] + " list other servers";
+    // Names only: shards run on other machines may see the same server at
+    // another absolute path.
+    for (size_t s = 0; s < b.servers.size(); s++)
+      if (b.servers[s].name != first.servers[s].name)
+        return path + " and " + paths[0] + " list other servers";
+    std::string &was = seen[(size_t)b.shard_index - 1];
+    if (!was.empty())
+      return path + " and " + was + " are both shard " + std::to_string(b.shard_index) + "/" +
+             std::to_string(b.shard_count);
+    was = path;
+  }
+  for (size_t i = 0; i < seen.size(); i++)
+    if (seen[i].empty())
+      return "shard " + std::to_string(i + 1) + "/" + std::to_string(first.shard_count) +
+             " is missing";
+  *out = first;
+  out->shard_index = out->shard_count = 1;
+  out->cells.assign(first.cells.size(), Cell());
+  for (const Board &b : shards)
+    for (size_t i = 0; i < b.cells.size(); i++) {
+      if (!b.cells[i].wanted) continue;
+      if (out->cells[i].wanted) return "two shards hold a result for the same server and case";
+      out->cells[i] = b.cells[i];
+    }
+  for (size_t i = 0; i < out->cells.size(); i++)
+    if (!out->cells[i].wanted)
+      return "no shard holds " + out->servers[i / out->cases.size()].name + " " +
+             out->cases[i % out->cases.size()];
+  return "";
+}
