@@ -164,10 +164,14 @@ TEST(KvchaosPasses, ReferenceAndExampleServers) {
       {{"python3", KVMINI_PY}, "--durable"},
   };
   TempDir tmp;
+  // The stall limit is a liveness guess, not part of what is checked here:
+  // a traced Python server on one busy CPU can go quiet for seconds, so it
+  // is set far above any such pause.
   for (const auto &t : table)
     for (int seed = 1; seed <= 3; seed++) {
       SCOPED_TRACE(t.first.back() + " " + t.second + ", seed " + seed_text(seed));
-      Proc p = chaos(tmp, {t.second, "--quiet", "--seed", seed_text(seed)}, t.first);
+      Proc p = chaos(tmp, {t.second, "--quiet", "--seed", seed_text(seed), "--stall-ms", "60000"},
+                     t.first);
       EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
       EXPECT_NE(p.out.find("kvchaos: pass: 2000 ops, 20 kills ("), std::string::npos) << p.out;
     }
