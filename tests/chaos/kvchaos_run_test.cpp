@@ -219,17 +219,19 @@ TEST(KvchaosPasses, WhatEscapesTheProcessGroupIsKilledAtEveryKill) {
 // ---------------------------------------------------------------- seeds, JSON, tracing
 
 // The kill and pause plan of a run: each kill line up to its moment (its
-// kind and the op that arms it) and every pause line.
+// kind and the op that arms it), then every pause line.  The kills and the
+// pauses each keep their order; how the two interleave in the output
+// depends on when a moment kill lands, so they are listed apart.
 std::string plan_of(const std::string &out) {
   std::istringstream in(out);
-  std::string line, plan;
+  std::string line, kills, pauses;
   while (std::getline(in, line)) {
     if (line.rfind("kill ", 0) == 0)
-      plan += line.substr(0, line.find(')') + 1) + "\n";
+      kills += line.substr(0, line.find(')') + 1) + "\n";
     else if (line.rfind("pause ", 0) == 0)
-      plan += line + "\n";
+      pauses += line + "\n";
   }
-  return plan;
+  return kills + pauses;
 }
 
 TEST(KvchaosSeeds, TheSameSeedReplaysTheSamePlan) {
