@@ -205,6 +205,46 @@ static void fill_field(char *field, const char *token, long len) {
   field[KV_LEN] = '\0';
 }
 
+// True when none of the KV_LEN bytes at p is below '!': then none is white
+// space or a zero byte, and a token there runs through all of them.  Eight
+// bytes at a time: a byte below n leaves its high bit set in (x - n) & ~x.
+static inline bool plain_field(const char *p) {
+  static_assert(KV_LEN % 8 == 0, "plain_field reads whole words");
+  const uint64_t ones = 0x0101010101010101ull;
+  uint64_t below = 0;
+  for (int i = 0; i < KV_LEN; i += 8) {
+    uint64_t x;
+    memcpy(&x, p + i, 8);
+    below |= (x - ones * '!') & ~x & (ones * 0x80);
+  }
+  return below == 0;
+}
+
+// The judge's own layout of an op line after its letter: " KEY VALUE\n" for
+// S, " KEY\n" for G and D, with tokens of exactly KV_LEN bytes.  For it the
+// general scan gives the fields as they stand; true when it was taken.
+static bool read_canonical_operation(InputSource *in, int op, Operation *out) {
+  size_t need = op == 'S' ? 2 * KV_LEN + 3 : KV_LEN + 2;
+  const char *p = in->cur;
+  if ((size_t)(in->end - p) < need || p[0] != ' ' || !plain_field(p + 1) ||
+      !is_space((unsigned char)p[KV_LEN + 1]))
+    return false;
+  if (op == 'S' && (p[KV_LEN + 1] != ' ' || !plain_field(p + KV_LEN + 2) ||
+                    !is_space((unsigned char)p[2 * KV_LEN + 2])))
+    return false;
+  memcpy(out->key, p + 1, KV_LEN);
+  out->key[KV_LEN] = '\0';
+  if (op == 'S')
+    memcpy(out->value, p + KV_LEN + 2, KV_LEN);
+  else
+    memset(out->value, KV_FILLER, KV_LEN);
+  out->value[KV_LEN] = '\0';
+  in->cur = p + need;
+  skip_space(in); // the rest of the white space after the last token
+  out->kind = OP_REQUEST;
+  return true;
+}
+
 void read_operation(InputSource *in, Operation *out) {
   int c = input_getc(in);
   out->op = (char)c;
@@ -216,6 +256,7 @@ void read_operation(InputSource *in, Operation *out) {
     out->kind = input_getc(in) == '\n' ? OP_RESTART : OP_BAD_RESTART;
     return;
   }
+  if ((c == 'S' || c == 'G' || c == 'D') && read_canonical_operation(in, c, out)) return;
   char key[KV_LEN + 1];
   char value[KV_LEN + 1];
   long key_len = 0;
@@ -274,6 +315,7 @@ static bool canonical_response(const unsigned char *r) {
   for (int i = 0; i < 8; i++)
     if (hex_value(r[i]) < 0) return false;
   if (r[8] != ' ' || r[9] < '0' || r[9] > '9' || r[10] != ' ') return false;
+  if (plain_field((const char *)r + RESPONSE_VALUE_OFFSET)) return true;
   for (int i = 11; i < 43; i++)
     if (r[i] == '\0' || is_space(r[i])) return false;
   return true;

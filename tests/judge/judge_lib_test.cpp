@@ -235,6 +235,16 @@ const std::string op_inputs[] = {
     "S $$$ $\n",
     "G " + std::string(32, '$') + "\n",
     "G ab$$\nG ab\n", // on the wire, the same key
+    // Tokens of exactly 32 bytes, the judge's own layout and its near misses.
+    "G " + k32 + "\n\n\t S " + k32 + " " + k32 + " G " + k32,
+    "S " + k32 + "\t" + k32 + "\r\n",
+    "S " + k32 + " " + k32 + "k\n",
+    "S " + k32 + " " + k32,
+    s("S kkkk\0", 7) + std::string(27, 'k') + " " + k32 + "\n",
+    "D " + std::string(31, 'k') + s("\0\n", 2),
+    "S " + std::string(15, 'a') + " " + std::string(16, 'b') + " " + k32 + "\n",
+    "S " + k32 + " " + std::string(12, 'k') + "\x01" + std::string(19, 'k') + "\n",
+    "G \xff\x80" + std::string(30, '~') + "\n",
 };
 
 TEST(ReadOperation, MatchesTheStdioReadingOfOpLines) {
@@ -407,6 +417,10 @@ TEST(ScanResponse, MatchesSscanfOnTrickyRecords) {
                11)),
       record(s("00000001 1 ab\0cd", 16)),
       record("\t\v\f\r7 2 q", '\r'),
+      // 32-byte values: bytes above '~', a control byte (no white space), a zero byte.
+      "00000002 1 \xff\x80" + std::string(30, '!') + "\n",
+      "00000002 1 vvvv\x01" + std::string(27, 'v') + "\n",
+      s("00000002 1 vvvv\0", 16) + std::string(27, 'v') + "\n",
   };
   for (const std::string &r : records) {
     SCOPED_TRACE(r);
