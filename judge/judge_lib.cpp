@@ -294,6 +294,17 @@ void read_operation(InputSource *in, Operation *out) {
 }
 
 AnswerStatus read_answer_head(InputSource *in, int *res, int *flag) {
+  // The usual answer, "R F" of one digit each with the byte after it held:
+  // the general scan gives the same and stops at the same byte.
+  skip_space(in);
+  const char *p = in->cur;
+  if (in->end - p >= 4 && p[0] >= '0' && p[0] <= '9' && p[1] == ' ' && p[2] >= '0' &&
+      p[2] <= '9' && (p[3] < '0' || p[3] > '9')) {
+    *res = p[0] - '0';
+    *flag = p[2] - '0';
+    in->cur = p + 3;
+    return ANSWER_OK;
+  }
   if (!scan_decimal(in, res)) return ANSWER_EOF;
   if (!scan_decimal(in, flag)) return ANSWER_TRUNCATED;
   return ANSWER_OK;
@@ -311,9 +322,14 @@ AnswerStatus read_expected_value(InputSource *in, char expected[KV_LEN + 1]) {
 
 // A canonical record: hex seq, space, one digit, space, 32 token bytes.  For
 // it the general scan gives exactly the fields in their columns.
-static bool canonical_response(const unsigned char *r) {
-  for (int i = 0; i < 8; i++)
-    if (hex_value(r[i]) < 0) return false;
+static bool canonical_response(const unsigned char *r, uint32_t *seq) {
+  uint32_t value = 0;
+  for (int i = 0; i < 8; i++) {
+    int digit = hex_value(r[i]);
+    if (digit < 0) return false;
+    value = (value << 4) | (uint32_t)digit;
+  }
+  *seq = value;
   if (r[8] != ' ' || r[9] < '0' || r[9] > '9' || r[10] != ' ') return false;
   if (plain_field((const char *)r + RESPONSE_VALUE_OFFSET)) return true;
   for (int i = 11; i < 43; i++)
@@ -324,10 +340,9 @@ static bool canonical_response(const unsigned char *r) {
 bool scan_response(const char *record, ResponseRecord *out) {
   if (record[RESPONSE_LINE_LEN - 1] != '\n') return false;
   const unsigned char *r = (const unsigned char *)record;
-  if (canonical_response(r)) {
-    uint32_t seq = 0;
-    for (int i = 0; i < 8; i++) seq = (seq << 4) | (uint32_t)hex_value(r[i]);
-    out->seq = seq;
+  uint32_t canonical_seq;
+  if (canonical_response(r, &canonical_seq)) {
+    out->seq = canonical_seq;
     out->res = r[9] - '0';
     memcpy(out->value, record + RESPONSE_VALUE_OFFSET, KV_LEN);
     return true;

@@ -370,6 +370,11 @@ TEST(ReadAnswer, MatchesScanfOfResFlagAndExpectedValue) {
       "99999999999 1 v",
       "1 99999999999999999999 v",
       "1 1 " + std::string(32, '$'),
+      // One-digit answers and their near misses.
+      "1 23 v\n",
+      "12 0 1 0",
+      "1\t0\n",
+      "\n\n1 0",
   };
   for (const std::string &input : inputs) {
     SCOPED_TRACE(input);
