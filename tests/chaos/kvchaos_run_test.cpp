@@ -140,16 +140,18 @@ TEST(KvchaosCatches, EveryBrokenServer) {
 }
 
 TEST(KvchaosCatches, LostWriteEvidenceNamesKeyValuesKillAndSeqs) {
-  // Seed 1's second kill lands right after the response to an S; the log
-  // line of that S is never written.
+  // The server answers before it logs, so some kill lands between the two.
+  // Which kill, and whether the lost write is an S or a D, depends on where
+  // the moment kills land: the evidence is checked, not the kill.
   TempDir tmp;
   Proc p = chaos(tmp, {}, {KVLAZY, "respond-then-log"});
   ASSERT_EQ(p.exit_code(), 1) << p.out << p.err;
-  std::string v = p.out.substr(p.out.find("VIOLATION"));
+  size_t at = p.out.find("VIOLATION");
+  ASSERT_NE(at, std::string::npos) << p.out;
+  std::string v = p.out.substr(at);
   for (const char *part :
-       {"after the restart, but the acknowledged S k", "stored its value: the write was lost",
-        "after kill 2 (right after the write of the response to the S at seq ",
-        "answered through seq ", " were in flight"})
+       {"VIOLATION (lost write): key k", "after the restart, but the acknowledged ",
+        ": the write was lost", "\n  after kill ", "answered through seq ", " were in flight"})
     EXPECT_NE(v.find(part), std::string::npos) << part << "\n" << v;
 }
 
