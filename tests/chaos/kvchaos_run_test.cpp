@@ -303,30 +303,13 @@ TEST(KvchaosTracing, MachineThatForbidsPtraceGetsAckKillsInstead) {
 // Runs argv in cwd with input on its standard input; its standard output.
 std::string run_with_input(const std::vector<std::string> &argv, const std::string &cwd,
                            const std::string &input) {
-  int in[2], out[2];
-  if (pipe2(in, O_CLOEXEC) < 0 || pipe2(out, O_CLOEXEC) < 0) abort();
-  pid_t pid = fork();
-  if (pid < 0) abort();
-  if (pid == 0) {
-    dup2(in[0], 0);
-    dup2(out[1], 1);
-    if (chdir(cwd.c_str()) < 0) _exit(126);
-    std::vector<char *> args;
-    for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
-    args.push_back(nullptr);
-    execvp(args[0], args.data());
-    _exit(127);
-  }
-  close(in[0]);
-  close(out[1]);
-  int to = in[1], from = out[0], no_err = -1;
-  std::string got, err;
-  pump_pipes(&to, input, &from, &no_err, monotonic_ms() + 60000, &got, &err);
-  for (int fd : {to, from})
-    if (fd >= 0) close(fd);
-  int st;
-  waitpid(pid, &st, 0);
-  return got;
+  SpawnOptions options;
+  options.cwd = cwd;
+  options.search_path = true;
+  PipedRun r;
+  EXPECT_TRUE(run_piped(argv[0], argv, options, &input, 60000, &r)) << strerror(errno);
+  EXPECT_FALSE(r.timed_out) << r.err;
+  return r.out;
 }
 
 std::string request(unsigned seq, char op, const std::string &key, const std::string &value) {

@@ -8,10 +8,7 @@
 #include "test_util.h" // make_temp_dir, remove_tree, read_file, write_file
 
 // What a finished program left: its wait status and both output streams.
-struct Proc {
-  int status = -1;
-  bool timed_out = false; // killed after the time limit
-  std::string out, err;
+struct Proc : PipedRun {
   int exit_code() const; // -1 unless it exited
 };
 
