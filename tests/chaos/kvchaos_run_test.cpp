@@ -59,15 +59,21 @@ TEST(KvchaosCatches, AnsweringBeforeLoggingInNineteenOfTwentySeeds) {
   EXPECT_GE(caught, 19) << misses;
 }
 
+// One run of server with its single kill placed after a response's write.
+Proc kill_after_response(const TempDir &tmp, int seed, const std::vector<std::string> &server) {
+  return chaos(tmp,
+               {"--kills", "1", "--pauses", "0", "--kill-kinds", "syscall-response", "--seed",
+                seed_text(seed)},
+               server);
+}
+
 TEST(KvchaosCatches, OneSyscallKillAfterTheResponseAlwaysCatchesAnsweringBeforeLogging) {
   // The kill lands after the response's write returns and before the log
   // write is entered, whatever the timing: every seed must catch it.
   TempDir tmp;
   for (int seed = 1; seed <= 10; seed++) {
     SCOPED_TRACE("seed " + seed_text(seed));
-    Proc p = chaos(tmp,
-                   {"--kills", "1", "--pauses", "0", "--kill-kinds", "syscall-response", "--seed",
-                    seed_text(seed)},
+    Proc p = kill_after_response(tmp, seed,
                    {KVLAZY, "respond-then-log"});
     if (p.err.find("tracing unavailable") != std::string::npos) GTEST_SKIP() << p.err;
     EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
@@ -82,9 +88,7 @@ TEST(KvchaosCatches, AServerThatAnswersFromAForkedChildIsTracedThere) {
   TempDir tmp;
   for (int seed = 1; seed <= 3; seed++) {
     SCOPED_TRACE("seed " + seed_text(seed));
-    Proc p = chaos(tmp,
-                   {"--kills", "1", "--pauses", "0", "--kill-kinds", "syscall-response", "--seed",
-                    seed_text(seed)},
+    Proc p = kill_after_response(tmp, seed,
                    {"sh", "-c", KVLAZY " respond-then-log \"$0\"; exit 0"});
     if (p.err.find("tracing unavailable") != std::string::npos) GTEST_SKIP() << p.err;
     EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
