@@ -73,8 +73,7 @@ TEST(KvchaosCatches, OneSyscallKillAfterTheResponseAlwaysCatchesAnsweringBeforeL
   TempDir tmp;
   for (int seed = 1; seed <= 10; seed++) {
     SCOPED_TRACE("seed " + seed_text(seed));
-    Proc p = kill_after_response(tmp, seed,
-                   {KVLAZY, "respond-then-log"});
+    Proc p = kill_after_response(tmp, seed, {KVLAZY, "respond-then-log"});
     if (p.err.find("tracing unavailable") != std::string::npos) GTEST_SKIP() << p.err;
     EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
     EXPECT_NE(p.out.find("kill 1 (syscall-response, armed at op "), std::string::npos) << p.out;
@@ -88,8 +87,8 @@ TEST(KvchaosCatches, AServerThatAnswersFromAForkedChildIsTracedThere) {
   TempDir tmp;
   for (int seed = 1; seed <= 3; seed++) {
     SCOPED_TRACE("seed " + seed_text(seed));
-    Proc p = kill_after_response(tmp, seed,
-                   {"sh", "-c", KVLAZY " respond-then-log \"$0\"; exit 0"});
+    Proc p =
+        kill_after_response(tmp, seed, {"sh", "-c", KVLAZY " respond-then-log \"$0\"; exit 0"});
     if (p.err.find("tracing unavailable") != std::string::npos) GTEST_SKIP() << p.err;
     EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
     EXPECT_NE(p.out.find("VIOLATION (lost write)"), std::string::npos) << p.out;
@@ -248,16 +247,15 @@ TEST(KvchaosSeeds, TheSameSeedReplaysTheSamePlan) {
 // Reads a JSON history through python3: verdict, kills, kinds of the events,
 // the violation's kind and whether its key is set.
 std::string json_summary(const std::string &path) {
-  Proc p =
-      run({"python3", "-c",
-           "import json,sys\n"
-           "h=json.load(open(sys.argv[1]))\n"
-           "ev=[e['event'] for e in h['events']]\n"
-           "print(h['verdict'], h['kills'], h['tracing'], ev.count('kill'), ev.count('pause'))\n"
-           "v=h.get('violation')\n"
-           "if v: print(v['kind'], v['key'] is not None, v['lost_seq'] >= 0, "
-           "h['events'][-1]['decided'])\n",
-           path});
+  Proc p = run_python(
+      "import json,sys\n"
+      "h=json.load(open(sys.argv[1]))\n"
+      "ev=[e['event'] for e in h['events']]\n"
+      "print(h['verdict'], h['kills'], h['tracing'], ev.count('kill'), ev.count('pause'))\n"
+      "v=h.get('violation')\n"
+      "if v: print(v['kind'], v['key'] is not None, v['lost_seq'] >= 0, "
+      "h['events'][-1]['decided'])\n",
+      path);
   EXPECT_EQ(p.exit_code(), 0) << p.err;
   return p.out;
 }

@@ -241,8 +241,8 @@ int wait_program(pid_t pid, long long limit_ms, bool *timed_out) {
   }
 }
 
-bool run_piped(const std::string &path, const std::vector<std::string> &argv,
-               SpawnOptions options, const std::string *input, long long limit_ms, PipedRun *run) {
+bool run_piped(const std::string &path, const std::vector<std::string> &argv, SpawnOptions options,
+               const std::string *input, long long limit_ms, PipedRun *run) {
   int in[2] = {-1, -1}, out[2] = {-1, -1}, err[2] = {-1, -1};
   auto close_all = [&]() {
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
@@ -276,8 +276,7 @@ bool run_piped(const std::string &path, const std::vector<std::string> &argv,
     kill(pid, SIGKILL);
   }
   close_all();
-  while (waitpid(pid, &run->status, 0) < 0 && errno == EINTR) {
-  }
+  while (waitpid(pid, &run->status, 0) < 0 && errno == EINTR) {}
   errno = e;
   return pumped >= 0;
 }

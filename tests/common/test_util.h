@@ -87,5 +87,5 @@ struct PipedRun {
 // *input (without it, stdin is what options say).  A child not done within
 // limit_ms is killed, its process group too, and reaped.  False, with errno
 // set, when a pipe, the fork or poll fails; the child is then reaped as well.
-bool run_piped(const std::string &path, const std::vector<std::string> &argv,
-               SpawnOptions options, const std::string *input, long long limit_ms, PipedRun *run);
+bool run_piped(const std::string &path, const std::vector<std::string> &argv, SpawnOptions options,
+               const std::string *input, long long limit_ms, PipedRun *run);

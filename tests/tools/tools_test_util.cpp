@@ -30,6 +30,10 @@ Proc run(const std::vector<std::string> &argv, const std::string &cwd, int timeo
   return p;
 }
 
+Proc run_python(const std::string &script, const std::string &file) {
+  return run({"python3", "-c", script, file});
+}
+
 TempDir::TempDir() : path(make_temp_dir("kvtools-test")) {}
 
 TempDir::~TempDir() { remove_tree(path); }

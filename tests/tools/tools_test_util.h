@@ -17,6 +17,10 @@ struct Proc : PipedRun {
 Proc run(const std::vector<std::string> &argv, const std::string &cwd = "", int timeout_s = 60,
          const std::vector<std::string> &env = {});
 
+// python3 running script with file as its one argument: how the tests read
+// the JSON, CSV and XML reports back.
+Proc run_python(const std::string &script, const std::string &file);
+
 // A fresh directory under /tmp, removed with its contents at the end of scope.
 struct TempDir {
   std::string path;
