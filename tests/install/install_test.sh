@@ -46,6 +46,8 @@ esac
 for p in judge kvserver kvgen kvsuite; do
   [ -x "$prefix/bin/$p" ] || fail "bin/$p not installed"
 done
+# grep reads a whole page from a string, never from a pipe: under pipefail,
+# grep -q leaving early would fail the pipe with sed's SIGPIPE.
 plain_man() { # roff to plain words: \- is a hyphen, font changes vanish
   sed -e 's/\\-/-/g' -e 's/\\f[BIRP]//g' -e 's/\\f(..//g' -e 's/\\(em/--/g' "$1"
 }
@@ -53,7 +55,8 @@ for bin in "$prefix"/bin/*; do
   p=$(basename "$bin")
   page=$prefix/share/man/man1/$p.1
   [ -f "$page" ] || fail "no man page share/man/man1/$p.1 for bin/$p"
-  plain_man "$page" | grep -q "^$p - " || fail "$p.1: NAME line does not start with '$p - '"
+  text=$(plain_man "$page")
+  grep -q "^$p - " <<<"$text" || fail "$p.1: NAME line does not start with '$p - '"
   if command -v groff >/dev/null; then
     warnings=$(groff -man -ww -z -Tutf8 "$page" 2>&1)
     [ -z "$warnings" ] || fail "$p.1 renders with warnings: $warnings"
@@ -63,7 +66,7 @@ for bin in "$prefix"/bin/*; do
   # Every long option of --help (when the program has one) is in the page.
   if help=$("$bin" --help </dev/null 2>/dev/null); then
     for opt in $(grep -oE -- '--[a-z][a-z0-9-]*' <<<"$help" | sort -u); do
-      plain_man "$page" | grep -qe "$opt" || fail "$p.1 does not document $opt of $p --help"
+      grep -qe "$opt" <<<"$text" || fail "$p.1 does not document $opt of $p --help"
     done
   fi
 done
