@@ -29,6 +29,10 @@ void write_file(const std::string &path, const std::string &bytes);
 // on a write that takes nothing.
 bool write_all(int fd, const char *buf, size_t len);
 
+// Reads exactly len bytes from fd, retrying EINTR; false at end of input or
+// on any other error.
+bool read_exact(int fd, char *buf, size_t len);
+
 // Feeds input to a child's stdin pipe and gathers its stdout and stderr
 // pipes until both reach end of file or deadline_ms (monotonic_ms) passes.
 // Each descriptor is closed and set to -1 once done with: *in_fd when all of
