@@ -42,7 +42,7 @@ while read -r label extra; do
   for _ in 1 2 3; do
     floor_t+=($(floor_once))
     s=$(now_ms)
-    "$build/kvshrink" --quiet --jobs "$jobs" --time-limit 1 "$work/start" -o "$work/out" -- "${server[@]}" \
+    "$build/kvshrink" --quiet --jobs "$jobs" "$work/start" -o "$work/out" -- "${server[@]}" \
       > "$work/summary" || true
     shrink_t+=($(( $(now_ms) - s )))
   done

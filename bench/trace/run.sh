@@ -2,8 +2,8 @@
 # The flight recorder's cost: the judge against kvserver on one
 # 1,000,000-request workload, with KVPROOF_TRACE unset and set, run
 # alternately; medians of the judge's own us/op.  Then what kvsuite does
-# with one such record (load, framing, percentiles, plot data), against the
-# run's own duration.
+# with one such record (load, framing, percentiles, plot data): timed in
+# process, and as kvsuite's whole run with its analysis on and off.
 # Usage: bench/trace/run.sh BUILD_DIR [ROUNDS]
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
@@ -53,5 +53,63 @@ echo "  trace on:  median $on us/op  (all: $(tr '\n' ' ' < "$work/on.t"))"
 awk -v a="$on" -v b="$off" 'BEGIN { printf "  ratio of the medians, on / off: %.3fx\n", a / b }'
 echo "  median of the paired ratios, on / off: $(median < "$work/ratio.t")x"
 echo "  trace file: $(stat -c %s "$work/trace") bytes"
-echo "kvsuite's work on that record (bench/trace/trace_stats):"
-echo "  $("$build/obj/bench/trace/trace_stats" "$work/trace")"
+# Each step timed in process, one fresh process per round; medians.
+for i in $(seq "$rounds"); do "$build/obj/bench/trace/trace_stats" "$work/trace"; done > "$work/stats.t"
+field() { awk -v k="$1" '{ for (i = 1; i < NF; i++) if ($i == k) print $(i + 1) }' "$work/stats.t" | median; }
+echo "kvsuite's work on that record (bench/trace/trace_stats), medians of $rounds runs:"
+echo "  load $(field load_ms) ms, framing and percentiles $(field latency_ms) ms, plot data (--html only) $(field plot_ms) ms"
+echo "  last run: $(tail -n 1 "$work/stats.t")"
+
+# kvsuite over a folder holding that one case, with the recorder's analysis
+# on and off.  Both run the judge through the same wrapper, which records
+# the run either way; "off" empties the record before kvsuite reads it, and
+# kvsuite skips an empty record, so what differs is kvsuite's load, framing
+# and percentiles (no --html: the plot data is left out).  Whole-process wall
+# times, alternating, medians.
+mkdir -p "$work/suite"
+ln -s "$work/m.w" "$work/suite/m.w"
+ln -s "$work/m.a" "$work/suite/m.a"
+cat > "$work/judge-on" <<WRAP
+#!/bin/sh
+"$build/judge" "\$@"
+WRAP
+cat > "$work/judge-off" <<WRAP
+#!/bin/sh
+"$build/judge" "\$@"
+rc=\$?
+: > "\$KVPROOF_TRACE"
+exit \$rc
+WRAP
+chmod +x "$work/judge-on" "$work/judge-off"
+suite_ms() {
+    local t0 t1 out
+    t0=$(date +%s%N)
+    out=$("$build/kvsuite" --judge "$work/judge-$1" "$work/suite" -- "$build/kvserver" 2>&1) || {
+        printf 'kvsuite failed:\n%s\n' "$out" >&2
+        exit 1
+    }
+    t1=$(date +%s%N)
+    echo $(((t1 - t0) / 1000000))
+}
+: > "$work/s_off.t"
+: > "$work/s_on.t"
+: > "$work/s_diff.t"
+suite_ms on >/dev/null
+for i in $(seq "$rounds"); do
+    if [ $((i % 2)) -eq 1 ]; then
+        a=$(suite_ms off); b=$(suite_ms on)
+    else
+        b=$(suite_ms on); a=$(suite_ms off)
+    fi
+    echo "$a" >> "$work/s_off.t"
+    echo "$b" >> "$work/s_on.t"
+    echo $((b - a)) >> "$work/s_diff.t"
+done
+s_off=$(median < "$work/s_off.t")
+s_on=$(median < "$work/s_on.t")
+s_diff=$(median < "$work/s_diff.t")
+echo "kvsuite on one 1,000,000-request case, $rounds rounds alternating (ms of wall time)"
+echo "  analysis off: median $s_off  (all: $(tr '\n' ' ' < "$work/s_off.t"))"
+echo "  analysis on:  median $s_on  (all: $(tr '\n' ' ' < "$work/s_on.t"))"
+echo "  median of the paired differences, on - off: $s_diff ms" \
+    "($(awk -v d="$s_diff" -v b="$s_off" 'BEGIN { printf "%.1f%%", 100 * d / b }') of the median run without it)"

@@ -167,10 +167,14 @@ TEST(KvchaosPasses, ReferenceAndExampleServers) {
       {{"python3", KVMINI_PY}, "--durable"},
   };
   TempDir tmp;
+  // The stall limit is a liveness guess, not part of what is checked here:
+  // a traced Python server on one busy CPU can go quiet for seconds, so it
+  // is set far above any such pause.
   for (const auto &t : table)
     for (int seed = 1; seed <= 3; seed++) {
       SCOPED_TRACE(t.first.back() + " " + t.second + ", seed " + seed_text(seed));
-      Proc p = chaos(tmp, {t.second, "--quiet", "--seed", seed_text(seed)}, t.first);
+      Proc p = chaos(tmp, {t.second, "--quiet", "--seed", seed_text(seed), "--stall-ms", "60000"},
+                     t.first);
       EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
       EXPECT_NE(p.out.find("kvchaos: pass: 2000 ops, 20 kills ("), std::string::npos) << p.out;
     }
@@ -218,17 +222,19 @@ TEST(KvchaosPasses, WhatEscapesTheProcessGroupIsKilledAtEveryKill) {
 // ---------------------------------------------------------------- seeds, JSON, tracing
 
 // The kill and pause plan of a run: each kill line up to its moment (its
-// kind and the op that arms it) and every pause line.
+// kind and the op that arms it), then every pause line.  The kills and the
+// pauses each keep their order; how the two interleave in the output
+// depends on when a moment kill lands, so they are listed apart.
 std::string plan_of(const std::string &out) {
   std::istringstream in(out);
-  std::string line, plan;
+  std::string line, kills, pauses;
   while (std::getline(in, line)) {
     if (line.rfind("kill ", 0) == 0)
-      plan += line.substr(0, line.find(')') + 1) + "\n";
+      kills += line.substr(0, line.find(')') + 1) + "\n";
     else if (line.rfind("pause ", 0) == 0)
-      plan += line + "\n";
+      pauses += line + "\n";
   }
-  return plan;
+  return kills + pauses;
 }
 
 TEST(KvchaosSeeds, TheSameSeedReplaysTheSamePlan) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <random>
 
 #include "report.h"
@@ -65,6 +66,73 @@ TEST(Latency, PercentilesAreExactNearestRank) {
   EXPECT_DOUBLE_EQ(l.p50, 20);
   EXPECT_DOUBLE_EQ(l.p90, 30);
   EXPECT_DOUBLE_EQ(l.max, 30);
+}
+
+// The value at each 1-based rank of the set sorted: the nearest-rank
+// definition itself.
+std::vector<uint64_t> sorted_at(std::vector<uint64_t> v, const std::vector<size_t> &ranks) {
+  std::sort(v.begin(), v.end());
+  std::vector<uint64_t> out;
+  for (size_t k : ranks) out.push_back(v[k - 1]);
+  return out;
+}
+
+// Sets that a cell histogram could get wrong (values beyond the exact cells,
+// a range of 64 bits, one outlier stretching it, all of a set in one cell,
+// ties) at sizes on either side of where selection switches to cells.
+TEST(Latency, RanksAreExactForAnySet) {
+  std::mt19937_64 rng(11);
+  struct Set {
+    const char *name;
+    std::function<uint64_t(size_t)> value;
+  };
+  const std::vector<Set> sets = {
+      {"around the exact cells", [&](size_t) { return rng() % 5000; }},
+      {"every bit length", [&](size_t) { return rng() >> (rng() % 64); }},
+      {"extremes", [&](size_t i) { return i % 3 == 0   ? 0
+                                          : i % 3 == 1 ? UINT64_MAX
+                                                       : rng(); }},
+      {"one outlier", [&](size_t i) { return i == 7 ? UINT64_MAX : 10000 + rng() % 50; }},
+      {"one cell", [&](size_t) { return ((uint64_t)1 << 40) + rng() % 1000; }},
+      {"all equal", [&](size_t) { return (uint64_t)12345; }},
+      {"ascending", [&](size_t i) { return (uint64_t)i * 977; }},
+  };
+  for (const Set &set : sets)
+    for (size_t n : {1, 3, 1000, 65535, 65536, 200001}) {
+      std::vector<uint64_t> v(n);
+      for (size_t i = 0; i < n; i++) v[i] = set.value(i);
+      // Ranks as latency_of asks for them, with repeats and neighbours.
+      std::vector<size_t> ranks = {
+          1, 1, (n + 1) / 2, (n * 9 + 9) / 10, (n * 99 + 99) / 100, (n * 999 + 999) / 1000, n, n};
+      std::sort(ranks.begin(), ranks.end());
+      std::vector<uint64_t> want = sorted_at(v, ranks);
+      EXPECT_EQ(kvreport::values_at_ranks(v, ranks), want) << set.name << ", n " << n;
+    }
+}
+
+// latency_of over a run large enough to select in cells: every figure is the
+// nearest-rank value of the latencies the trace holds.
+TEST(Latency, LargeRunPercentilesAreExactNearestRank) {
+  std::mt19937 rng(5);
+  std::vector<uint32_t> lat(100000);
+  for (uint32_t &v : lat) v = 1 + (uint32_t)(rng() >> (rng() % 24)) % 4000000;
+  // Ascending by seq, shuffled only within the judge's window of 16.
+  std::sort(lat.begin(), lat.end());
+  for (size_t i = 0; i + 16 <= lat.size(); i += 16)
+    std::shuffle(lat.begin() + i, lat.begin() + i + 16, rng);
+  Trace t = timed_trace(lat);
+  kvreport::Framing f = kvreport::frame_responses(t);
+  ASSERT_EQ(f.bad_record, -1);
+  kvreport::Latency l = kvreport::latency_of(t, f);
+  std::vector<uint64_t> ns(lat.begin(), lat.end());
+  size_t n = ns.size();
+  std::vector<uint64_t> want = sorted_at(ns, {n / 2, n * 9 / 10, n * 99 / 100, n * 999 / 1000, n});
+  EXPECT_EQ(l.count, n);
+  EXPECT_DOUBLE_EQ(l.p50, (double)want[0]);
+  EXPECT_DOUBLE_EQ(l.p90, (double)want[1]);
+  EXPECT_DOUBLE_EQ(l.p99, (double)want[2]);
+  EXPECT_DOUBLE_EQ(l.p999, (double)want[3]);
+  EXPECT_DOUBLE_EQ(l.max, (double)want[4]);
 }
 
 // A response's arrival is the read that brought its last byte, even when

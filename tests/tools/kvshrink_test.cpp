@@ -151,6 +151,69 @@ TEST(Kvshrink, RefusesPassingAndFlakyCases) {
   EXPECT_NE(p.err.find("kvlint"), std::string::npos) << p.err;
 }
 
+// A timeout is shrunk with a short judge limit for the candidates, but what
+// is kept is a timeout under the limit the user judges with: the final case
+// still times out under the judge's default, and the summary says how the
+// candidates were run.
+TEST(Kvshrink, TimeoutIsConfirmedUnderTheUsersLimit) {
+  TempDir dir;
+  kvgen(dir / "big", "300");
+  Proc p = run({KVSHRINK, "--quiet", dir / "big", "-o", dir / "small", "--", KVBROKEN, "no-flush"},
+               "", 90);
+  EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
+  EXPECT_NE(
+      p.out.find("time limits: candidates judged with KVPROOF_TIME_LIMIT=1 while the "
+                 "failure kept is a timeout; the original and the final case checked with 4 s"),
+      std::string::npos)
+      << p.out;
+  EXPECT_NE(p.out.find("3 of 3 times"), std::string::npos) << p.out;
+  EXPECT_LE(shape(read_file(dir / "small.w")).requests, 1);
+  EXPECT_EQ(verdict(dir / "small", {KVBROKEN, "no-flush"}), "Timeout");
+
+  // A server that needs 1.5 s to start, and much longer to start again:
+  // every case times out under the short limit, but under the user's (3 s)
+  // only a case with a restart point does.  The smallest case found under
+  // the short limit is not kept; the newest earlier one that times out
+  // under 3 s is.
+  std::string slow = dir / "slow.sh";
+  write_file(slow, "#!/bin/sh\nif [ -e started ]; then sleep 5; else sleep 1.5; fi\ntouch started\n"
+                   "exec '" +
+                       std::string(KVSERVER) + "' \"$@\"\n");
+  chmod(slow.c_str(), 0755);
+  p = run({KVSHRINK, "--quiet", "--jobs", "6", "--time-limit", "3", dir / "big", "-o", dir / "slow",
+           "--", slow},
+          "", 120);
+  EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
+  EXPECT_NE(p.out.find("flaky: the final case failed the same way 0 of 3 times"), std::string::npos)
+      << p.out;
+  EXPECT_NE(p.out.find("fell back to the last case before it that failed the same way 3 of 3"),
+            std::string::npos)
+      << p.out;
+  EXPECT_GE(shape(read_file(dir / "slow.w")).restarts, 1) << read_file(dir / "slow.w");
+}
+
+// A server slow to start, wrong at seq 3: the original times out under the
+// short limit but is wrong under the user's, and wrong is what is kept.
+TEST(Kvshrink, SlowServerIsShrunkAgainUnderTheUsersLimit) {
+  TempDir dir;
+  kvgen(dir / "big", "40");
+  std::string slow = dir / "slow.sh";
+  write_file(slow, "#!/bin/sh\n[ -e started ] || sleep 1.5\ntouch started\nexec '" +
+                       std::string(KVBROKEN) + "' flip-res 3 \"$@\"\n");
+  chmod(slow.c_str(), 0755);
+  Proc p = run({KVSHRINK, "--quiet", "--time-limit", "3", "--max-seconds", "8", dir / "big", "-o",
+                dir / "small", "--", slow},
+               "", 120);
+  EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
+  EXPECT_NE(p.out.find("not the timeout it gave under 1 s; shrinking again under 3 s"),
+            std::string::npos)
+      << p.out;
+  EXPECT_NE(p.out.find("verdict kept: wrong"), std::string::npos) << p.out;
+  EXPECT_EQ(p.out.find("time limits:"), std::string::npos) << p.out;
+  EXPECT_EQ(verdict(dir / "small", {slow}).compare(0, 17, "Wrong res at seq "), 0)
+      << read_file(dir / "small.w");
+}
+
 // A server that never answers: every run is a timeout, so the first batch
 // of candidates is still running when the interrupt comes.
 TEST(Kvshrink, InterruptAndBudgetLeaveTheBestCaseWritten) {

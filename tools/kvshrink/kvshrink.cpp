@@ -75,7 +75,7 @@ static const char *opt_case;
 static const char *opt_out;
 static int opt_jobs = 4;
 static double opt_max_seconds = 60;
-static int opt_time_limit; // KVPROOF_TIME_LIMIT for every judge run; 0: leave it
+static int opt_time_limit; // --time-limit; 0: not given
 static int opt_same = 0;   // 0 verdict class, 1 message kind, 2 whole message
 static bool opt_quiet;
 static char judge_path[PATH_MAX];
@@ -311,6 +311,20 @@ static long runs_made;
 static uint64_t run_limit_us = RUN_LIMIT_US;
 static uint64_t longest_run_us; // of the runs so far, for the final check's reserve
 
+// The judge's time limit, whole seconds.  user_limit_s is the one the user
+// judges with (--time-limit, else KVPROOF_TIME_LIMIT, else the judge's own
+// 4 s); a timeout means a timeout under it.  While the failure kept is a
+// timeout, every candidate that keeps it waits out the whole limit, so
+// candidates get SHORT_LIMIT_S instead and the final case is confirmed under
+// user_limit_s.  A run that ends before the short limit ends the same way
+// under any longer one, which is why the original is judged under the short
+// limit first too.
+static const int JUDGE_DEFAULT_LIMIT_S = 4;
+static const int SHORT_LIMIT_S = 1;
+static int user_limit_s = JUDGE_DEFAULT_LIMIT_S;
+static int run_limit_s; // the limit start_run gives the judge; 0: leave the environment
+static bool short_used; // candidates ran under SHORT_LIMIT_S
+
 struct Run {
   pid_t pid; // the judge, also its session id; 0 once reaped
   int status;
@@ -390,7 +404,7 @@ static void start_run(Run *r, const Case &c) {
   for (std::string &s : server_cmd) argv.push_back((char *)s.c_str());
   argv.push_back(nullptr);
   char limit[32];
-  snprintf(limit, sizeof limit, "%d", opt_time_limit);
+  snprintf(limit, sizeof limit, "%d", run_limit_s);
   r->start_us = now_us();
   r->pid = fork();
   if (r->pid < 0) fail(1, "fork: %s", strerror(errno));
@@ -403,7 +417,7 @@ static void start_run(Run *r, const Case &c) {
       _exit(127);
     // A trace per candidate would overwrite the user's own.
     unsetenv("KVPROOF_TRACE");
-    if (opt_time_limit > 0) setenv("KVPROOF_TIME_LIMIT", limit, 1);
+    if (run_limit_s > 0) setenv("KVPROOF_TIME_LIMIT", limit, 1);
     signal(SIGPIPE, SIG_DFL);
     signal(SIGINT, SIG_DFL);
     signal(SIGTERM, SIG_DFL);
@@ -485,26 +499,45 @@ static void end_run(Run *r) {
   }
 }
 
+// The original under the user's limit, judged alongside the candidates while
+// the timeout it gave under the short limit is not yet confirmed: it holds
+// one of the jobs until it ends, across calls of judge_all.
+static Run bg_run;
+static bool bg_running, bg_done;
+static Verdict bg_verdict;
+
 // Runs the judge on every candidate, up to opt_jobs at once, and returns
-// their verdicts in order.  An interrupt kills every judge still running;
-// the verdicts of those are errors and `*cut` is set.
-static std::vector<Verdict> judge_all(const std::vector<Case> &cands, bool *cut) {
+// their verdicts in order; with wait_bg, also waits for the background run.
+// An interrupt kills every judge still running; the verdicts of those are
+// errors and `*cut` is set.
+static std::vector<Verdict> judge_all(const std::vector<Case> &cands, bool *cut,
+                                      bool wait_bg = false) {
   std::vector<Verdict> verdicts(cands.size());
   std::vector<Run> runs(cands.size());
+  const size_t BG = cands.size();
+  auto run_at = [&](size_t i) -> Run & { return i == BG ? bg_run : runs[i]; };
   size_t next = 0, done = 0;
   std::vector<size_t> active;
+  if (bg_running) active.push_back(BG);
   *cut = false;
-  while (done < cands.size()) {
-    while (!interrupted && active.size() < (size_t)opt_jobs && next < cands.size()) {
+  while (done < cands.size() || (wait_bg && bg_running)) {
+    size_t room = (size_t)opt_jobs + (bg_running && opt_jobs == 1);
+    while (!interrupted && active.size() < room && next < cands.size()) {
       start_run(&runs[next], cands[next]);
       active.push_back(next++);
     }
     if (interrupted) {
       for (size_t i : active) {
-        kill(runs[i].pid, SIGKILL);
-        kill_session(runs[i].pid);
-        waitpid(runs[i].pid, nullptr, 0);
-        end_run(&runs[i]);
+        Run &r = run_at(i);
+        kill(r.pid, SIGKILL);
+        kill_session(r.pid);
+        waitpid(r.pid, nullptr, 0);
+        end_run(&r);
+        if (i == BG) {
+          bg_running = false;
+          bg_verdict = {CLASS_ERROR, KIND_UNKNOWN, "interrupted"};
+          continue;
+        }
         verdicts[i] = {CLASS_ERROR, KIND_UNKNOWN, "interrupted"};
       }
       for (size_t i = next; i < cands.size(); i++)
@@ -515,7 +548,7 @@ static std::vector<Verdict> judge_all(const std::vector<Case> &cands, bool *cut)
     std::vector<pollfd> fds;
     std::vector<std::pair<size_t, int *>> owner;
     for (size_t i : active) {
-      Run &r = runs[i];
+      Run &r = run_at(i);
       if (r.out_fd >= 0) {
         fds.push_back({r.out_fd, POLLIN, 0});
         owner.push_back({i, &r.out_fd});
@@ -530,14 +563,14 @@ static std::vector<Verdict> judge_all(const std::vector<Case> &cands, bool *cut)
     int got = poll(fds.data(), fds.size(), 5);
     for (size_t k = 0; got > 0 && k < fds.size(); k++) {
       if (!fds[k].revents) continue;
-      Run &r = runs[owner[k].first];
+      Run &r = run_at(owner[k].first);
       if (!drain(&r, *owner[k].second)) {
         close(*owner[k].second);
         *owner[k].second = -1;
       }
     }
     for (size_t j = 0; j < active.size();) {
-      Run &r = runs[active[j]];
+      Run &r = run_at(active[j]);
       pid_t w = waitpid(r.pid, &r.status, WNOHANG);
       uint64_t took = now_us() - r.start_us;
       if (w == 0 && took > run_limit_us) {
@@ -551,9 +584,16 @@ static std::vector<Verdict> judge_all(const std::vector<Case> &cands, bool *cut)
       }
       end_run(&r);
       longest_run_us = std::max(longest_run_us, took);
-      verdicts[active[j]] = classify(r.status, r.out, r.assertion, r.backstop);
+      Verdict v = classify(r.status, r.out, r.assertion, r.backstop);
+      if (active[j] == BG) {
+        bg_running = false;
+        bg_done = true;
+        bg_verdict = v;
+      } else {
+        verdicts[active[j]] = v;
+        done++;
+      }
       active.erase(active.begin() + (long)j);
-      done++;
     }
   }
   return verdicts;
@@ -562,10 +602,27 @@ static std::vector<Verdict> judge_all(const std::vector<Case> &cands, bool *cut)
 // ---------------------------------------------------------------- shrinking
 
 static Case best;
+// The cases that were best, oldest first, for the fallback when the final
+// case does not fail the same way under the final check.  Only the last few
+// are kept: the early ones are the biggest, and the original stands behind
+// them all.
+static std::vector<Case> history;
+static const size_t HISTORY_MAX = 16;
 static Verdict best_verdict; // how best fails
 static uint64_t start_time_us;
 static uint64_t deadline_us; // shrinking stops here; the final check comes after
-static bool out_of_time() { return interrupted || now_us() >= deadline_us; }
+// The jobs the candidates have: a batch that needs two rounds of runs costs
+// twice as long as one.
+static size_t free_jobs() {
+  return (size_t)std::max(1, opt_jobs - (bg_running && opt_jobs > 1 ? 1 : 0));
+}
+
+// Shrinking toward a timeout also stops once the original turns out not to
+// time out under the user's limit.
+static bool out_of_time() {
+  return interrupted || now_us() >= deadline_us ||
+         (bg_done && target.cls == CLASS_TIMEOUT && bg_verdict.cls != CLASS_TIMEOUT);
+}
 
 static size_t requests(const Case &c) {
   size_t n = 0;
@@ -585,13 +642,15 @@ static size_t token_bytes(const Case &c) {
 // Judges the candidates and takes the first, in the given order, that fails
 // the same way; returns its index, or the count when none was taken.
 static size_t try_first(const std::vector<Case> &cands) {
-  for (size_t at = 0; at < cands.size() && !out_of_time(); at += (size_t)opt_jobs) {
-    size_t end = std::min(cands.size(), at + (size_t)opt_jobs);
+  for (size_t at = 0; at < cands.size() && !out_of_time(); at += free_jobs()) {
+    size_t end = std::min(cands.size(), at + free_jobs());
     std::vector<Case> batch(cands.begin() + (long)at, cands.begin() + (long)end);
     bool cut;
     std::vector<Verdict> v = judge_all(batch, &cut);
     for (size_t i = 0; i < batch.size() && !cut; i++)
       if (same_way(v[i])) {
+        history.push_back(best);
+        if (history.size() > HISTORY_MAX) history.erase(history.begin());
         best = batch[i];
         best_verdict = v[i];
         save(best);
@@ -599,6 +658,10 @@ static size_t try_first(const std::vector<Case> &cands) {
       }
   }
   return cands.size();
+}
+
+static bool same_size(const Case &x, const Case &y) {
+  return x.items.size() == y.items.size() && token_bytes(x) == token_bytes(y);
 }
 
 static bool try_candidates(const std::vector<Case> &cands) {
@@ -708,7 +771,7 @@ static void ddmin() {
     }
     for (size_t k = 0; k * chunk < best.items.size() && !out_of_time();) {
       std::vector<Case> cands;
-      for (size_t j = k; j < k + (size_t)opt_jobs && j * chunk < best.items.size(); j++) {
+      for (size_t j = k; j < k + free_jobs() && j * chunk < best.items.size(); j++) {
         size_t lo = j * chunk, hi = std::min(best.items.size(), lo + chunk);
         Items rest(best.items.begin(), best.items.begin() + (long)lo);
         rest.insert(rest.end(), best.items.begin() + (long)hi, best.items.end());
@@ -835,11 +898,14 @@ static void usage(FILE *f) {
         "  --same-kind       keep the same kind of failure (wrong res, wrong value,\n"
         "                    invalid seq, ...), not only the same verdict class\n"
         "  --same-message    keep the judge's failure line byte for byte\n"
-        "  --time-limit S    run the judge with KVPROOF_TIME_LIMIT=S (whole seconds)\n"
+        "  --time-limit S    the judge's limit a timeout is kept under, whole seconds\n"
+        "                    (default KVPROOF_TIME_LIMIT, else 4); while the failure\n"
+        "                    kept is a timeout, candidates are judged under 1 s\n"
         "  --judge PATH      the judge (default: the judge next to kvshrink)\n"
         "  --quiet           no progress lines\n"
         "exit status: 0 shrunk, 1 the case does not fail, 2 usage or unreadable case,\n"
-        "             3 flaky failure, 130 interrupted (the best case so far is written)\n",
+        "             3 flaky failure and no earlier case that fails 3 of 3 times,\n"
+        "             130 interrupted (the best case so far is written)\n",
         f);
 }
 
@@ -941,15 +1007,6 @@ static void progress(const char *phase) {
           (double)(now_us() - start_time_us) / 1e6);
 }
 
-// Runs the case `times` times; how many of them failed the same way.
-static int repeat(const Case &c, int times, std::vector<Verdict> *seen) {
-  bool cut;
-  *seen = judge_all(std::vector<Case>((size_t)times, c), &cut);
-  int same = 0;
-  for (const Verdict &v : *seen) same += same_way(v);
-  return cut ? -1 : same;
-}
-
 static void summary(const Case &orig, const char *status, const Verdict *final_verdict) {
   printf("kvshrink: %s: %zu ops, %zu restart point%s -> %s: %zu ops, %zu restart point%s\n",
          opt_case, requests(orig), restarts(orig), restarts(orig) == 1 ? "" : "s", opt_out,
@@ -960,6 +1017,11 @@ static void summary(const Case &orig, const char *status, const Verdict *final_v
                          : ", same class");
   printf("    original: %s\n", target.message.c_str());
   if (final_verdict) printf("    final:    %s\n", final_verdict->message.c_str());
+  if (short_used)
+    printf(
+        "  time limits: candidates judged with KVPROOF_TIME_LIMIT=%d while the failure kept is a "
+        "timeout; the original and the final case checked with %d s\n",
+        SHORT_LIMIT_S, user_limit_s);
   printf("  runs: %ld in %.2f s (--jobs %d)\n", runs_made, (double)(now_us() - start_time_us) / 1e6,
          opt_jobs);
   printf("  %s\n", status);
@@ -986,6 +1048,17 @@ int main(int argc, char **argv) {
   sigaction(SIGTERM, &sa, nullptr);
   signal(SIGPIPE, SIG_IGN);
 
+  if (opt_time_limit > 0) {
+    user_limit_s = opt_time_limit;
+  } else if (const char *env = getenv("KVPROOF_TIME_LIMIT")) {
+    char *end;
+    errno = 0;
+    long v = strtol(env, &end, 10);
+    if (errno || end == env || *end || v < 1 || v > 86400)
+      fail(2, "KVPROOF_TIME_LIMIT=%s is not a whole number of seconds in 1..86400", env);
+    user_limit_s = (int)v;
+  }
+
   std::vector<std::string> expected;
   Case orig = read_case(opt_case, &expected);
   char cwd[PATH_MAX];
@@ -1006,18 +1079,40 @@ int main(int argc, char **argv) {
       mkdir((std::string(root_dir) + "/case").c_str(), 0700) < 0)
     fail(1, "cannot make a folder in /tmp: %s", strerror(errno));
   struct Cleanup {
-    ~Cleanup() { nftw(root_dir, remove_entry, 16, FTW_DEPTH | FTW_PHYS); }
+    ~Cleanup() {
+      if (bg_running) {
+        kill(bg_run.pid, SIGKILL);
+        kill_session(bg_run.pid);
+        waitpid(bg_run.pid, nullptr, 0);
+        end_run(&bg_run);
+      }
+      nftw(root_dir, remove_entry, 16, FTW_DEPTH | FTW_PHYS);
+    }
   } cleanup;
   best = orig;
   best.original = false;
 
   // The original's own files, twice: a failure that does not repeat is
   // noise, and shrinking toward it would give a case that shows nothing.
+  // Under the short limit first: a run that ends before it ends the same way
+  // under the user's, and one that times out under it may not under the
+  // user's, so the original is judged again under that alongside the
+  // candidates.
   Case as_given = orig;
   as_given.original = true;
   bool cut;
+  run_limit_s = user_limit_s > SHORT_LIMIT_S ? SHORT_LIMIT_S : user_limit_s;
   std::vector<Verdict> first = judge_all({as_given, as_given}, &cut);
   if (cut) fail(130, "interrupted");
+  if (run_limit_s < user_limit_s &&
+      (first[0].cls == CLASS_TIMEOUT) != (first[1].cls == CLASS_TIMEOUT)) {
+    // One of them needs more than the short limit: only the user's can tell.
+    run_limit_s = user_limit_s;
+    first = judge_all({as_given, as_given}, &cut);
+    if (cut) fail(130, "interrupted");
+  }
+  // provisional: the original timed out under the short limit only so far.
+  bool provisional = run_limit_s < user_limit_s && first[0].cls == CLASS_TIMEOUT;
   target = best_verdict = first[0];
   if (target.cls == CLASS_PASS) {
     printf("kvshrink: %s passes against this server: nothing to shrink\n", opt_case);
@@ -1032,6 +1127,16 @@ int main(int argc, char **argv) {
     printf("kvshrink: flaky: %s failed with %s, then with %s; not shrunk\n", opt_case,
            describe(first[0]).c_str(), describe(first[1]).c_str());
     return 3;
+  }
+  // Candidates keep the short limit only while the failure is a timeout;
+  // meanwhile the original runs once more under the user's.
+  if (provisional) {
+    run_limit_s = user_limit_s;
+    start_run(&bg_run, as_given);
+    bg_running = true;
+    run_limit_s = SHORT_LIMIT_S;
+  } else {
+    run_limit_s = user_limit_s;
   }
 
   // The case's own answers should be the model's; where they are not, the
@@ -1057,49 +1162,123 @@ int main(int argc, char **argv) {
   }
   save(best);
 
-  // The final check needs time of its own within the budget.
-  uint64_t reserve = longest_run_us * (uint64_t)((3 + opt_jobs - 1) / opt_jobs);
   uint64_t budget = (uint64_t)(opt_max_seconds * 1e6);
-  deadline_us = start_time_us + (budget > reserve ? budget - reserve : 0);
-
-  if (target.cls != CLASS_TIMEOUT) run_limit_us = std::max(CANDIDATE_FLOOR_US, 4 * longest_run_us);
-  progress("start");
-  cut_prefix();
-  progress("prefix");
-  focus_key();
-  progress("key");
-  ddmin();
-  progress("ddmin");
-  windows();
-  progress("windows");
-  shrink_tokens();
-  progress("tokens");
-  save(best);
-
-  if (interrupted) {
-    summary(orig, "interrupted: the best case so far is written, not checked again", nullptr);
-    return 130;
-  }
-  run_limit_us = RUN_LIMIT_US;
+  const char *interrupted_status =
+      "interrupted: the best case so far is written, not checked again";
   std::vector<Verdict> last;
-  int same = repeat(best, 3, &last);
-  if (same < 0) {
-    summary(orig, "interrupted: the best case so far is written, not checked again", nullptr);
-    return 130;
+  int same = 0;
+  for (;;) {
+    // The final check needs time of its own within the budget.
+    short_used = provisional;
+    uint64_t one_run = provisional ? (uint64_t)user_limit_s * 1000000u : longest_run_us;
+    uint64_t slots = (uint64_t)(provisional && opt_jobs > 1 ? opt_jobs - 1 : opt_jobs);
+    uint64_t reserve = one_run * ((3 + slots - 1) / slots);
+    deadline_us = start_time_us + (budget > reserve ? budget - reserve : 0);
+    run_limit_us = target.cls != CLASS_TIMEOUT ? std::max(CANDIDATE_FLOOR_US, 4 * longest_run_us)
+                                               : RUN_LIMIT_US;
+    progress("start");
+    cut_prefix();
+    progress("prefix");
+    focus_key();
+    progress("key");
+    ddmin();
+    progress("ddmin");
+    windows();
+    progress("windows");
+    shrink_tokens();
+    progress("tokens");
+    save(best);
+
+    if (interrupted) {
+      summary(orig, interrupted_status, nullptr);
+      return 130;
+    }
+    run_limit_us = RUN_LIMIT_US;
+    run_limit_s = user_limit_s;
+    // A final check is no use once the original has shown it does not time
+    // out under the user's limit.
+    if (!(provisional && bg_done && bg_verdict.cls != CLASS_TIMEOUT)) {
+      last = judge_all(std::vector<Case>((size_t)3, best), &cut, provisional);
+      if (cut) {
+        summary(orig, interrupted_status, nullptr);
+        return 130;
+      }
+    }
+    same = 0;
+    for (size_t i = 0; i < last.size(); i++) same += same_way(last[i]);
+    if (!provisional || bg_verdict.cls == CLASS_TIMEOUT) break;
+    // The original timed out under the short limit only: what it does under
+    // the user's is the failure to keep, shrunk again from the start with
+    // every run under the user's limit.
+    provisional = false;
+    printf("kvshrink: note: under a %d s limit %s gives %s, not the timeout it gave under %d s; "
+           "shrinking again under %d s\n",
+           user_limit_s, opt_case, describe(bg_verdict).c_str(), SHORT_LIMIT_S, user_limit_s);
+    fflush(stdout);
+    target = best_verdict = bg_verdict;
+    if (target.cls == CLASS_PASS) {
+      printf("kvshrink: %s passes against this server under %d s: nothing to shrink\n", opt_case,
+             user_limit_s);
+      return 1;
+    }
+    if (target.cls == CLASS_BAD_INPUT || target.cls == CLASS_ERROR) return 2;
+    best = orig;
+    best.original = false;
+    history.clear();
+    save(best);
   }
-  if (same < 3) {
-    std::string seen;
-    for (const Verdict &v : last) seen += "\n    " + describe(v);
-    char status[128];
-    snprintf(status, sizeof status,
-             "flaky: the final case failed the same way %d of 3 times:", same);
-    summary(orig, (status + seen).c_str(), nullptr);
-    return 3;
+  if (same == 3) {
+    summary(orig,
+            now_us() >= deadline_us
+                ? "stopped at the time budget; the final case failed the same way 3 of 3 times"
+                : "the final case failed the same way 3 of 3 times",
+            &last[0]);
+    return 0;
   }
-  summary(orig,
-          now_us() >= deadline_us
-              ? "stopped at the time budget; the final case failed the same way 3 of 3 times"
-              : "the final case failed the same way 3 of 3 times",
-          &last[0]);
-  return 0;
+
+  // The final case does not fail the same way every time (or not under the
+  // user's limit): the newest of the earlier best cases that does, judged
+  // three times each, a few cases at once, while the budget lasts.  The
+  // original stands last: it failed the same way twice.
+  std::string seen;
+  for (size_t i = 0; i < 3; i++) seen += "\n    " + describe(last[i]);
+  char status[256];
+  snprintf(status, sizeof status, "flaky: the final case failed the same way %d of 3 times:", same);
+  std::string report = status + seen;
+  Case failed = best;
+  std::vector<Case> older(history.rbegin(), history.rend());
+  if (older.empty() || !same_size(older.back(), orig)) older.push_back(orig);
+  if (same_size(older.back(), failed)) older.pop_back(); // nothing was shrunk
+  size_t group = std::max((size_t)1, (size_t)opt_jobs / 3);
+  bool found = false;
+  for (size_t at = 0; at < older.size() && !found; at += group) {
+    if (now_us() >= start_time_us + budget) break;
+    std::vector<Case> batch;
+    for (size_t i = at; i < std::min(older.size(), at + group); i++)
+      for (int k = 0; k < 3; k++) batch.push_back(older[i]);
+    std::vector<Verdict> v = judge_all(batch, &cut);
+    if (cut) {
+      summary(orig, interrupted_status, nullptr);
+      return 130;
+    }
+    for (size_t i = 0; i * 3 < batch.size() && !found; i++) {
+      if (same_way(v[i * 3]) && same_way(v[i * 3 + 1]) && same_way(v[i * 3 + 2])) {
+        best = batch[i * 3];
+        last = {v[i * 3]};
+        found = true;
+      }
+    }
+  }
+  if (found) {
+    save(best);
+    report += "\n  fell back to the last case before it that failed the same way 3 of 3 times (" +
+              std::to_string(requests(failed)) + " ops became " + std::to_string(requests(best)) +
+              ")";
+    summary(orig, report.c_str(), &last[0]);
+    return 0;
+  }
+  report += "\n  no earlier case failed the same way 3 of 3 times";
+  report += now_us() >= start_time_us + budget ? " within the time budget" : "";
+  summary(orig, report.c_str(), nullptr);
+  return 3;
 }

@@ -78,6 +78,10 @@ struct Latency {
 // Write-to-arrival of every answered request.
 Latency latency_of(const Trace &t, const Framing &f);
 
+// The values of v at the given 1-based ranks (ascending, each in 1..size)
+// of v sorted: exact, in linear time.  v is reordered.
+std::vector<uint64_t> values_at_ranks(std::vector<uint64_t> &v, const std::vector<size_t> &ranks);
+
 // What the HTML report draws for one case: kept small, whatever the size
 // of the run.
 struct PlotData {

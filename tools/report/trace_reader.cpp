@@ -18,6 +18,19 @@ namespace kvreport {
 
 namespace {
 
+// A little-endian field of 1 to 8 bytes.
+inline uint64_t load_le(const unsigned char *p, int bytes) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  uint64_t v = 0;
+  memcpy(&v, p, (size_t)bytes);
+  return v;
+#else
+  uint64_t v = 0;
+  for (int i = 0; i < bytes; i++) v |= (uint64_t)p[i] << (8 * i);
+  return v;
+#endif
+}
+
 struct Cursor {
   const unsigned char *p, *end;
   bool ok = true;
@@ -30,8 +43,7 @@ struct Cursor {
   }
   uint64_t uint(int bytes) {
     if (!take((size_t)bytes)) return 0;
-    uint64_t v = 0;
-    for (int i = 0; i < bytes; i++) v |= (uint64_t)p[i] << (8 * i);
+    uint64_t v = load_le(p, bytes);
     p += bytes;
     return v;
   }
@@ -47,18 +59,42 @@ struct Cursor {
 // records; beyond the first or last pair the nearest segment's rate holds.
 struct TickClock {
   std::vector<std::pair<uint64_t, uint64_t>> pairs; // ticks, ns; ticks increasing
-  uint64_t ns(uint64_t t) const {
+  // The segment of the last conversion: times come mostly in order, so the
+  // next one nearly always falls in it.  [lo, hi) are the ticks it covers,
+  // the first and last segments reaching out to either end.
+  size_t seg = 0;
+  uint64_t lo = 1, hi = 0;
+  double rate = 0;
+  uint64_t ns(uint64_t t) {
     if (pairs.size() < 2) return t; // a counter that is the clock
+    if (t < lo || t >= hi) find(t);
+    const auto &a = pairs[seg - 1];
+    double v = (double)a.second + ((double)t - (double)a.first) * rate;
+    return v < 0 ? 0 : (uint64_t)v;
+  }
+  void find(uint64_t t) {
     size_t i =
         std::upper_bound(pairs.begin(), pairs.end(), std::make_pair(t, UINT64_MAX)) - pairs.begin();
     if (i == 0) i = 1;
     if (i >= pairs.size()) i = pairs.size() - 1;
     const auto &a = pairs[i - 1], &b = pairs[i];
-    double rate = (double)(b.second - a.second) / (double)(b.first - a.first);
-    double v = (double)a.second + ((double)t - (double)a.first) * rate;
-    return v < 0 ? 0 : (uint64_t)v;
+    seg = i;
+    rate = (double)(b.second - a.second) / (double)(b.first - a.first);
+    lo = i == 1 ? 0 : a.first;
+    hi = i == pairs.size() - 1 ? UINT64_MAX : b.first;
   }
 };
+
+// Asks for huge pages under a large buffer about to be filled: a
+// 1,000,000-request record fills some 60 MB, and taking that in 4 KiB page
+// faults costs about as much as reading it.  Only the whole 2 MiB pages
+// inside the buffer are advised; a kernel that declines changes nothing.
+void advise_huge(const void *p, size_t bytes) {
+  const uintptr_t huge = (uintptr_t)2 << 20;
+  uintptr_t from = ((uintptr_t)p + huge - 1) & ~(huge - 1),
+            to = ((uintptr_t)p + bytes) & ~(huge - 1);
+  if (to > from) madvise((void *)from, to - from, MADV_HUGEPAGE);
+}
 
 } // namespace
 
@@ -91,6 +127,12 @@ bool read_trace(const std::string &path, Trace *out, std::string *error) {
   // A request record is 13 bytes, and each brings about 50 more.
   out->send_ns.reserve(data.size() / 60 + 16);
   out->stream.reserve(data.size());
+  // The judge reads some 250 bytes at a time under load; fewer reads than
+  // this grow the vector once or twice.
+  out->reads.reserve(data.size() / 256 + 16);
+  advise_huge(out->send_ns.data(), out->send_ns.capacity() * sizeof(uint64_t));
+  advise_huge(out->stream.data(), out->stream.capacity());
+  advise_huge(out->reads.data(), out->reads.capacity() * sizeof(ReadChunk));
   Cursor c{(const unsigned char *)data.data(), (const unsigned char *)data.data() + data.size()};
   if (data.size() < 16 || memcmp(data.data(), "KVTR", 4) != 0) {
     *error = "not a trace file: " + path;
@@ -167,38 +209,61 @@ bool read_trace(const std::string &path, Trace *out, std::string *error) {
 // space, and the newline at byte 43), which is what scan_response finds in
 // it; false for any other record, which scan_response must read.
 static bool quick_seq(const char *record, uint32_t *seq) {
+  // Each character's digit value, or 16 for a character that is not a
+  // lower-case hex digit: one look-up per character and one test for all.
+  static const struct HexTable {
+    unsigned char v[256];
+    HexTable() {
+      memset(v, 16, sizeof v);
+      for (int c = '0'; c <= '9'; c++) v[c] = (unsigned char)(c - '0');
+      for (int c = 'a'; c <= 'f'; c++) v[c] = (unsigned char)(c - 'a' + 10);
+    }
+  } hex;
   if (record[RESPONSE_LINE_LEN - 1] != '\n' || record[8] != ' ') return false;
-  uint32_t v = 0;
+  uint32_t v = 0, bad = 0;
   for (int i = 0; i < 8; i++) {
-    char c = record[i];
-    if (c >= '0' && c <= '9')
-      v = v << 4 | (uint32_t)(c - '0');
-    else if (c >= 'a' && c <= 'f')
-      v = v << 4 | (uint32_t)(c - 'a' + 10);
-    else
-      return false;
+    uint32_t d = hex.v[(unsigned char)record[i]];
+    bad |= d;
+    v = v << 4 | (d & 15);
   }
+  if (bad & 16) return false;
   *seq = v;
   return true;
 }
 
-// How many requests the judge had written when read chunk `chunk` came in:
-// it writes, then reads, so those are the ones recorded no later.
-static uint32_t sent_by(const Trace &t, size_t chunk) {
-  if (t.reads.empty()) return (uint32_t)t.send_ns.size();
-  uint64_t at = t.reads[chunk].t_ns;
-  return (uint32_t)(std::upper_bound(t.send_ns.begin(), t.send_ns.end(), at) - t.send_ns.begin());
-}
+// How many requests the judge had written when each read came in: it
+// writes, then reads, so those are the ones recorded no later.  Reads come
+// in time order, so the count moves forward from one read to the next; it
+// steps back too, should a read's time ever be earlier than the one before.
+struct SentBy {
+  const Trace &t;
+  size_t chunk = SIZE_MAX;
+  size_t sent = 0;
+  uint32_t at(size_t c) {
+    if (t.reads.empty()) return (uint32_t)t.send_ns.size();
+    if (c == chunk) return (uint32_t)sent;
+    chunk = c;
+    uint64_t when = t.reads[c].t_ns;
+    const std::vector<uint64_t> &s = t.send_ns;
+    while (sent < s.size() && s[sent] <= when) sent++;
+    while (sent > 0 && s[sent - 1] > when) sent--;
+    return (uint32_t)sent;
+  }
+};
 
 Framing frame_responses(const Trace &t) {
   Framing f;
+  f.arrival_ns.reserve(t.send_ns.size());
+  advise_huge(f.arrival_ns.data(), f.arrival_ns.capacity() * sizeof(uint64_t));
   f.arrival_ns.assign(t.send_ns.size(), UINT64_MAX);
   f.records = t.stream.size() / RESPONSE_LINE_LEN;
-  std::vector<char> present(KV_WINDOW, 0);
-  std::vector<size_t> record_in(KV_WINDOW, 0);
+  // Bit k: the response to seq due + k is in; responses sit by seq mod 16.
+  static_assert(KV_WINDOW <= 31, "the window is a bit mask");
+  uint32_t present = 0;
+  size_t record_in[KV_WINDOW] = {};
   uint32_t due = 0;
-  unsigned head = 0;
   size_t chunk = 0;
+  SentBy sent_by{t};
   for (size_t i = 0; i < f.records; i++) {
     uint64_t last_byte = i * RESPONSE_LINE_LEN + RESPONSE_LINE_LEN - 1;
     while (chunk + 1 < t.reads.size() && t.reads[chunk].offset + t.reads[chunk].len <= last_byte)
@@ -208,33 +273,26 @@ Framing frame_responses(const Trace &t) {
     if (!quick_seq(t.stream.data() + i * RESPONSE_LINE_LEN, &r.seq) &&
         !scan_response(t.stream.data() + i * RESPONSE_LINE_LEN, &r))
       fault = REC_INVALID;
-    else if (r.seq - due >= KV_WINDOW || r.seq - due >= sent_by(t, chunk) - due)
+    else if (r.seq - due >= KV_WINDOW || r.seq - due >= sent_by.at(chunk) - due)
       fault = REC_BAD_SEQ; // the judge takes a seq only of a request sent and not yet checked
-    unsigned slot = 0;
-    if (fault == REC_OK) {
-      slot = (r.seq - due + head) % KV_WINDOW;
-      if (present[slot]) fault = REC_DUPLICATE;
-    }
+    if (fault == REC_OK && (present >> (r.seq - due) & 1)) fault = REC_DUPLICATE;
     if (fault != REC_OK) {
       f.bad_record = (long)i;
       f.fault = fault;
       f.due_at_fault = due;
       break;
     }
-    present[slot] = 1;
-    record_in[slot] = i;
+    present |= (uint32_t)1 << (r.seq - due);
+    record_in[r.seq % KV_WINDOW] = i;
     if (r.seq < f.arrival_ns.size() && !t.reads.empty()) f.arrival_ns[r.seq] = t.reads[chunk].t_ns;
-    while (present[head]) {
-      present[head] = 0;
-      due++;
-      head = (head + 1) % KV_WINDOW;
-    }
+    // Every response in from due on is checked, as the judge does.
+    unsigned in_order = (unsigned)__builtin_ctz(~present);
+    present >>= in_order;
+    due += in_order;
   }
   if (f.bad_record < 0)
-    for (unsigned k = 0; k < KV_WINDOW; k++) {
-      unsigned slot = (head + k) % KV_WINDOW;
-      if (present[slot]) f.waiting.push_back(record_in[slot]);
-    }
+    for (unsigned k = 0; k < KV_WINDOW; k++)
+      if (present >> k & 1) f.waiting.push_back(record_in[(due + k) % KV_WINDOW]);
   return f;
 }
 
@@ -271,14 +329,100 @@ static std::vector<uint64_t> select_ranks(std::vector<uint64_t> &v,
   return out;
 }
 
+// A value's cell in a histogram whose cells are ordered as the values are:
+// below 2048 the value itself, above it the position of the leading bit and
+// the 11 bits after it, so a cell spans under 0.05% of its values whatever
+// their range.
+static const size_t RANK_CELLS = 54 * 2048;
+static inline size_t rank_cell(uint64_t x) {
+  if (x < 2048) return (size_t)x;
+  int b = 63 - __builtin_clzll(x);
+  return (size_t)(b - 11) * 2048 + (size_t)(x >> (b - 11));
+}
+
+// The values at the ascending ranks ranks_of(n) of the n values for_each(f)
+// calls f with, exact.  It passes over them twice: once counting them into
+// cells, once keeping those in the cells the ranks fall in, few whatever n
+// is; nth_element then picks each rank in its cell.  Empty for no values.
+template <class ForEach, class RanksOf>
+static std::vector<uint64_t> select_in_cells(ForEach for_each, RanksOf ranks_of,
+                                             size_t *count_out) {
+  std::vector<uint32_t> count(RANK_CELLS, 0);
+  size_t n = 0;
+  for_each([&](uint64_t x) {
+    count[rank_cell(x)]++;
+    n++;
+  });
+  *count_out = n;
+  if (n == 0) return {};
+  const std::vector<size_t> ranks = ranks_of(n);
+  // The cell of each rank and the rank within it.
+  std::vector<size_t> cell_of(ranks.size()), rank_in(ranks.size());
+  std::vector<int> slot(RANK_CELLS, -1);
+  std::vector<std::vector<uint64_t>> in;
+  size_t below = 0, c = 0;
+  for (size_t j = 0; j < ranks.size(); j++) {
+    while (c < RANK_CELLS && below + count[c] < ranks[j]) below += count[c++];
+    if (c == RANK_CELLS || ranks[j] < 1 || ranks[j] > n) return {}; // not a rank of the set
+    cell_of[j] = c;
+    rank_in[j] = ranks[j] - below;
+    if (slot[c] < 0) {
+      slot[c] = (int)in.size();
+      in.emplace_back();
+      in.back().reserve(count[c]);
+    }
+  }
+  for_each([&](uint64_t x) {
+    int s = slot[rank_cell(x)];
+    if (s >= 0) in[(size_t)s].push_back(x);
+  });
+  std::vector<uint64_t> out;
+  for (size_t j = 0; j < ranks.size(); j++) {
+    std::vector<uint64_t> &cell = in[(size_t)slot[cell_of[j]]];
+    std::nth_element(cell.begin(), cell.begin() + (long)(rank_in[j] - 1), cell.end());
+    out.push_back(cell[rank_in[j] - 1]);
+  }
+  return out;
+}
+
+// Small sets, and sets beyond what a 32-bit count holds, are selected
+// directly; nth_element passes over the whole set a few times, which for a
+// million values costs more than counting them into cells once.
+static bool select_directly(size_t n) { return n < 65536 || n > UINT32_MAX; }
+
+std::vector<uint64_t> values_at_ranks(std::vector<uint64_t> &v, const std::vector<size_t> &ranks) {
+  if (select_directly(v.size())) return select_ranks(v, ranks);
+  size_t n;
+  return select_in_cells(
+      [&](auto f) {
+        for (uint64_t x : v) f(x);
+      },
+      [&](size_t) { return ranks; }, &n);
+}
+
 Latency latency_of(const Trace &t, const Framing &f) {
   Latency l;
-  std::vector<uint64_t> v = latencies_ns(t, f);
-  l.count = v.size();
-  if (v.empty()) return l;
-  size_t n = v.size();
-  std::vector<uint64_t> at =
-      select_ranks(v, {rank_of(n, 0.50), rank_of(n, 0.90), rank_of(n, 0.99), rank_of(n, 0.999), n});
+  // Each latency is taken from the trace where it lies rather than copied
+  // out first: for a million requests the copy costs more than the passes.
+  auto each = [&](auto use) {
+    for (size_t s = 0; s < t.send_ns.size(); s++)
+      if (f.arrival_ns[s] != UINT64_MAX && f.arrival_ns[s] >= t.send_ns[s])
+        use(f.arrival_ns[s] - t.send_ns[s]);
+  };
+  auto ranks_of = [](size_t n) {
+    return std::vector<size_t>{rank_of(n, 0.50), rank_of(n, 0.90), rank_of(n, 0.99),
+                               rank_of(n, 0.999), n};
+  };
+  std::vector<uint64_t> at;
+  // No more latencies than requests: a short run is selected directly.
+  if (select_directly(t.send_ns.size())) {
+    std::vector<uint64_t> v = latencies_ns(t, f);
+    l.count = v.size();
+    if (!v.empty()) at = select_ranks(v, ranks_of(v.size()));
+  } else {
+    at = select_in_cells(each, ranks_of, &l.count);
+  }
+  if (l.count == 0) return l;
   l.p50 = (double)at[0] / 1000.0;
   l.p90 = (double)at[1] / 1000.0;
   l.p99 = (double)at[2] / 1000.0;
