@@ -59,16 +59,21 @@ TEST(KvchaosCatches, AnsweringBeforeLoggingInNineteenOfTwentySeeds) {
   EXPECT_GE(caught, 19) << misses;
 }
 
+// One run of server with its single kill placed after a response's write.
+Proc kill_after_response(const TempDir &tmp, int seed, const std::vector<std::string> &server) {
+  return chaos(tmp,
+               {"--kills", "1", "--pauses", "0", "--kill-kinds", "syscall-response", "--seed",
+                seed_text(seed)},
+               server);
+}
+
 TEST(KvchaosCatches, OneSyscallKillAfterTheResponseAlwaysCatchesAnsweringBeforeLogging) {
   // The kill lands after the response's write returns and before the log
   // write is entered, whatever the timing: every seed must catch it.
   TempDir tmp;
   for (int seed = 1; seed <= 10; seed++) {
     SCOPED_TRACE("seed " + seed_text(seed));
-    Proc p = chaos(tmp,
-                   {"--kills", "1", "--pauses", "0", "--kill-kinds", "syscall-response", "--seed",
-                    seed_text(seed)},
-                   {KVLAZY, "respond-then-log"});
+    Proc p = kill_after_response(tmp, seed, {KVLAZY, "respond-then-log"});
     if (p.err.find("tracing unavailable") != std::string::npos) GTEST_SKIP() << p.err;
     EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
     EXPECT_NE(p.out.find("kill 1 (syscall-response, armed at op "), std::string::npos) << p.out;
@@ -82,10 +87,8 @@ TEST(KvchaosCatches, AServerThatAnswersFromAForkedChildIsTracedThere) {
   TempDir tmp;
   for (int seed = 1; seed <= 3; seed++) {
     SCOPED_TRACE("seed " + seed_text(seed));
-    Proc p = chaos(tmp,
-                   {"--kills", "1", "--pauses", "0", "--kill-kinds", "syscall-response", "--seed",
-                    seed_text(seed)},
-                   {"sh", "-c", KVLAZY " respond-then-log \"$0\"; exit 0"});
+    Proc p =
+        kill_after_response(tmp, seed, {"sh", "-c", KVLAZY " respond-then-log \"$0\"; exit 0"});
     if (p.err.find("tracing unavailable") != std::string::npos) GTEST_SKIP() << p.err;
     EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
     EXPECT_NE(p.out.find("VIOLATION (lost write)"), std::string::npos) << p.out;
@@ -252,16 +255,15 @@ TEST(KvchaosSeeds, TheSameSeedReplaysTheSamePlan) {
 // Reads a JSON history through python3: verdict, kills, kinds of the events,
 // the violation's kind and whether its key is set.
 std::string json_summary(const std::string &path) {
-  Proc p =
-      run({"python3", "-c",
-           "import json,sys\n"
-           "h=json.load(open(sys.argv[1]))\n"
-           "ev=[e['event'] for e in h['events']]\n"
-           "print(h['verdict'], h['kills'], h['tracing'], ev.count('kill'), ev.count('pause'))\n"
-           "v=h.get('violation')\n"
-           "if v: print(v['kind'], v['key'] is not None, v['lost_seq'] >= 0, "
-           "h['events'][-1]['decided'])\n",
-           path});
+  Proc p = run_python(
+      "import json,sys\n"
+      "h=json.load(open(sys.argv[1]))\n"
+      "ev=[e['event'] for e in h['events']]\n"
+      "print(h['verdict'], h['kills'], h['tracing'], ev.count('kill'), ev.count('pause'))\n"
+      "v=h.get('violation')\n"
+      "if v: print(v['kind'], v['key'] is not None, v['lost_seq'] >= 0, "
+      "h['events'][-1]['decided'])\n",
+      path);
   EXPECT_EQ(p.exit_code(), 0) << p.err;
   return p.out;
 }
@@ -311,30 +313,13 @@ TEST(KvchaosTracing, MachineThatForbidsPtraceGetsAckKillsInstead) {
 // Runs argv in cwd with input on its standard input; its standard output.
 std::string run_with_input(const std::vector<std::string> &argv, const std::string &cwd,
                            const std::string &input) {
-  int in[2], out[2];
-  if (pipe2(in, O_CLOEXEC) < 0 || pipe2(out, O_CLOEXEC) < 0) abort();
-  pid_t pid = fork();
-  if (pid < 0) abort();
-  if (pid == 0) {
-    dup2(in[0], 0);
-    dup2(out[1], 1);
-    if (chdir(cwd.c_str()) < 0) _exit(126);
-    std::vector<char *> args;
-    for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
-    args.push_back(nullptr);
-    execvp(args[0], args.data());
-    _exit(127);
-  }
-  close(in[0]);
-  close(out[1]);
-  int to = in[1], from = out[0], no_err = -1;
-  std::string got, err;
-  pump_pipes(&to, input, &from, &no_err, monotonic_ms() + 60000, &got, &err);
-  for (int fd : {to, from})
-    if (fd >= 0) close(fd);
-  int st;
-  waitpid(pid, &st, 0);
-  return got;
+  SpawnOptions options;
+  options.cwd = cwd;
+  options.search_path = true;
+  PipedRun r;
+  EXPECT_TRUE(run_piped(argv[0], argv, options, &input, 60000, &r)) << strerror(errno);
+  EXPECT_FALSE(r.timed_out) << r.err;
+  return r.out;
 }
 
 std::string request(unsigned seq, char op, const std::string &key, const std::string &value) {

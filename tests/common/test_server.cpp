@@ -33,7 +33,7 @@
 #include <string>
 
 #include "kv_protocol.h"
-#include "test_util.h" // write_all (EINTR retried there), process_alive
+#include "test_util.h" // read_exact and write_all (EINTR retried there), process_alive
 
 // ---------------------------------------------------------------- helpers of the judge's tests
 
@@ -245,18 +245,6 @@ static char line_buf[REQUEST_LINE_LEN];
 static void die(const char *call) {
   fprintf(stderr, "test_server: %s: %s\n", call, strerror(errno));
   _exit(2);
-}
-
-// Reads exactly len bytes; false at end of input or on an error.
-static bool read_exact(int fd, char *buf, size_t len) {
-  while (len > 0) {
-    ssize_t n = read(fd, buf, len);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    buf += n;
-    len -= (size_t)n;
-  }
-  return true;
 }
 
 // Fills a 44-byte response with the given seq, res 0 and filler only.

@@ -67,6 +67,17 @@ void write_file(const std::string &path, const std::string &bytes) {
   }
 }
 
+bool read_exact(int fd, char *buf, size_t len) {
+  while (len > 0) {
+    ssize_t n = read(fd, buf, len);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    buf += n;
+    len -= (size_t)n;
+  }
+  return true;
+}
+
 bool write_all(int fd, const char *buf, size_t len) {
   while (len > 0) {
     ssize_t n = write(fd, buf, len);
@@ -185,18 +196,34 @@ pid_t spawn_program(const std::string &path, const std::vector<std::string> &arg
   pid_t pid = fork();
   if (pid != 0) return pid;
   // Close-on-exec, so that the program gets only its copies on 0, 1 and 2.
-  auto redirect = [](const std::string &file, int flags, int target) {
-    if (file.empty()) return;
-    int fd = open(file.c_str(), flags | O_CLOEXEC, 0600);
-    if (fd < 0 || dup2(fd, target) < 0) _exit(126);
+  auto redirect = [](int fd, const std::string &file, int flags, int target) {
+    if (fd < 0) {
+      if (file.empty()) return;
+      fd = open(file.c_str(), flags | O_CLOEXEC, 0600);
+      if (fd < 0) _exit(126);
+    }
+    // dup2 onto itself keeps close-on-exec, which would close it at the exec.
+    if (fd == target ? fcntl(fd, F_SETFD, 0) < 0 : dup2(fd, target) < 0) _exit(126);
   };
   if (!options.cwd.empty() && chdir(options.cwd.c_str()) != 0) _exit(126);
   if (options.new_session && setsid() < 0) _exit(126);
-  redirect(options.in_path, O_RDONLY, 0);
-  redirect(options.out_path, O_WRONLY | O_CREAT | O_TRUNC, 1);
-  redirect(options.err_path, O_WRONLY | O_CREAT | O_TRUNC, 2);
+  if (options.new_group && setpgid(0, 0) < 0) _exit(126);
+  redirect(options.in_fd, options.in_path, O_RDONLY, 0);
+  redirect(options.out_fd, options.out_path, O_WRONLY | O_CREAT | O_TRUNC, 1);
+  redirect(options.err_fd, options.err_path, O_WRONLY | O_CREAT | O_TRUNC, 2);
   if (options.before_exec) options.before_exec();
-  execv(path.c_str(), args.data());
+  if (options.search_path)
+    execvp(path.c_str(), args.data());
+  else
+    execv(path.c_str(), args.data());
+  // strerrordesc_np, not strerror: it reads no locale, so it is safe after a
+  // fork in a parent with threads.
+  const char *why = strerrordesc_np(errno);
+  const char *parts[] = {"exec ", path.c_str(), ": ", why ? why : "unknown error", "\n"};
+  for (const char *p : parts) {
+    ssize_t ignored = write(2, p, strlen(p));
+    (void)ignored;
+  }
   _exit(127);
 }
 
@@ -223,4 +250,44 @@ int wait_program(pid_t pid, long long limit_ms, bool *timed_out) {
     }
     usleep(5000);
   }
+}
+
+bool run_piped(const std::string &path, const std::vector<std::string> &argv, SpawnOptions options,
+               const std::string *input, long long limit_ms, PipedRun *run) {
+  int in[2] = {-1, -1}, out[2] = {-1, -1}, err[2] = {-1, -1};
+  auto close_all = [&]() {
+    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
+      if (fd >= 0) close(fd);
+  };
+  if ((input && pipe2(in, O_CLOEXEC) != 0) || pipe2(out, O_CLOEXEC) != 0 ||
+      pipe2(err, O_CLOEXEC) != 0) {
+    int e = errno;
+    close_all();
+    errno = e;
+    return false;
+  }
+  if (input) options.in_fd = in[0];
+  options.out_fd = out[1];
+  options.err_fd = err[1];
+  pid_t pid = spawn_program(path, argv, options);
+  if (pid < 0) {
+    int e = errno;
+    close_all();
+    errno = e;
+    return false;
+  }
+  for (int *fd : {&in[0], &out[1], &err[1]})
+    if (*fd >= 0) close(*fd), *fd = -1;
+  int pumped = pump_pipes(&in[1], input ? *input : std::string(), &out[0], &err[0],
+                          monotonic_ms() + limit_ms, &run->out, &run->err);
+  int e = errno;
+  run->timed_out = pumped == 0;
+  if (pumped <= 0) {
+    killpg(pid, SIGKILL);
+    kill(pid, SIGKILL);
+  }
+  close_all();
+  while (waitpid(pid, &run->status, 0) < 0 && errno == EINTR) {}
+  errno = e;
+  return pumped >= 0;
 }

@@ -29,6 +29,10 @@ void write_file(const std::string &path, const std::string &bytes);
 // on a write that takes nothing.
 bool write_all(int fd, const char *buf, size_t len);
 
+// Reads exactly len bytes from fd, retrying EINTR; false at end of input or
+// on any other error.
+bool read_exact(int fd, char *buf, size_t len);
+
 // Feeds input to a child's stdin pipe and gathers its stdout and stderr
 // pipes until both reach end of file or deadline_ms (monotonic_ms) passes.
 // Each descriptor is closed and set to -1 once done with: *in_fd when all of
@@ -51,7 +55,13 @@ struct SpawnOptions {
   std::string cwd;                   // "" keeps the parent's
   std::string in_path = "/dev/null"; // standard input
   std::string out_path, err_path;    // standard output and error, truncated; "" keeps the parent's
-  bool new_session = false;          // setsid, so that a kill of the session reaches all of it
+  // Descriptors to give the child as 0, 1 and 2 instead of the paths; -1 for
+  // none.  The caller's own copies should be close-on-exec (or closed by
+  // before_exec), or the program inherits them.
+  int in_fd = -1, out_fd = -1, err_fd = -1;
+  bool new_session = false; // setsid, so that a kill of the session reaches all of it
+  bool new_group = false;   // setpgid, the same for a process group
+  bool search_path = false; // path is looked up in PATH, as a shell would
   // Runs in the child last, just before the exec.  In a parent with threads
   // it may call only async-signal-safe functions.
   std::function<void()> before_exec;
@@ -59,7 +69,8 @@ struct SpawnOptions {
 
 // Forks and executes path with argv (argv[0] is the name the program sees);
 // the pid, or -1 when fork failed.  A child that cannot be set up ends with
-// status 126, one whose exec fails with 127.
+// status 126, one whose exec fails with 127 after "exec PATH: ERROR" on its
+// standard error.
 pid_t spawn_program(const std::string &path, const std::vector<std::string> &argv,
                     const SpawnOptions &options);
 
@@ -67,3 +78,18 @@ pid_t spawn_program(const std::string &path, const std::vector<std::string> &arg
 // then has its process group (its session, with new_session) killed, is
 // reaped, and *timed_out (when given) is set.  -1 when waitpid fails.
 int wait_program(pid_t pid, long long limit_ms = -1, bool *timed_out = nullptr);
+
+// What a child run by run_piped did.
+struct PipedRun {
+  int status = -1;        // raw wait status
+  bool timed_out = false; // killed at the limit
+  std::string out, err;   // everything it wrote to standard output and error
+};
+
+// Runs path as spawn_program does, with its standard output and error read
+// through pipes and, when input is given, its standard input a pipe fed with
+// *input (without it, stdin is what options say).  A child not done within
+// limit_ms is killed, its process group too, and reaped.  False, with errno
+// set, when a pipe, the fork or poll fails; the child is then reaped as well.
+bool run_piped(const std::string &path, const std::vector<std::string> &argv, SpawnOptions options,
+               const std::string *input, long long limit_ms, PipedRun *run);

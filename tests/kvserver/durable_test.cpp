@@ -27,6 +27,15 @@ std::string snapshot(const std::vector<std::pair<std::string, std::string>> &ent
   return s;
 }
 
+// A server started on file as its data file holds store and says err.
+void expect_replay(const std::string &file, const std::string &store, const std::string &err) {
+  TempDir dir;
+  dir.write(DATA, file);
+  RunResult r;
+  EXPECT_EQ(replayed_store(dir, &r), store);
+  EXPECT_EQ(r.err, err);
+}
+
 TEST(KvserverDurable, DurableExampleRun) {
   TempDir dir;
   RunResult r = run_durable(dir, request(0, 'S', "a", "xy"));
@@ -148,11 +157,7 @@ TEST(KvserverDurable, ReplayAppliesLinesInOrder) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
-    TempDir dir;
-    dir.write(DATA, c.file);
-    RunResult r;
-    EXPECT_EQ(replayed_store(dir, &r), c.store);
-    EXPECT_EQ(r.err, "");
+    expect_replay(c.file, c.store, "");
   }
 }
 
@@ -226,11 +231,7 @@ TEST(KvserverDurable, DamagedFileIsReplayedAroundTheDamage) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
-    TempDir dir;
-    dir.write(DATA, c.file);
-    RunResult r;
-    EXPECT_EQ(replayed_store(dir, &r), c.store);
-    EXPECT_EQ(r.err, c.err);
+    expect_replay(c.file, c.store, c.err);
   }
 }
 

@@ -70,59 +70,35 @@ bool RunResult::signaled(int sig) const {
   return !timed_out && WIFSIGNALED(status) && WTERMSIG(status) == sig;
 }
 
-// Starts kvserver in dir with the given pipes as its standard streams.
-static pid_t spawn(const std::string &dir, const std::vector<std::string> &args,
-                   const RunOptions &opt, int in_fd, int out_fd, int err_fd,
-                   const std::vector<int> &close_fds) {
-  pid_t pid = fork();
-  if (pid != 0) return pid;
-  if (chdir(dir.c_str()) != 0) _exit(127);
-  if (opt.file_size_limit >= 0) {
-    struct rlimit rl;
-    rl.rlim_cur = rl.rlim_max = static_cast<rlim_t>(opt.file_size_limit);
-    if (setrlimit(RLIMIT_FSIZE, &rl) != 0) _exit(127);
-    signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
-  }
-  dup2(in_fd, 0);
-  dup2(out_fd, 1);
-  if (err_fd >= 0) dup2(err_fd, 2);
-  for (int fd : close_fds) close(fd);
-  std::vector<char *> argv;
-  std::string argv0 = opt.argv0.empty() && !opt.argv0_exact ? KVSERVER_PATH : opt.argv0;
-  if (!opt.argv0_none) argv.push_back(const_cast<char *>(argv0.c_str()));
-  for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
-  argv.push_back(nullptr);
-  execv(KVSERVER_PATH, argv.data());
-  _exit(127);
+// How kvserver is started in dir: the program name that opt asks for and
+// the file size limit.
+static SpawnOptions server_options(const std::string &dir, const RunOptions &opt,
+                                   std::vector<std::string> *argv,
+                                   const std::vector<std::string> &args) {
+  SpawnOptions options;
+  options.cwd = dir;
+  long limit = opt.file_size_limit;
+  if (limit >= 0)
+    options.before_exec = [limit]() {
+      struct rlimit rl;
+      rl.rlim_cur = rl.rlim_max = static_cast<rlim_t>(limit);
+      if (setrlimit(RLIMIT_FSIZE, &rl) != 0) _exit(127);
+      signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
+    };
+  if (!opt.argv0_none)
+    argv->push_back(opt.argv0.empty() && !opt.argv0_exact ? KVSERVER_PATH : opt.argv0);
+  argv->insert(argv->end(), args.begin(), args.end());
+  return options;
 }
 
 RunResult run_server(const std::string &dir, const std::vector<std::string> &args,
                      const std::string &input, const RunOptions &opt) {
   signal(SIGPIPE, SIG_IGN);
   RunResult r;
-  r.status = 0;
-  r.timed_out = false;
-  int in[2], out[2], err[2];
-  if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
-    ADD_FAILURE() << "pipe: " << strerror(errno);
-    return r;
-  }
-  pid_t pid =
-      spawn(dir, args, opt, in[0], out[1], err[1], {in[0], in[1], out[0], out[1], err[0], err[1]});
-  close(in[0]);
-  close(out[1]);
-  close(err[1]);
-  int to_child = in[1], from_out = out[0], from_err = err[0];
-  int pumped = pump_pipes(&to_child, input, &from_out, &from_err, monotonic_ms() + opt.timeout_ms,
-                          &r.out, &r.err);
-  if (pumped == 0) {
-    kill(pid, SIGKILL);
-    r.timed_out = true;
-  }
-  if (pumped < 0) ADD_FAILURE() << "poll: " << strerror(errno);
-  for (int fd : {to_child, from_out, from_err})
-    if (fd >= 0) close(fd);
-  waitpid(pid, &r.status, 0);
+  std::vector<std::string> argv;
+  SpawnOptions options = server_options(dir, opt, &argv, args);
+  if (!run_piped(KVSERVER_PATH, argv, options, &input, opt.timeout_ms, &r))
+    ADD_FAILURE() << "run kvserver: " << strerror(errno);
   return r;
 }
 
@@ -147,7 +123,11 @@ LiveServer::LiveServer(const std::string &dir, const char *mode)
     ADD_FAILURE() << "pipe: " << strerror(errno);
     return;
   }
-  pid_ = spawn(dir, {mode}, RunOptions(), in[0], out[1], -1, {in[0], in[1], out[0], out[1]});
+  std::vector<std::string> argv;
+  SpawnOptions options = server_options(dir, RunOptions(), &argv, {mode});
+  options.in_fd = in[0];
+  options.out_fd = out[1];
+  pid_ = spawn_program(KVSERVER_PATH, argv, options);
   close(in[0]);
   close(out[1]);
   to_server_ = in[1];

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "test_util.h" // PipedRun
+
 // A fresh directory under /tmp, removed with everything in it at the end.
 class TempDir {
 public:
@@ -42,11 +44,8 @@ struct RunOptions {
   RunOptions() : argv0_exact(false), argv0_none(false), file_size_limit(-1), timeout_ms(10000) {}
 };
 
-struct RunResult {
-  std::string out; // everything written to standard output
-  std::string err; // everything written to standard error
-  int status;      // raw wait status
-  bool timed_out;  // killed by the harness
+// The wait status, a kill at the limit and both output streams.
+struct RunResult : PipedRun {
   bool exited(int code) const;
   bool signaled(int sig) const;
 };

@@ -201,16 +201,15 @@ int main(int argc, char **argv) {
   if (null_fd < 0) die("open");
 
   long long start = monotonic_ms();
-  pid_t child = fork();
+  // Every descriptor of this process is close-on-exec: the command starts
+  // with 0, 1 and 2 only, so that its own descriptor count means something.
+  SpawnOptions options;
+  options.in_fd = null_fd;
+  options.out_fd = out_fd;
+  options.err_fd = err_pipe[1];
+  options.before_exec = []() { signal(SIGPIPE, SIG_DFL); };
+  pid_t child = spawn_program(argv[3], std::vector<std::string>(argv + 3, argv + argc), options);
   if (child < 0) die("fork");
-  if (child == 0) {
-    // Every descriptor of this process is close-on-exec: the command starts
-    // with 0, 1 and 2 only, so that its own descriptor count means something.
-    if (dup2(null_fd, 0) < 0 || dup2(out_fd, 1) < 0 || dup2(err_pipe[1], 2) < 0) _exit(126);
-    signal(SIGPIPE, SIG_DFL);
-    execv(argv[3], argv + 3);
-    _exit(127);
-  }
   close(err_pipe[1]);
   close(out_fd);
   if (fcntl(err_pipe[0], F_SETFL, O_NONBLOCK) != 0) die("fcntl");

@@ -20,20 +20,21 @@ int run_program(const std::vector<std::string> &argv, const std::string &cwd,
 
 pid_t start_durable_kvserver(const char *path, const std::string &dir, const std::string &err_path,
                              int err_flag, int to[2], int from[2]) {
-  pid_t pid = fork();
+  int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | err_flag, 0644);
+  if (err < 0) return -1;
+  SpawnOptions options;
+  options.cwd = dir;
+  options.in_fd = to[0];
+  options.out_fd = from[1];
+  options.err_fd = err;
+  // The callers' pipes are not close-on-exec: the server must not hold the
+  // write end of its own input, or it never sees end of file.
+  options.before_exec = [to, from]() {
+    for (int fd : {to[0], to[1], from[0], from[1]}) close(fd);
+  };
+  pid_t pid = spawn_program(path, {"kvserver", "1"}, options);
+  close(err);
   if (pid < 0) return -1;
-  if (pid == 0) {
-    int err = open(err_path.c_str(), O_WRONLY | O_CREAT | err_flag, 0644);
-    if (err < 0 || chdir(dir.c_str()) != 0) _exit(126);
-    if (dup2(to[0], 0) < 0 || dup2(from[1], 1) < 0 || dup2(err, 2) < 0) _exit(126);
-    close(to[0]);
-    close(to[1]);
-    close(from[0]);
-    close(from[1]);
-    close(err);
-    execl(path, "kvserver", "1", (char *)nullptr);
-    _exit(127);
-  }
   close(to[0]);
   close(from[1]);
   return pid;

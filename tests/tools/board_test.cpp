@@ -82,15 +82,14 @@ struct Class {
 
 // server passed cases first-failure-case first-failure-verdict has-mean, per row.
 std::string board_rows(const std::string &json) {
-  Proc p = run(
-      {"python3", "-c",
-       "import json,sys\n"
-       "b = json.load(open(sys.argv[1]))\n"
-       "for r in b['board']:\n"
-       "  f = r['first_failure'] or {'case': '-', 'verdict': '-'}\n"
-       "  print(r['server'], r['passed'], r['cases'], f['case'], f['verdict'].replace(' ', '_'),"
-       " r['mean_us_per_op'] is not None)\n",
-       json});
+  Proc p = run_python(
+      "import json,sys\n"
+      "b = json.load(open(sys.argv[1]))\n"
+      "for r in b['board']:\n"
+      "  f = r['first_failure'] or {'case': '-', 'verdict': '-'}\n"
+      "  print(r['server'], r['passed'], r['cases'], f['case'], f['verdict'].replace(' ', '_'),"
+      " r['mean_us_per_op'] is not None)\n",
+      json);
   EXPECT_EQ(p.exit_code(), 0) << p.err;
   return p.out;
 }
@@ -98,13 +97,13 @@ std::string board_rows(const std::string &json) {
 // server case verdict message, per result, sorted; the crash report's
 // memory figure differs from run to run.
 std::string board_results(const std::string &json) {
-  Proc p = run({"python3", "-c",
-                "import json,re,sys\n"
-                "b = json.load(open(sys.argv[1]))\n"
-                "for r in sorted(b['results'], key=lambda r: (r['server'], r['case'])):\n"
-                "  print(r['server'], r['case'], r['verdict'], re.sub(r'usage is \\d+ KB', 'usage "
-                "is N KB', r['message']))\n",
-                json});
+  Proc p =
+      run_python("import json,re,sys\n"
+                 "b = json.load(open(sys.argv[1]))\n"
+                 "for r in sorted(b['results'], key=lambda r: (r['server'], r['case'])):\n"
+                 "  print(r['server'], r['case'], r['verdict'], re.sub(r'usage is \\d+ KB', 'usage "
+                 "is N KB', r['message']))\n",
+                 json);
   EXPECT_EQ(p.exit_code(), 0) << p.err;
   return p.out;
 }
@@ -139,23 +138,22 @@ TEST(Scoreboard, OneRowPerServerInTheTableJsonCsvAndJunit) {
       std::string::npos)
       << p.out;
 
-  Proc csv = run({"python3", "-c",
-                  "import csv,sys\n"
-                  "for r in csv.DictReader(open(sys.argv[1])):\n"
-                  "  print(r['server'], r['passed'], r['cases'], r['first_failure_case'] or '-',"
-                  " r['mean_us_per_op'] != '')\n",
-                  cls.dir / "b.csv"});
+  Proc csv =
+      run_python("import csv,sys\n"
+                 "for r in csv.DictReader(open(sys.argv[1])):\n"
+                 "  print(r['server'], r['passed'], r['cases'], r['first_failure_case'] or '-',"
+                 " r['mean_us_per_op'] != '')\n",
+                 cls.dir / "b.csv");
   EXPECT_EQ(csv.out, "ref 2 2 - True\nmini 2 2 - True\ncrashy 1 2 02-overwrite-delete True\n"
                      "not-durable 1 2 01-worked-example True\ngone 0 2 01-worked-example False\n")
       << csv.err;
 
-  Proc xml =
-      run({"python3", "-c",
-           "import sys, xml.dom.minidom as m\n"
-           "for s in m.parse(sys.argv[1]).getElementsByTagName('testsuite'):\n"
-           "  print(s.getAttribute('name'), s.getAttribute('tests'), s.getAttribute('failures'),"
-           " s.getAttribute('errors'))\n",
-           cls.dir / "b.xml"});
+  Proc xml = run_python(
+      "import sys, xml.dom.minidom as m\n"
+      "for s in m.parse(sys.argv[1]).getElementsByTagName('testsuite'):\n"
+      "  print(s.getAttribute('name'), s.getAttribute('tests'), s.getAttribute('failures'),"
+      " s.getAttribute('errors'))\n",
+      cls.dir / "b.xml");
   EXPECT_EQ(xml.out, "ref 2 0 0\nmini 2 0 0\ncrashy 2 1 0\nnot-durable 2 1 0\ngone 2 0 2\n")
       << xml.err;
 }

@@ -141,10 +141,9 @@ struct CommittedCases {
 
 // name verdict per case, from kvsuite's JSON report.
 std::string verdicts(const std::string &json) {
-  Proc p = run({"python3", "-c",
-                "import json,sys\n"
-                "for c in json.load(open(sys.argv[1])): print(c['name'], c['verdict'])\n",
-                json});
+  Proc p = run_python("import json,sys\n"
+                      "for c in json.load(open(sys.argv[1])): print(c['name'], c['verdict'])\n",
+                      json);
   return p.out;
 }
 

@@ -40,12 +40,12 @@ Proc kvsuite(const std::vector<std::string> &options, const std::string &dir,
 // Reads the JSON report back through python3, printing one line per case:
 // name, verdict, score, us_per_op, and the message's bytes in hex.
 std::string json_summary(const std::string &path) {
-  Proc p = run({"python3", "-c",
-                "import json,sys\n"
-                "for c in json.load(open(sys.argv[1])):\n"
-                "  print(c['name'], c['verdict'].replace(' ', '_'), c['score'], c['us_per_op'],"
-                " c['message'].encode('latin-1').hex())\n",
-                path});
+  Proc p =
+      run_python("import json,sys\n"
+                 "for c in json.load(open(sys.argv[1])):\n"
+                 "  print(c['name'], c['verdict'].replace(' ', '_'), c['score'], c['us_per_op'],"
+                 " c['message'].encode('latin-1').hex())\n",
+                 path);
   EXPECT_EQ(p.exit_code(), 0) << p.err;
   return p.out;
 }
@@ -232,16 +232,15 @@ TEST(Kvsuite, ReportsEscapeEveryByte) {
   EXPECT_EQ(p.exit_code(), 1);
   EXPECT_EQ(json_summary(out / "r.json"),
             "nasty wrong 0.0 None " + hex(nasty) + "\nok pass 100.0 1.0 \n");
-  Proc x =
-      run({"python3", "-c",
-           "import sys, xml.dom.minidom as m\n"
-           "d = m.parse(sys.argv[1])\n"
-           "s = d.getElementsByTagName('testsuite')[0]\n"
-           "print(s.getAttribute('tests'), s.getAttribute('failures'), s.getAttribute('errors'))\n"
-           "f = d.getElementsByTagName('failure')[0]\n"
-           "print(f.getAttribute('type'), f.getAttribute('message'))\n"
-           "print(len(d.getElementsByTagName('testcase')))\n",
-           out / "r.xml"});
+  Proc x = run_python(
+      "import sys, xml.dom.minidom as m\n"
+      "d = m.parse(sys.argv[1])\n"
+      "s = d.getElementsByTagName('testsuite')[0]\n"
+      "print(s.getAttribute('tests'), s.getAttribute('failures'), s.getAttribute('errors'))\n"
+      "f = d.getElementsByTagName('failure')[0]\n"
+      "print(f.getAttribute('type'), f.getAttribute('message'))\n"
+      "print(len(d.getElementsByTagName('testcase')))\n",
+      out / "r.xml");
   ASSERT_EQ(x.exit_code(), 0) << x.err << read_file(out / "r.xml");
   EXPECT_EQ(
       x.out,
@@ -494,20 +493,18 @@ TEST(Kvsuite, CaseNamesAreUtf8WithControlBytesEscaped) {
   EXPECT_EQ(p.out.find('\x1b'), std::string::npos);
   // Rows line up: the name column is as wide in characters on every row.
   EXPECT_NE(p.out.find("\ncaf\xc3\xa9         pass"), std::string::npos) << p.out;
-  Proc names = run({"python3", "-c",
-                    "import json,sys\n"
-                    "for c in json.load(open(sys.argv[1])): print(c['name'].encode('utf-8', "
-                    "'surrogateescape').hex())\n",
-                    out / "r.json"});
+  Proc names = run_python("import json,sys\n"
+                          "for c in json.load(open(sys.argv[1])): print(c['name'].encode('utf-8', "
+                          "'surrogateescape').hex())\n",
+                          out / "r.json");
   EXPECT_EQ(names.out, hex("bad\xc3\xbf") + "\n" + hex("caf\xc3\xa9") + "\n" + hex("esc\x1b[31m") +
                            "\n" + hex("tab\tx") + "\n")
       << names.err;
   // JUnit: UTF-8 names as they are; the others as text escapes.
-  Proc xml = run({"python3", "-c",
-                  "import sys, xml.dom.minidom as m\n"
-                  "for t in m.parse(sys.argv[1]).getElementsByTagName('testcase'):"
-                  " print(t.getAttribute('name').encode('utf-8').hex())\n",
-                  out / "r.xml"});
+  Proc xml = run_python("import sys, xml.dom.minidom as m\n"
+                        "for t in m.parse(sys.argv[1]).getElementsByTagName('testcase'):"
+                        " print(t.getAttribute('name').encode('utf-8').hex())\n",
+                        out / "r.xml");
   EXPECT_EQ(xml.out, hex("bad\\xff") + "\n" + hex("caf\xc3\xa9") + "\n" + hex("esc\\x1b[31m") +
                          "\n" + hex("tab\tx") + "\n")
       << xml.err;
@@ -527,12 +524,12 @@ TEST(Kvsuite, RepeatFlagsACaseWhoseVerdictChanges) {
             std::string::npos)
       << p.out;
   EXPECT_NE(p.out.find("2 cases: 1 pass, 1 timeout, 1 flaky"), std::string::npos) << p.out;
-  Proc j = run({"python3", "-c",
-                "import json,sys\n"
-                "for c in json.load(open(sys.argv[1])): print(c['name'], c['verdict'], c['flaky'], "
-                "c['verdicts'],"
-                " c['us_per_op'])\n",
-                out / "r.json"});
+  Proc j = run_python(
+      "import json,sys\n"
+      "for c in json.load(open(sys.argv[1])): print(c['name'], c['verdict'], c['flaky'], "
+      "c['verdicts'],"
+      " c['us_per_op'])\n",
+      out / "r.json");
   EXPECT_EQ(j.out, "flaky timeout True ['pass', 'timeout', 'pass'] None\n"
                    "steady pass False ['pass', 'pass', 'pass'] 2.5\n")
       << j.err;

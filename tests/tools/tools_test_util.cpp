@@ -17,41 +17,21 @@ int Proc::exit_code() const { return WIFEXITED(status) ? WEXITSTATUS(status) : -
 
 Proc run(const std::vector<std::string> &argv, const std::string &cwd, int timeout_s,
          const std::vector<std::string> &env) {
-  Proc p;
-  int out[2], err[2];
-  if (pipe2(out, O_CLOEXEC) < 0 || pipe2(err, O_CLOEXEC) < 0) abort();
-  pid_t pid = fork();
-  if (pid < 0) abort();
-  if (pid == 0) {
-    setpgid(0, 0);
-    int devnull = open("/dev/null", O_RDONLY);
-    dup2(devnull, 0);
-    dup2(out[1], 1);
-    dup2(err[1], 2);
-    if (!cwd.empty() && chdir(cwd.c_str()) < 0) _exit(126);
-    for (const std::string &e : env) putenv(strdup(e.c_str()));
-    std::vector<char *> args;
-    for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
-    args.push_back(nullptr);
+  SpawnOptions options;
+  options.cwd = cwd;
+  options.new_group = true;
+  options.search_path = true;
+  options.before_exec = [&env]() {
+    for (const std::string &e : env) putenv(const_cast<char *>(e.c_str()));
     signal(SIGPIPE, SIG_DFL);
-    execvp(args[0], args.data());
-    dprintf(2, "exec %s: %s\n", args[0], strerror(errno));
-    _exit(127);
-  }
-  close(out[1]);
-  close(err[1]);
-  int no_input = -1, from_out = out[0], from_err = err[0];
-  int pumped = pump_pipes(&no_input, "", &from_out, &from_err, monotonic_ms() + timeout_s * 1000LL,
-                          &p.out, &p.err);
-  if (pumped < 0) abort();
-  if (pumped == 0) {
-    p.timed_out = true;
-    kill(-pid, SIGKILL);
-  }
-  for (int fd : {from_out, from_err})
-    if (fd >= 0) close(fd);
-  waitpid(pid, &p.status, 0);
+  };
+  Proc p;
+  if (!run_piped(argv[0], argv, options, nullptr, timeout_s * 1000LL, &p)) abort();
   return p;
+}
+
+Proc run_python(const std::string &script, const std::string &file) {
+  return run({"python3", "-c", script, file});
 }
 
 TempDir::TempDir() : path(make_temp_dir("kvtools-test")) {}

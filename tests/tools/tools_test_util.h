@@ -8,10 +8,7 @@
 #include "test_util.h" // make_temp_dir, remove_tree, read_file, write_file
 
 // What a finished program left: its wait status and both output streams.
-struct Proc {
-  int status = -1;
-  bool timed_out = false; // killed after the time limit
-  std::string out, err;
+struct Proc : PipedRun {
   int exit_code() const; // -1 unless it exited
 };
 
@@ -19,6 +16,10 @@ struct Proc {
 // environment, and kills it with its process group after timeout_s seconds.
 Proc run(const std::vector<std::string> &argv, const std::string &cwd = "", int timeout_s = 60,
          const std::vector<std::string> &env = {});
+
+// python3 running script with file as its one argument: how the tests read
+// the JSON, CSV and XML reports back.
+Proc run_python(const std::string &script, const std::string &file);
 
 // A fresh directory under /tmp, removed with its contents at the end of scope.
 struct TempDir {
