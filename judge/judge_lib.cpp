@@ -298,8 +298,8 @@ AnswerStatus read_answer_head(InputSource *in, int *res, int *flag) {
   // the general scan gives the same and stops at the same byte.
   skip_space(in);
   const char *p = in->cur;
-  if (in->end - p >= 4 && p[0] >= '0' && p[0] <= '9' && p[1] == ' ' && p[2] >= '0' &&
-      p[2] <= '9' && (p[3] < '0' || p[3] > '9')) {
+  if (in->end - p >= 4 && p[0] >= '0' && p[0] <= '9' && p[1] == ' ' && p[2] >= '0' && p[2] <= '9' &&
+      (p[3] < '0' || p[3] > '9')) {
     *res = p[0] - '0';
     *flag = p[2] - '0';
     in->cur = p + 3;
