@@ -265,15 +265,17 @@ TEST_F(Sandbox, ServersThatLiveUnderTmpStillRun) {
 
 TEST_F(Sandbox, KvsuiteSandboxStopsTheCheatAndPassesKvserver) {
   std::string examples = std::string(EXAMPLES_DIR) + "/cases";
-  Proc bare = run({KVSUITE, examples, "--", CHEAT_PY});
+  // A Python server's start-up on a busy CPU can take the 4 s of a case
+  // with restarts; the limit is not what is tested here.
+  Proc bare = run({KVSUITE, "--time-limit", "20", examples, "--", CHEAT_PY});
   EXPECT_EQ(bare.exit_code(), 0) << bare.out;
   EXPECT_TRUE(contains(bare.out, "8 cases: 8 pass")) << bare.out;
-  Proc boxed = run({KVSUITE, "--sandbox", examples, "--", CHEAT_PY});
+  Proc boxed = run({KVSUITE, "--time-limit", "20", "--sandbox", examples, "--", CHEAT_PY});
   EXPECT_EQ(boxed.exit_code(), 1) << boxed.out;
   EXPECT_TRUE(contains(boxed.out, "8 cases: 8 wrong")) << boxed.out;
   std::vector<std::string> limits = {"--max-processes", "4"};
   if (kAddressLimitWorks) limits.insert(limits.end(), {"--memory", "256"});
-  std::vector<std::string> argv = {KVSUITE, "--sandbox"};
+  std::vector<std::string> argv = {KVSUITE, "--time-limit", "20", "--sandbox"};
   argv.insert(argv.end(), limits.begin(), limits.end());
   argv.insert(argv.end(), {examples, "--", KVSERVER});
   Proc good = run(argv);
