@@ -70,7 +70,7 @@ struct CaseDir {
 // judge's pid ("$$" after exec).
 Proc judge(const CaseDir &dir, const std::string &name, const std::vector<std::string> &server,
            bool boxed, const std::vector<std::string> &box_options = {},
-           const std::string &run_dir = "") {
+           const std::string &run_dir = "", const std::vector<std::string> &env = {}) {
   std::vector<std::string> argv = {
       "/bin/sh", "-c", "exec \"$0\" \"$@\"", JUDGE, dir / (name + ".w"), dir / (name + ".a")};
   if (boxed) {
@@ -79,9 +79,9 @@ Proc judge(const CaseDir &dir, const std::string &name, const std::vector<std::s
     argv.push_back("--");
   }
   argv.insert(argv.end(), server.begin(), server.end());
-  if (!run_dir.empty()) return run(argv, run_dir, 60);
+  if (!run_dir.empty()) return run(argv, run_dir, 60, env);
   TempDir fresh;
-  return run(argv, fresh.path, 60);
+  return run(argv, fresh.path, 60, env);
 }
 
 // A listening TCP socket on the outside loopback, for the network probe.
@@ -196,8 +196,10 @@ TEST_F(Sandbox, LimitsStopAServerAtTheirValue) {
       EXPECT_TRUE(is_crash(j.out)) << j.out;
   }
   // An interpreter and its libraries still run under limits of a sensible size.
+  // (A Python server's start-up on a busy CPU can take the default 4 s of a
+  // case with restarts; the time limit is not what is tested.)
   Proc py = judge(cases, "07-restart-durable", {KVMINI_PY}, true,
-                  {"--memory", "256", "--max-processes", "4"});
+                  {"--memory", "256", "--max-processes", "4"}, "", {"KVPROOF_TIME_LIMIT=20"});
   EXPECT_TRUE(contains(py.out, kPass)) << py.out << py.err;
 }
 
@@ -255,7 +257,7 @@ TEST_F(Sandbox, ServersThatLiveUnderTmpStillRun) {
   {
     TempDir run_dir;
     Proc j = judge(cases, "06-restart-plain", {"python3", home + "/bin/../py/kvmini.py"}, true, {},
-                   run_dir.path);
+                   run_dir.path, {"KVPROOF_TIME_LIMIT=20"});
     EXPECT_TRUE(contains(j.out, kPass)) << j.out << j.err;
   }
   remove_tree(home);
