@@ -96,13 +96,16 @@ std::string board_rows(const std::string &json) {
 
 // server case verdict message, per result, sorted; the crash report's
 // memory figure differs from run to run.
+// A crash's message is left out: a server that dies shows as the crash
+// report or as a broken pipe, by when it died, so two runs may differ there.
 std::string board_results(const std::string &json) {
   Proc p =
       run_python("import json,re,sys\n"
                  "b = json.load(open(sys.argv[1]))\n"
                  "for r in sorted(b['results'], key=lambda r: (r['server'], r['case'])):\n"
+                 "  m = '-' if r['verdict'] == 'crash' else r['message']\n"
                  "  print(r['server'], r['case'], r['verdict'], re.sub(r'usage is \\d+ KB', 'usage "
-                 "is N KB', r['message']))\n",
+                 "is N KB', m))\n",
                  json);
   EXPECT_EQ(p.exit_code(), 0) << p.err;
   return p.out;
