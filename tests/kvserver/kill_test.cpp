@@ -143,7 +143,10 @@ TEST(KvserverKill, RandomKillsLoseNoAnsweredWrite) {
   KillRun run;
   run.write_initial_store();
   int mid_snapshot = 0;
-  for (int round = 0; round < ROUNDS; round++) {
+  // Whether a kill lands inside a snapshot is up to the scheduler: on one
+  // busy CPU the first rounds may all miss, so rounds go on (up to ten
+  // times as many) until one has.
+  for (int round = 0; round < ROUNDS || (mid_snapshot == 0 && round < 10 * ROUNDS); round++) {
     SCOPED_TRACE("round " + std::to_string(round));
     LiveServer server(run.dir().path());
     run.verify_all(&server);
