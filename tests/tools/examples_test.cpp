@@ -14,11 +14,13 @@ namespace {
 const std::string EXAMPLES = EXAMPLES_DIR;
 
 // One judge run in a fresh directory, so that no data file is replayed.
+// None of these runs is about the time limit, and 45,000 durable requests
+// on one busy CPU can take the default 4 s: the judge gets 25.
 Proc judge(const std::string &w, const std::string &a, std::vector<std::string> server) {
   TempDir work;
   std::vector<std::string> argv = {JUDGE, w, a};
   argv.insert(argv.end(), server.begin(), server.end());
-  return run(argv, work.path, 30);
+  return run(argv, work.path, 30, {"KVPROOF_TIME_LIMIT=25"});
 }
 
 Proc kvgen(const std::string &prefix, std::vector<std::string> args) {
