@@ -30,6 +30,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "../common/kv_options.h"
 #include "chaos_check.h"
 #include "chaos_proc.h"
 #include "judge_lib.h"
@@ -210,13 +211,10 @@ static void parse_dist(const char *s) {
 }
 
 static const char *option_value(int argc, char **argv, int *i, const char *name) {
-  const char *a = argv[*i];
-  size_t n = strlen(name);
-  if (strncmp(a, name, n) != 0) return nullptr;
-  if (a[n] == '=') return a + n + 1;
-  if (a[n] != '\0') return nullptr;
-  if (*i + 1 >= argc) usage_error("%s needs a value", name);
-  return argv[++*i];
+  bool missing;
+  const char *v = match_option(argc, argv, i, name, &missing);
+  if (missing) usage_error("%s needs a value", name);
+  return v;
 }
 
 static void parse_options(int argc, char **argv) {

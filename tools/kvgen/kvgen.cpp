@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "../common/kv_options.h"
 #include "kv_protocol.h"
 #include "model.h"
 
@@ -426,16 +427,13 @@ static void parse_dist(const char *s) {
 
 // Matches "--name value" and "--name=value"; advances *i past what it took.
 static const char *option_value(int argc, char **argv, int *i, const char *name) {
-  const char *a = argv[*i];
-  size_t n = strlen(name);
-  if (strncmp(a, name, n) != 0) return nullptr;
-  if (a[n] == '=') return a + n + 1;
-  if (a[n] != '\0') return nullptr;
-  if (*i + 1 >= argc) {
+  bool missing;
+  const char *v = match_option(argc, argv, i, name, &missing);
+  if (missing) {
     fprintf(stderr, "kvgen: %s needs a value\nTry 'kvgen --help'.\n", name);
     exit(2);
   }
-  return argv[++*i];
+  return v;
 }
 
 static void parse_options(int argc, char **argv) {

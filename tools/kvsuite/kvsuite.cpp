@@ -26,6 +26,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "../common/kv_options.h"
 #include "suite.h"
 
 #ifndef KVPROOF_VERSION
@@ -184,16 +185,13 @@ static void usage(FILE *f) {
 }
 
 static const char *option_value(int argc, char **argv, int *i, const char *name) {
-  const char *a = argv[*i];
-  size_t n = strlen(name);
-  if (strncmp(a, name, n) != 0) return nullptr;
-  if (a[n] == '=') return a + n + 1;
-  if (a[n] != '\0') return nullptr;
-  if (*i + 1 >= argc) {
+  bool missing;
+  const char *v = match_option(argc, argv, i, name, &missing);
+  if (missing) {
     fprintf(stderr, "kvsuite: %s needs a value\nTry 'kvsuite --help'.\n", name);
     exit(2);
   }
-  return argv[++*i];
+  return v;
 }
 
 static int parse_int(const char *opt, const char *v, int lo, int hi) {
