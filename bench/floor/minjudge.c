@@ -2,14 +2,24 @@
  * requests over two pipes, up to 16 in flight, and counts the answers
  * without checking them.
  *
- *   minjudge N SERVER [ARGS...]
+ *   minjudge [--blocking] N SERVER [ARGS...]
+ *
+ * By default it makes the system calls the judge's design asks for and
+ * nothing else: one 77-byte write per request, then reads of the
+ * non-blocking response pipe until it is empty (EAGAIN), then one epoll
+ * wait whenever an answer is still due.  That is the judge's floor.  With
+ * --blocking it does the least any driver can: the writes, then one
+ * blocking read per turn; the difference between the two is what the
+ * design's readiness pattern costs.
  *
  * Request i is "%08x S %032x %032x\n" of i, its key and i.  The key is
  * i % KEYS when the environment sets KEYS, else i (every key distinct).
  * Prints "Done in T us" and "Performance: X us/op" of the time from the
  * server's start to its last answer, and exits 1 when the server answers
  * fewer lines than it was sent. */
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/epoll.h>
 #include <sys/wait.h>
 #include <time.h>
 
@@ -23,9 +33,47 @@ static long long now_us(void) {
   return t.tv_sec * 1000000LL + t.tv_nsec / 1000;
 }
 
+static char buf[4096];
+
+/* Counts the newlines of the n bytes at buf. */
+static unsigned long long lines_in(ssize_t n) {
+  unsigned long long lines = 0;
+  for (char *p = buf; (p = memchr(p, '\n', (size_t)(buf + n - p))) != NULL; p++) lines++;
+  return lines;
+}
+
+/* The blocking turn: one read, whatever it brings.  -1 at the end. */
+static long long take_blocking(int fd) {
+  for (;;) {
+    ssize_t r = read(fd, buf, sizeof buf);
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) floor_die("minjudge", "read");
+    return r == 0 ? -1 : (long long)lines_in(r);
+  }
+}
+
+/* The design's turn: read until the pipe is empty; -1 at the end. */
+static long long take_nonblocking(int fd) {
+  long long lines = 0;
+  for (;;) {
+    ssize_t r = read(fd, buf, sizeof buf);
+    if (r > 0) {
+      lines += (long long)lines_in(r);
+      continue;
+    }
+    if (r == 0) return lines > 0 ? lines : -1;
+    if (errno == EINTR) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) return lines;
+    floor_die("minjudge", "read");
+  }
+}
+
 int main(int argc, char **argv) {
+  int blocking = argc > 1 && strcmp(argv[1], "--blocking") == 0;
+  argv += blocking;
+  argc -= blocking;
   if (argc < 3) {
-    fprintf(stderr, "usage: minjudge N SERVER [ARGS...]\n");
+    fprintf(stderr, "usage: minjudge [--blocking] N SERVER [ARGS...]\n");
     return 2;
   }
   unsigned long long n = strtoull(argv[1], NULL, 10);
@@ -50,12 +98,19 @@ int main(int argc, char **argv) {
   }
   close(to[0]);
   close(from[1]);
+  int ep = -1;
+  if (!blocking) {
+    if (fcntl(from[0], F_SETFL, O_NONBLOCK) != 0) floor_die("minjudge", "fcntl");
+    ep = epoll_create1(EPOLL_CLOEXEC);
+    if (ep < 0) floor_die("minjudge", "epoll_create1");
+    struct epoll_event ev = {.events = EPOLLIN | EPOLLHUP};
+    if (epoll_ctl(ep, EPOLL_CTL_ADD, from[0], &ev) != 0) floor_die("minjudge", "epoll_ctl");
+  }
 
   char line[77];
   memcpy(line, "00000000 S ", 11);
   line[43] = ' ';
   line[76] = '\n';
-  static char buf[1 << 16];
   unsigned long long sent = 0, answered = 0;
   while (answered < n) {
     while (sent < n && sent - answered < WINDOW) {
@@ -65,11 +120,13 @@ int main(int argc, char **argv) {
       floor_write_all("minjudge", to[1], line, sizeof line);
       sent++;
     }
-    ssize_t r = read(from[0], buf, sizeof buf);
-    if (r < 0 && errno == EINTR) continue;
-    if (r < 0) floor_die("minjudge", "read");
-    if (r == 0) break;
-    for (char *p = buf; (p = memchr(p, '\n', (size_t)(buf + r - p))) != NULL; p++) answered++;
+    long long got = blocking ? take_blocking(from[0]) : take_nonblocking(from[0]);
+    if (got < 0) break;
+    answered += (unsigned long long)got;
+    if (!blocking && sent != answered) {
+      struct epoll_event ev;
+      if (epoll_wait(ep, &ev, 1, -1) < 0 && errno != EINTR) floor_die("minjudge", "epoll_wait");
+    }
   }
   long long t = now_us() - t0;
   close(to[1]);
