@@ -1370,8 +1370,10 @@ int main(int argc, char **argv) {
             "kvsuite: warning: --jobs %d runs cases in parallel; their timings "
             "interfere with each other\n",
             opt_jobs);
+  // kvbox clears the server's environment, so under --sandbox the variable
+  // never reaches the server.
   const char *unbuffered = getenv("PYTHONUNBUFFERED");
-  if (unbuffered && *unbuffered)
+  if (unbuffered && *unbuffered && !opt_sandbox)
     fprintf(stderr, "kvsuite: warning: PYTHONUNBUFFERED is set: a Python server that never flushes "
                     "passes here and times out where it is not set\n");
   tty = isatty(1);
