@@ -3,12 +3,13 @@
 //
 // The server is driven over the judge's protocol (the same line layouts, a
 // window of 16, the mode flag as its last argument), but the expected answers
-// come from an online model instead of an answer file, so the server can be
-// killed with requests in flight.  After each kill it is started again in the
-// same directory, the keys the last run of it touched are read back, and the
-// values must be those of some prefix of the requests that holds every
-// acknowledged one (see chaos_check.h).  Every kill point and pause comes
-// from the seed.
+// come from an online model (model/, the reference semantics) instead of an
+// answer file, so the server can be killed with requests in flight.  After
+// each kill it is started again in the same directory, the keys the last run
+// of it touched are read back, and the values must be those of some prefix of
+// the requests that holds every acknowledged one (see chaos_check.h).  The
+// workload is an op stream of workload/, as kvgen's; every kill point and
+// pause comes from the seed.
 #include <algorithm>
 #include <cerrno>
 #include <cinttypes>
@@ -34,6 +35,7 @@
 #include "chaos_proc.h"
 #include "judge_lib.h"
 #include "kv_protocol.h"
+#include "model.h"
 #include "workload.h"
 
 // ---------------------------------------------------------------- limits and options
@@ -324,9 +326,14 @@ static long long now_us() {
 
 static std::vector<ChaosRequest> history; // every request sent, by seq
 static std::vector<int64_t> op_of_seq;    // its workload op, -1 for a read-back
-static KeyState model;                    // the store after seq next_check - 1
-static int64_t next_check = 0;            // the next response to check, in seq order
-static ResponseRecord window[KV_WINDOW];  // responses held until their turn
+// The store after seq next_check - 1: the model of the reference semantics
+// (model/), the same that kvgen writes its answers from, gives every expected
+// answer.  A value's handle is the seq of the S that stored it (32 bits, as
+// on the wire).  At each restart it is loaded with the state that the
+// checker decided the killed server kept.
+static kvmodel::Store model(0, true);
+static int64_t next_check = 0;           // the next response to check, in seq order
+static ResponseRecord window[KV_WINDOW]; // responses held until their turn
 static bool in_window[KV_WINDOW];
 static Server srv;
 static int sigfd = -1;
@@ -505,15 +512,11 @@ static void check_response(int64_t s, const ResponseRecord &got) {
     reads_raw.push_back(std::to_string(got.res) + " \"" + field_text(got.value) + "\"");
     return;
   }
-  int expect_res = 1;
+  kvmodel::Outcome o = model.apply(r.op, r.key, (uint32_t)s);
+  int expect_res = o.res;
   char expect[KV_LEN];
   memset(expect, KV_FILLER, KV_LEN);
-  if (r.op != 'C') {
-    int64_t holds = model[r.key];
-    expect_res = holds >= 0;
-    if (holds >= 0) to_field(value_token((uint64_t)holds), expect);
-  }
-  apply_request(&model, r, s);
+  if (o.present) to_field(value_token(o.old), expect);
   if (got.res == expect_res && memcmp(got.value, expect, KV_LEN) == 0) return;
   char b[512];
   snprintf(b, sizeof b,
@@ -718,7 +721,14 @@ static std::vector<uint32_t> keys_to_read(const KeyState &at_start) {
   return keys;
 }
 
-static KeyState life_start_state;      // the store when the current server started
+static KeyState life_start_state; // the store when the current server started
+
+// The online model holding what the checker decided a server starts with.
+static void load_model(const KeyState &state) {
+  model = kvmodel::Store(state.size(), true);
+  for (size_t k = 0; k < state.size(); k++)
+    if (state[k] >= 0) model.apply('S', (uint32_t)k, (uint32_t)state[k]);
+}
 static std::string pending_kill_event; // the JSON of the last kill, until its read-back decides
 
 static void do_kill() {
@@ -743,7 +753,7 @@ static void do_kill() {
     if (has)
       check_response(s, window[s % KV_WINDOW]);
     else
-      apply_request(&model, history[(size_t)s], s);
+      model.apply(history[(size_t)s].op, history[(size_t)s].key, (uint32_t)s);
   }
   int64_t last_sent = (int64_t)history.size() - 1;
   for (bool &w : in_window) w = false;
@@ -785,10 +795,11 @@ static void do_kill() {
 
 static void finish_readback() {
   reading_back = false;
-  if (opt_durable) model = life_start_state; // the sweep replays the killed server's requests
+  // The sweep replays the killed server's requests from the store it started with.
+  KeyState state = life_start_state;
   Decision d = opt_durable ? decide_durable(history, readback_base, readback_settled, readback_last,
-                                            reads, &model)
-                           : decide_plain(reads, &model);
+                                            reads, &state)
+                           : decide_plain(reads, &state);
   std::string ev = pending_kill_event;
   char b[1536];
   if (d.kind == DECIDED) {
@@ -797,7 +808,8 @@ static void finish_readback() {
     ev +=
         ", \"read_back\": " + std::to_string(reads.size()) + ", \"decided\": " + json_string(fits);
     add_event(ev);
-    life_start_state = model;
+    life_start_state = state;
+    load_model(state);
     return;
   }
   say(": no prefix fits\n");
@@ -917,8 +929,8 @@ static void ended_text(char *b, size_t n) {
 // ---------------------------------------------------------------- the run
 
 static void run() {
-  model.assign(opt_keys, HOLDS_NOTHING);
-  life_start_state = model;
+  life_start_state.assign(opt_keys, HOLDS_NOTHING);
+  load_model(life_start_state);
   start_life();
   while (!violated) {
     // Send while the window has room.
