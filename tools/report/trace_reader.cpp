@@ -62,14 +62,13 @@ struct TickClock {
   // The segment of the last conversion: times come mostly in order, so the
   // next one nearly always falls in it.  [lo, hi) are the ticks it covers,
   // the first and last segments reaching out to either end.
-  size_t seg = 0;
   uint64_t lo = 1, hi = 0;
   double rate = 0;
+  double from_ticks = 0, from_ns = 0; // the segment's first pair
   uint64_t ns(uint64_t t) {
     if (pairs.size() < 2) return t; // a counter that is the clock
     if (t < lo || t >= hi) find(t);
-    const auto &a = pairs[seg - 1];
-    double v = (double)a.second + ((double)t - (double)a.first) * rate;
+    double v = from_ns + ((double)t - from_ticks) * rate;
     return v < 0 ? 0 : (uint64_t)v;
   }
   void find(uint64_t t) {
@@ -78,7 +77,8 @@ struct TickClock {
     if (i == 0) i = 1;
     if (i >= pairs.size()) i = pairs.size() - 1;
     const auto &a = pairs[i - 1], &b = pairs[i];
-    seg = i;
+    from_ticks = (double)a.first;
+    from_ns = (double)a.second;
     rate = (double)(b.second - a.second) / (double)(b.first - a.first);
     lo = i == 1 ? 0 : a.first;
     hi = i == pairs.size() - 1 ? UINT64_MAX : b.first;
@@ -256,17 +256,19 @@ bool read_trace(const std::string &path, Trace *out, std::string *error) {
 // The seq of a record in the usual layout (eight lower-case hex digits, a
 // space, and the newline at byte 43), which is what scan_response finds in
 // it; false for any other record, which scan_response must read.
-static bool quick_seq(const char *record, uint32_t *seq) {
-  // Each character's digit value, or 16 for a character that is not a
-  // lower-case hex digit: one look-up per character and one test for all.
-  static const struct HexTable {
-    unsigned char v[256];
-    HexTable() {
-      memset(v, 16, sizeof v);
-      for (int c = '0'; c <= '9'; c++) v[c] = (unsigned char)(c - '0');
-      for (int c = 'a'; c <= 'f'; c++) v[c] = (unsigned char)(c - 'a' + 10);
-    }
-  } hex;
+// Each character's digit value, or 16 for a character that is not a
+// lower-case hex digit: one look-up per character and one test for all.
+struct HexTable {
+  unsigned char v[256] = {};
+  constexpr HexTable() {
+    for (int c = 0; c < 256; c++) v[c] = 16;
+    for (int c = '0'; c <= '9'; c++) v[c] = (unsigned char)(c - '0');
+    for (int c = 'a'; c <= 'f'; c++) v[c] = (unsigned char)(c - 'a' + 10);
+  }
+};
+static constexpr HexTable hex;
+
+static inline bool quick_seq(const char *record, uint32_t *seq) {
   if (record[RESPONSE_LINE_LEN - 1] != '\n' || record[8] != ' ') return false;
   uint32_t v = 0, bad = 0;
   for (int i = 0; i < 8; i++) {
