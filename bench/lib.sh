@@ -20,7 +20,7 @@ row() {
     # Unit separators, not tabs: read would merge the tabs around an empty goal.
     printf '%s\037%s\037%s\037%s\n' "$1" "$2" "$3" "$4" >> "$BENCH_TABLE"
   else
-    printf '%-52s %12s %10s  %s\n' "$1" "$2" "$3" "$4"
+    printf '%-60s %12s %10s  %s\n' "$1" "$2" "$3" "$4"
   fi
 }
 

@@ -20,9 +20,9 @@ done
 
 echo
 echo "== summary: $(nproc) CPUs, load $(cut -d' ' -f1-3 /proc/loadavg), ${PIN:+pinned to CPUs $PIN, }$(( $(date +%s) - start )) s"
-printf '%-52s %12s %10s  %s\n' "figure" "measured" "goal" "against"
+printf '%-60s %12s %10s  %s\n' "figure" "measured" "goal" "against"
 while IFS=$'\037' read -r figure measured goal floor; do
-  printf '%-52s %12s %10s  %s\n' "$figure" "$measured" "$goal" "$floor"
+  printf '%-60s %12s %10s  %s\n' "$figure" "$measured" "$goal" "$floor"
 done < "$BENCH_TABLE"
 if [ -s "$out/keys.tsv" ] && command -v python3 >/dev/null; then
   python3 "$here/plot.py" "$out/keys.tsv" "$out/keys.svg" && echo "picture: $out/keys.svg"

@@ -58,7 +58,7 @@ static volatile sig_atomic_t interrupted; // either of the two; ends a blocked i
 
 static unsigned time_limit_s = 4;    // KVPROOF_TIME_LIMIT
 static pid_t server_pid = -1;        // the latest launch's fork result; -1 before the first
-static bool server_reaped;           // the crash report's wait has reaped server_pid
+static bool server_reaped;           // the crash report has killed the group and reaped server_pid
 static bool in_launch_child;         // this process is a launch child, before its exec
 static int epoll_fd = -1;            // the latest launch's epoll instance watching response_fd
 static int request_fd = -1;          // write end of the request pipe (non-blocking)
@@ -370,8 +370,12 @@ static void kill_descendants(long except) {
 // process group is left alone: it holds whoever started the judge.
 static void kill_server() {
   if (server_pid > 0) {
-    killpg(server_pid, SIGKILL);
-    if (!server_reaped) kill(server_pid, SIGKILL); // once reaped, the pid may be someone else's
+    // Once reaped, the number may be someone else's: the crash report killed
+    // the group before it reaped the server.
+    if (!server_reaped) {
+      killpg(server_pid, SIGKILL);
+      kill(server_pid, SIGKILL);
+    }
     signal(SIGQUIT, SIG_IGN); // every later server starts with SIGQUIT ignored too
   }
   // Also with no server (a launch that failed at fork): whatever an
@@ -585,7 +589,16 @@ static pid_t wait_server_exit(int *status, struct rusage *usage) {
       int n = poll(&p, 1, wait_timeout_ms());
       if (n == 0 || (n < 0 && errno == EINTR)) continue;
     }
-    // Ready, or no pidfd (an old kernel): then the signal interrupts wait4 itself.
+    // Ready, or no pidfd (an old kernel): then the signal interrupts the wait
+    // itself.  The exit is taken without reaping first, so that while the
+    // group is killed its number is still the server's and nobody else's.
+    siginfo_t info;
+    if (waitid(P_PID, (id_t)server_pid, &info, WEXITED | WNOWAIT) < 0) {
+      if (errno == EINTR) continue;
+      waited = -1;
+      break;
+    }
+    killpg(server_pid, SIGKILL);
     waited = wait4(server_pid, status, 0, usage);
     if (waited < 0 && errno == EINTR) continue;
     break;

@@ -2,7 +2,9 @@
 # bench/judge/run.sh BUILD_DIR -- the judge, its restarts and kvsuite's --jobs against their floors.
 #
 # - The judge's cost per request: judge and minjudge (bench/floor) drive the
-#   same nullserver with the same 300,000 S requests over 1000 keys.
+#   same nullserver with the same 300,000 S requests over 1000 keys; minjudge
+#   --blocking beside them shows what the judge's readiness design (reads
+#   until EAGAIN, an epoll wait while an answer is due) costs by itself.
 # - The cost of a restart: the judge on RESTARTS rounds of (one S, one K)
 #   with nullserver, against restartloop doing the same rounds with the
 #   least work a restart needs (two pipes, fork, exec, one request and its
@@ -34,13 +36,17 @@ awk -v n=300000 -v k=1000 'BEGIN {
     print "0" > "s.w"
     for (i = 0; i < n; i++) { printf "S %032x %032x\n", i % k, i > "s.w"; print "0 0" > "null.a" }
   }'
-mj=() jd=()
+mj=() mb=() jd=()
 for ((i = 0; i < reps; i++)); do
-  mj+=("$(us_per_op_of "$(KEYS=1000 pinned "$floor/minjudge" 300000 "$floor/nullserver")")")
-  jd+=("$(us_per_op_of "$(pinned "$judge" s.w null.a "$floor/nullserver")")")
+  mj+=("$(done_us_of "$(KEYS=1000 pinned "$floor/minjudge" 300000 "$floor/nullserver")")")
+  mb+=("$(done_us_of "$(KEYS=1000 pinned "$floor/minjudge" --blocking 300000 "$floor/nullserver")")")
+  jd+=("$(done_us_of "$(pinned "$judge" s.w null.a "$floor/nullserver")")")
 done
-M=$(median "${mj[@]}") J=$(median "${jd[@]}")
-row "judge / minjudge, nullserver, 300,000 S" "$(ratio "$J" "$M")x" "<= 1.10x" "$J vs $M us/op"
+M=$(median "${mj[@]}") B=$(median "${mb[@]}") J=$(median "${jd[@]}")
+op() { awk -v t="$1" 'BEGIN { printf "%.3f", t / 300000 }'; }
+row "judge / minjudge, nullserver, 300,000 S" "$(ratio "$J" "$M")x" "<= 1.10x" "$(op "$J") vs $(op "$M") us/op"
+row "minjudge / minjudge --blocking (the readiness design)" "$(ratio "$M" "$B")x" "" \
+  "$(op "$M") vs $(op "$B") us/op: reads to EAGAIN and an epoll wait, against one blocking read"
 
 # --- restarts
 awk -v r="$restarts" 'BEGIN {
@@ -62,7 +68,7 @@ row "judge restart / restart floor with one sweep read" "$(ratio "$JR" "$SW")x" 
 # The judge's sweep reads /proc (its list of children, then each child's
 # stat file); those reads are the kernel's seq_read_iter.
 if command -v perf >/dev/null && perf record -q -o perf.probe -- true >/dev/null 2>&1; then
-  perf record -q -g -o perf.data -- "$judge" r.w r.a "$floor/nullserver" >/dev/null 2>&1 || true
+  perf record -F 10000 -q -g -o perf.data -- "$judge" r.w r.a "$floor/nullserver" >/dev/null 2>&1 || true
   share=$(perf report -i perf.data --comm judge --percentage relative --children --sort sym \
             -g none --stdio 2>/dev/null | awk '$NF == "seq_read_iter" && !s { s = $1 } END { print s }' || true)
   row "judge's /proc reads (its sweep), share of its CPU" "${share:-n/a}" "" \

@@ -29,15 +29,19 @@ done
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# us/op of one minjudge run: N requests over KEYS keys ("" for all distinct).
+# us/op of one run of the lightest driver, minjudge --blocking: N requests
+# over KEYS keys ("" for all distinct).  The servers are measured under it
+# so that their own costs show: under a driver with the judge's readiness
+# pattern (the judge, or minjudge without --blocking) a plain server waits
+# for the driver.
 mj() {
   local n=$1 keys=$2; shift 2
   local dir; dir=$(mktemp -d "$tmp/run.XXXXXX")
   local o
   if [ -n "$keys" ]; then
-    o=$(cd "$dir" && KEYS=$keys pinned "$floor/minjudge" "$n" "$@")
+    o=$(cd "$dir" && KEYS=$keys pinned "$floor/minjudge" --blocking "$n" "$@")
   else
-    o=$(cd "$dir" && unset KEYS && pinned "$floor/minjudge" "$n" "$@")
+    o=$(cd "$dir" && unset KEYS && pinned "$floor/minjudge" --blocking "$n" "$@")
   fi
   rm -rf "$dir"
   us_per_op_of "$o"
@@ -77,7 +81,7 @@ row "judge, 1000 keys: kv durable/plain / floor's" "$(pair "$KD" "$KP" "$FD" "$F
   "kv $KD/$KP, floor $FD/$FP us/op ($(ratio "$KD" "$KP")x vs $(ratio "$FD" "$FP")x)"
 row "judge, 1000 keys: kv plain / floor plain" "$(ratio "$KP" "$FP")x" "" "$KP vs $FP us/op"
 
-# --- the same requests under minjudge, which does not check
+# --- the same requests under minjudge --blocking, which does not check
 fp=() fd=() kp=() kd=()
 for ((i = 0; i < reps; i++)); do
   fp+=("$(mj 300000 1000 "$floor/flushserver" 0)")
@@ -86,9 +90,9 @@ for ((i = 0; i < reps; i++)); do
   kd+=("$(mj 300000 1000 "$server" 1)")
 done
 FP=$(median "${fp[@]}") FD=$(median "${fd[@]}") KP=$(median "${kp[@]}") KD=$(median "${kd[@]}")
-row "minjudge, 1000 keys: kv durable/plain / floor's" "$(pair "$KD" "$KP" "$FD" "$FP")x" "<= 1.10x" \
+row "minjudge --blocking, 1000 keys: kv durable/plain / floor's" "$(pair "$KD" "$KP" "$FD" "$FP")x" "<= 1.10x" \
   "kv $KD/$KP, floor $FD/$FP us/op ($(ratio "$KD" "$KP")x vs $(ratio "$FD" "$FP")x)"
-row "minjudge, 1000 keys: kv plain / floor plain" "$(ratio "$KP" "$FP")x" "" "$KP vs $FP us/op"
+row "minjudge --blocking, 1000 keys: kv plain / floor plain" "$(ratio "$KP" "$FP")x" "" "$KP vs $FP us/op"
 
 # --- the design's costs: 1,000,000 distinct keys, each snapshot rewriting the store
 fp=() fd=() kp=() kd=()

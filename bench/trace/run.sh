@@ -2,8 +2,9 @@
 # The flight recorder's cost: the judge against kvserver on one
 # 1,000,000-request workload, with KVPROOF_TRACE unset and set, run
 # alternately; medians of the judge's own us/op.  Then what kvsuite does
-# with one such record (load, framing, percentiles, plot data): timed in
-# process, and as kvsuite's whole run with its analysis on and off.
+# with one such record (load, framing, percentiles, plot data; or the
+# latency alone straight from the file): timed in process, and as
+# kvsuite's whole run with its analysis on and off.
 # Usage: bench/trace/run.sh BUILD_DIR [ROUNDS]
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
@@ -53,18 +54,39 @@ echo "  trace on:  median $on us/op  (all: $(tr '\n' ' ' < "$work/on.t"))"
 awk -v a="$on" -v b="$off" 'BEGIN { printf "  ratio of the medians, on / off: %.3fx\n", a / b }'
 echo "  median of the paired ratios, on / off: $(median < "$work/ratio.t")x"
 echo "  trace file: $(stat -c %s "$work/trace") bytes"
-# Each step timed in process, one fresh process per round; medians.
-for i in $(seq "$rounds"); do "$build/obj/bench/trace/trace_stats" "$work/trace"; done > "$work/stats.t"
-field() { awk -v k="$1" '{ for (i = 1; i < NF; i++) if ($i == k) print $(i + 1) }' "$work/stats.t" | median; }
+# Each step timed in process, one fresh process per round; medians.  The
+# latency straight from the file (what kvsuite reads of a passing case
+# without --html) in a process of its own, alternating with the load.
+stats="$build/obj/bench/trace/trace_stats"
+: > "$work/stats.t"
+: > "$work/file.t"
+for i in $(seq "$rounds"); do
+    if [ $((i % 2)) -eq 1 ]; then
+        "$stats" "$work/trace" >> "$work/stats.t"; "$stats" --from-file "$work/trace" >> "$work/file.t"
+    else
+        "$stats" --from-file "$work/trace" >> "$work/file.t"; "$stats" "$work/trace" >> "$work/stats.t"
+    fi
+done
+field() { awk -v k="$1" '{ for (i = 1; i < NF; i++) if ($i == k) print $(i + 1) }' "$2" | median; }
+figures() { sed 's/.*responses/responses/' "$1" | sort -u; }
 echo "kvsuite's work on that record (bench/trace/trace_stats), medians of $rounds runs:"
-echo "  load $(field load_ms) ms, framing and percentiles $(field latency_ms) ms, plot data (--html only) $(field plot_ms) ms"
-echo "  last run: $(tail -n 1 "$work/stats.t")"
+echo "  load $(field load_ms "$work/stats.t") ms, framing and percentiles $(field latency_ms "$work/stats.t") ms," \
+    "plot data (--html only) $(field plot_ms "$work/stats.t") ms"
+echo "  latency straight from the file (a pass without --html): $(field file_ms "$work/file.t") ms"
+if [ "$(figures "$work/stats.t")" = "$(figures "$work/file.t")" ] && [ "$(figures "$work/stats.t" | wc -l)" -eq 1 ]; then
+    echo "  both give: $(figures "$work/stats.t")"
+else
+    echo "  the figures differ:" >&2
+    figures "$work/stats.t" >&2
+    figures "$work/file.t" >&2
+    exit 1
+fi
 
 # kvsuite over a folder holding that one case, with the recorder's analysis
 # on and off.  Both run the judge through the same wrapper, which records
 # the run either way; "off" empties the record before kvsuite reads it, and
-# kvsuite skips an empty record, so what differs is kvsuite's load, framing
-# and percentiles (no --html: the plot data is left out).  Whole-process wall
+# kvsuite skips an empty record, so what differs is kvsuite's analysis: for
+# this passing case without --html, the latency straight from the file.  Whole-process wall
 # times, alternating, medians.
 mkdir -p "$work/suite"
 ln -s "$work/m.w" "$work/suite/m.w"

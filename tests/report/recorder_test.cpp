@@ -83,6 +83,30 @@ TEST(Recorder, PassRecordsEveryRequestResponseAndRestart) {
   EXPECT_LE(l.p99, l.max);
 }
 
+// Real records, passing with restarts, failing and crashing: the latency
+// straight from the file is the loaded trace's, to the last bit.
+TEST(Recorder, LatencyStraightFromTheFileMatchesTheLoadedTrace) {
+  const std::vector<std::string> servers[] = {
+      {KVSERVER}, {KVBROKEN, "flip-res", "2500"}, {KVBROKEN, "crash-at", "2000"}};
+  for (const auto &server : servers) {
+    TempDir d;
+    Recorded r = judge_recorded(d, workload(3000, 700), answers(3000), server);
+    ASSERT_TRUE(r.loaded) << server.back() << ": " << r.error;
+    kvreport::Latency want = kvreport::latency_of(r.trace, kvreport::frame_responses(r.trace));
+    kvreport::Latency got;
+    std::string error;
+    ASSERT_TRUE(kvreport::latency_of_file(d / "trace", &got, &error)) << error;
+    EXPECT_GT(want.count, 1000u) << server.back();
+    EXPECT_EQ(got.count, want.count) << server.back();
+    EXPECT_EQ(got.p50, want.p50) << server.back();
+    EXPECT_EQ(got.p90, want.p90) << server.back();
+    EXPECT_EQ(got.p99, want.p99) << server.back();
+    EXPECT_EQ(got.p999, want.p999) << server.back();
+    EXPECT_EQ(got.max, want.max) << server.back();
+    EXPECT_EQ(got.requests_per_s, want.requests_per_s) << server.back();
+  }
+}
+
 // Every failure path leaves a complete trace: the end record says how, and
 // what the judge had sent, checked and still held.  A crashing server's
 // last answers may come with its hang-up, so those counts are ranges.
@@ -218,7 +242,9 @@ TEST(Recorder, KeptFromTheServerAndHarmlessWhenOffOrBroken) {
   EXPECT_EQ(read_file(d / "envs").find("KVPROOF_TRACE"), std::string::npos);
   std::string fds = read_file(d / "fds");
   EXPECT_NE(fds.find("0 ->"), std::string::npos) << fds;
-  EXPECT_EQ(fds.find("trace"), std::string::npos) << fds;
+  // The record's own path: a descriptor the test runner left open may lie
+  // under a directory whose name holds the word.
+  EXPECT_EQ(fds.find(d / "trace"), std::string::npos) << fds;
 
   TempDir off;
   write_file(off / "w", "0\nS a 1\nG a\n");

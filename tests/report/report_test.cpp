@@ -229,6 +229,149 @@ TEST(TraceFile, TicksBecomeNanosecondsBetweenClockRecords) {
   EXPECT_EQ(t.send_ns, (std::vector<uint64_t>{200, 625, 1100}));
 }
 
+namespace {
+
+std::string u16(uint32_t v) { return std::string{(char)(v & 0xff), (char)(v >> 8 & 0xff)}; }
+std::string u32(uint32_t v) { return u16(v & 0xffff) + u16(v >> 16); }
+
+// A record file put together record by record; without clock records its
+// times are ns already.
+struct RecordFile {
+  std::string bytes = std::string("KVTR\x01\0\0\0", 8) + u64(0);
+  RecordFile &request(uint32_t seq, uint64_t t) {
+    bytes += "Q" + u32(seq) + u64(t);
+    return *this;
+  }
+  RecordFile &read(uint64_t t, const std::string &data) {
+    bytes += "R" + u64(t) + u16((uint32_t)data.size()) + data;
+    return *this;
+  }
+  RecordFile &clock(uint64_t t, uint64_t ns) {
+    bytes += "T" + u64(t) + u64(ns);
+    return *this;
+  }
+  // The stream cut into reads of the given sizes in turn, one every step
+  // from t.
+  RecordFile &reads(uint64_t t, uint64_t step, const std::string &stream,
+                    const std::vector<size_t> &sizes) {
+    for (size_t at = 0, k = 0; at < stream.size(); k++, t += step) {
+      size_t n = std::min(sizes[k % sizes.size()], stream.size() - at);
+      read(t, stream.substr(at, n));
+      at += n;
+    }
+    return *this;
+  }
+};
+
+std::string responses(const std::vector<uint32_t> &seqs) {
+  std::string s;
+  for (uint32_t q : seqs) s += response(q);
+  return s;
+}
+
+std::vector<uint32_t> seqs_to(uint32_t n) {
+  std::vector<uint32_t> v;
+  for (uint32_t q = 0; q < n; q++) v.push_back(q);
+  return v;
+}
+
+} // namespace
+
+// latency_of_file gives what read_trace, frame_responses and latency_of
+// give, to the last bit, whichever way the reads split the responses, with
+// the judge refusing one part way, times out of order and ticks to convert.
+TEST(TraceFile, LatencyStraightFromTheFileIsTheLoadedTracesLatency) {
+  TempDir d;
+  std::vector<RecordFile> files(8);
+  const size_t counts[] = {40, 40, 3, 2, 2, 1, 30, 70000};
+  // 0: 40 responses in order, in reads of 1 to 100 bytes and empty reads,
+  // so that records straddle reads and some reads end exactly on one.
+  for (uint32_t q = 0; q < 40; q++) files[0].request(q, 10 * q);
+  files[0].reads(1000, 7, responses(seqs_to(40)), {1, 43, 0, 44, 7, 100, 88, 45});
+  // 1: the same responses shuffled within the window, read in pieces.
+  std::vector<uint32_t> shuffled = seqs_to(40);
+  std::mt19937 rng(3);
+  for (size_t i = 0; i + 16 <= shuffled.size(); i += 16)
+    std::shuffle(shuffled.begin() + (long)i, shuffled.begin() + (long)i + 16, rng);
+  for (uint32_t q = 0; q < 40; q++) files[1].request(q, 3 * q);
+  files[1].reads(500, 11, responses(shuffled), {30, 50, 17});
+  // 2: a duplicate at the fourth record: nothing after it counts.
+  for (uint32_t q = 0; q < 10; q++) files[2].request(q, q);
+  files[2].reads(100, 1, responses({0, 2, 3, 2, 1, 4}), {20, 70});
+  // 3: the third response answers a request not yet sent by its read.
+  files[3].request(0, 10).request(1, 20).read(30, responses({0, 1}).substr(0, 60));
+  files[3].read(40, responses({0, 1, 2}).substr(60)).request(2, 50);
+  // 4: times out of order: at the read at 200 the count of requests sent
+  // steps back from 4 to 3; seq 1 comes in then, before its own send time
+  // (300), so it is not timed, though 400 still ends the span; seq 3 is
+  // refused, not sent by 260.
+  files[4].request(0, 5).request(1, 300).request(2, 7).request(3, 350);
+  files[4].read(400, response(0)).read(200, response(1)).read(250, response(2));
+  files[4].read(260, response(3));
+  // 5: counter ticks: 2 per ns, then 4, then past the last pair; the
+  // response's last byte comes in the read converted by the last rate.
+  files[5].clock(0, 0).request(0, 400).read(800, response(0).substr(0, 10)).clock(1000, 500);
+  files[5].read(1500, response(0).substr(10, 20)).clock(3000, 1000);
+  files[5].read(3400, response(0).substr(30));
+  // 6: cut off inside a read: the responses before it still count.
+  for (uint32_t q = 0; q < 40; q++) files[6].request(q, q);
+  files[6].reads(100, 3, responses(seqs_to(30)), {44 * 3, 22});
+  files[6].bytes += "R" + u64(1000) + u16(44) + response(30).substr(0, 20);
+  // 7: a large run, whose percentiles are selected in cells.
+  for (uint32_t q = 0; q < 70000; q++) {
+    files[7].request(q, 1000 * (uint64_t)q);
+    files[7].read(1000 * (uint64_t)q + 17 + (q * 7919) % 5003, response(q));
+  }
+  for (size_t i = 0; i < files.size(); i++) {
+    write_file(d / "t", files[i].bytes);
+    Trace t;
+    std::string error;
+    ASSERT_TRUE(kvreport::read_trace(d / "t", &t, &error)) << i << ": " << error;
+    kvreport::Latency want = kvreport::latency_of(t, kvreport::frame_responses(t));
+    kvreport::Latency got;
+    ASSERT_TRUE(kvreport::latency_of_file(d / "t", &got, &error)) << i << ": " << error;
+    EXPECT_EQ(want.count, counts[i]) << i;
+    EXPECT_EQ(got.count, want.count) << i;
+    EXPECT_EQ(got.p50, want.p50) << i;
+    EXPECT_EQ(got.p90, want.p90) << i;
+    EXPECT_EQ(got.p99, want.p99) << i;
+    EXPECT_EQ(got.p999, want.p999) << i;
+    EXPECT_EQ(got.max, want.max) << i;
+    EXPECT_EQ(got.requests_per_s, want.requests_per_s) << i;
+  }
+}
+
+// A file read_trace refuses, latency_of_file refuses with the same reason.
+TEST(TraceFile, LatencyStraightFromTheFileRefusesWhatTheLoadRefuses) {
+  TempDir d;
+  std::string head = std::string("KVTR\x01\0\0\0", 8) + u64(0);
+  const std::string files[] = {
+      "",
+      "KVTR",
+      std::string("KVTR\x02\0\0\0", 8) + u64(0),
+      head + "Q" + u32(0) + u64(1) + "X",
+      RecordFile().request(0, 1).request(2, 2).bytes,
+      head + "E" + u64(9) + std::string(1, '\0') + u32(0) + u32(0) + u32(0) + u16(0) + u16(0) +
+          u16(0) + u16(0) + "T" + u64(9) + u64(9) + "R" + u64(10) + u16(0),
+  };
+  for (const std::string &bytes : files) {
+    write_file(d / "t", bytes);
+    Trace t;
+    std::string load_error, file_error;
+    ASSERT_FALSE(kvreport::read_trace(d / "t", &t, &load_error)) << kvreport::escape_bytes(bytes);
+    kvreport::Latency l;
+    EXPECT_FALSE(kvreport::latency_of_file(d / "t", &l, &file_error));
+    EXPECT_EQ(file_error, load_error);
+    EXPECT_EQ(l.count, 0u);
+  }
+  std::string load_error, file_error;
+  Trace t;
+  kvreport::Latency l;
+  EXPECT_FALSE(kvreport::read_trace(d / "missing", &t, &load_error));
+  EXPECT_FALSE(kvreport::latency_of_file(d / "missing", &l, &file_error));
+  EXPECT_EQ(file_error, load_error);
+}
+
 TEST(Escape, EveryByteIsVisible) {
   EXPECT_EQ(kvreport::escape_bytes(std::string("a\r\n\t\0\\\x7f\xff", 8)),
             "a\\r\\n\\t\\0\\\\\\x7f\\xff");

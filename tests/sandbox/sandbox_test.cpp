@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -224,6 +226,72 @@ TEST_F(Sandbox, RestartsEndEverythingInside) {
   closedir(proc);
 }
 
+// ---------------------------------------------------------------- crash reports
+
+// The judge's crash report: the server's wait status and peak RSS.
+struct CrashReport {
+  int status = -1;
+  long kb = -1;
+};
+
+CrashReport crash_report(const std::string &out) {
+  CrashReport r;
+  const std::string head = "Server unexpectedly crashed with exit code ";
+  size_t at = out.find(head);
+  if (at != std::string::npos)
+    sscanf(out.c_str() + at + head.size(), "%d, memory usage is %ld KB", &r.status, &r.kb);
+  return r;
+}
+
+// One request, which a crash probe takes before it ends: the judge then
+// waits for a response and sees the hang-up, never a broken pipe.
+void write_crash_case(const CaseDir &cases) {
+  write_file(cases / "crash.w", "0\nS a x\n");
+  write_file(cases / "crash.a", "0 0\n");
+}
+
+// Inside kvbox a crash is reported as it is bare: the server's own exit
+// code or signal, and its own peak memory, not the sandbox's.
+TEST_F(Sandbox, CrashReportsAgreeBareAndBoxed) {
+  write_crash_case(cases);
+  // The memory figures of one server bare and boxed differ only by what
+  // the sandbox's own processes add (bwrap's ~2 MB) or what the libraries
+  // mapped on the way there take: far less than this.
+  const long kSlackKb = 8 << 10;
+  struct Row {
+    const char *how;
+    int status;
+    long min_kb; // the bare figure at least: the probe did what it says
+  } rows[] = {
+      {"exit3", 3 << 8, 0},
+      {"segv", SIGSEGV, 0},
+      {"abort", SIGABRT, 0},
+      {"alloc100", 3 << 8, 100 << 10},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.how);
+    std::vector<std::string> server = {PROBE_SERVER, KVSERVER, "crash", r.how};
+    Proc bare = judge(cases, "crash", server, false);
+    Proc boxed = judge(cases, "crash", server, true);
+    CrashReport b = crash_report(bare.out), x = crash_report(boxed.out);
+    ASSERT_EQ(b.status, r.status) << bare.out << bare.err;
+    EXPECT_GE(b.kb, r.min_kb) << bare.out;
+    EXPECT_EQ(x.status, b.status) << boxed.out << boxed.err;
+    EXPECT_GE(x.kb, b.kb - kSlackKb) << "bare: " << bare.out << "boxed: " << boxed.out;
+    EXPECT_LE(x.kb, b.kb + kSlackKb) << "bare: " << bare.out << "boxed: " << boxed.out;
+  }
+}
+
+// The server cannot change what is reported: the process that carries its
+// status out can be neither written through /proc, nor traced, nor killed
+// from inside.
+TEST_F(Sandbox, TheServerCannotForgeItsStatus) {
+  write_crash_case(cases);
+  Proc j = judge(cases, "crash", {PROBE_SERVER, KVSERVER, "forge"}, true);
+  EXPECT_TRUE(contains(j.err, "probe forge: closed")) << j.err;
+  EXPECT_EQ(crash_report(j.out).status, 3 << 8) << j.out << j.err;
+}
+
 // A durable server keeps its file across restarts inside the box.
 TEST_F(Sandbox, DurableCasesPassInside) {
   TempDir run_dir;
@@ -283,6 +351,22 @@ TEST_F(Sandbox, KvsuiteSandboxStopsTheCheatAndPassesKvserver) {
   Proc good = run(argv);
   EXPECT_EQ(good.exit_code(), 0) << good.out << good.err;
   EXPECT_TRUE(contains(good.out, "8 cases: 8 pass")) << good.out;
+}
+
+// kvsuite warns of PYTHONUNBUFFERED exactly where the server gets it: bare,
+// where the server fails each case when it sees the variable, and not
+// under --sandbox, whose cleared environment lets the server pass.
+TEST_F(Sandbox, KvsuiteWarnsOfPythonUnbufferedOnlyWhereTheServerGetsIt) {
+  const std::string refuses = "[ -z \"$PYTHONUNBUFFERED\" ] || exit 4; exec \"$0\" \"$@\"";
+  for (bool boxed : {false, true}) {
+    SCOPED_TRACE(boxed ? "--sandbox" : "bare");
+    std::vector<std::string> argv = {KVSUITE};
+    if (boxed) argv.push_back("--sandbox");
+    argv.insert(argv.end(), {cases.path, "--", "/bin/sh", "-c", refuses, KVSERVER});
+    Proc p = run(argv, "", 120, {"PYTHONUNBUFFERED=1"});
+    EXPECT_EQ(contains(p.err, "warning: PYTHONUNBUFFERED is set"), !boxed) << p.err;
+    EXPECT_EQ(p.exit_code(), boxed ? 0 : 1) << p.out << p.err;
+  }
 }
 
 TEST_F(Sandbox, KvsuiteSandboxFailsAtOnceWithoutBwrap) {

@@ -4,12 +4,16 @@
 //         [--hide PATH]... -- SERVER [ARGS...]
 //
 // The judge starts kvbox as its server, at every start and restart, and
-// appends the mode flag as usual; kvbox replaces itself with bwrap, so the
-// judge's kill of its server's process group reaches the sandbox's outer
-// process, and the sandbox's first process dies with it, taking everything
-// inside along.  Inside, kvbox runs once more (as --in-box) to set the
-// limits that must be set within the sandbox's user namespace, then
-// executes the server.
+// appends the mode flag as usual.  kvbox starts bwrap as its child, in its
+// own process group (the judge's server group), so the judge's kill of
+// that group reaches both; bwrap also dies with kvbox, and the sandbox's
+// first process dies with bwrap, taking everything inside along.  That
+// first process is kvbox once more (as --in-box): it sets the limits that
+// must be set within the sandbox's user namespace, starts the server,
+// waits for it and sends its wait status out to kvbox, which then ends the
+// same way.  So the judge's crash report shows the server's own exit code
+// or signal, and, since each process reaps its child before it ends, the
+// server's peak RSS.
 //
 // The judge's workload and answer files are found from the judge's own
 // command line (kvbox's parent), and their folders are covered, as are /tmp
@@ -17,6 +21,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +29,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -153,14 +159,41 @@ Options parse_options(int argc, char **argv) {
 
 // ---------------------------------------------------------------- the step inside
 
-// kvbox --in-box MEMORY_MB MAX_PROCESSES -- SERVER ARGS...: runs as the
-// sandbox's command, so that RLIMIT_NPROC is set inside the new user
-// namespace and counts only the processes there.
+// Ends kvbox the way the server ended: with its exit code, or by its
+// signal, so that the judge's wait for kvbox gets the server's own status.
+// A core file is made only where the server's was: kvbox's own is worth
+// nothing, and without one the status shows none, as the server's did.
+[[noreturn]] void end_as(int status) {
+  if (WIFEXITED(status)) _exit(WEXITSTATUS(status));
+  int sig = WIFSIGNALED(status) ? WTERMSIG(status) : SIGKILL;
+  if (!WCOREDUMP(status)) prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+  signal(sig, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, sig);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(sig);
+  _exit(128 + sig); // a signal that does not end a process
+}
+
+// kvbox --in-box STATUS_FD MEMORY_MB MAX_PROCESSES -- SERVER ARGS...: the
+// sandbox's command and the first process of its PID namespace (bwrap's
+// --as-pid-1), so that RLIMIT_NPROC is set inside the new user namespace
+// and counts only the processes there.  It starts the server as its child
+// and waits for it, so that the server's peak RSS is carried up to kvbox
+// outside, and writes the server's wait status to STATUS_FD, which kvbox
+// holds outside.  As the namespace's first process it ignores every signal
+// from inside, and it is not dumpable, so the server can neither trace it
+// nor open its descriptors through /proc: the status cannot be forged.
+// When it ends, so does every process inside.
 [[noreturn]] void in_box(int argc, char **argv) {
-  if (argc < 6 || strcmp(argv[4], "--") != 0)
+  if (argc < 7 || strcmp(argv[5], "--") != 0)
     usage_error("--in-box is kvbox's own step inside the sandbox");
-  long memory_mb = atol(argv[2]);
-  long processes = atol(argv[3]);
+  prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+  int status_fd = atoi(argv[2]);
+  long memory_mb = atol(argv[3]);
+  long processes = atol(argv[4]);
+  if (status_fd >= 0) fcntl(status_fd, F_SETFD, FD_CLOEXEC);
   struct rlimit none = {0, 0};
   setrlimit(RLIMIT_CORE, &none); // no core file in the run directory
   if (memory_mb > 0) {
@@ -172,18 +205,50 @@ Options parse_options(int argc, char **argv) {
     }
   }
   if (processes > 0) {
-    // The sandbox's first process (bwrap's own init) counts too.
+    // This process counts too.
     struct rlimit np = {(rlim_t)processes + 1, (rlim_t)processes + 1};
     if (setrlimit(RLIMIT_NPROC, &np) < 0) {
       fprintf(stderr, "kvbox: setrlimit(RLIMIT_NPROC): %s\n", strerror(errno));
       _exit(1);
     }
   }
-  execvp(argv[5], argv + 5);
-  int error = errno;
-  fputs(MSG_FAILED_TO_RUN, stderr);
-  fprintf(stderr, "kvbox: cannot run %s in the sandbox: %s\n", argv[5], strerror(error));
-  _exit(1);
+  pid_t server = fork();
+  if (server < 0) {
+    fprintf(stderr, "kvbox: fork: %s\n", strerror(errno));
+    _exit(1);
+  }
+  if (server == 0) {
+    execvp(argv[6], argv + 6);
+    int error = errno;
+    fputs(MSG_FAILED_TO_RUN, stderr);
+    fprintf(stderr, "kvbox: cannot run %s in the sandbox: %s\n", argv[6], strerror(error));
+    _exit(1);
+  }
+  // The server's streams are its own: once it closes its output, the
+  // judge sees the hang-up.
+  close(STDIN_FILENO);
+  close(STDOUT_FILENO);
+  // Every process whose parent ends inside comes here: each is reaped, so
+  // that none is left a zombie to count against RLIMIT_NPROC.
+  int status = 0;
+  for (;;) {
+    int s;
+    pid_t pid = waitpid(-1, &s, 0);
+    if (pid < 0 && errno == EINTR) continue;
+    if (pid < 0) {
+      fprintf(stderr, "kvbox: waitpid: %s\n", strerror(errno));
+      _exit(1);
+    }
+    if (pid == server) {
+      status = s;
+      break;
+    }
+  }
+  if (status_fd >= 0)
+    while (write(status_fd, &status, sizeof status) < 0 && errno == EINTR) {}
+  // The first process of a PID namespace cannot end by its own signal:
+  // its exit code tells bwrap, and kvbox when the status went missing.
+  _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
 }
 
 // ---------------------------------------------------------------- paths
@@ -365,9 +430,10 @@ std::vector<std::string> bwrap_args(const Options &o, const std::string &bwrap,
                                     const std::string &self, const std::string &run_dir,
                                     const std::vector<std::string> &program_dirs,
                                     const std::vector<std::string> &hidden,
-                                    const std::vector<std::string> &command) {
+                                    const std::vector<std::string> &command, int status_fd) {
   std::vector<std::string> a = {bwrap,
                                 "--unshare-all",
+                                "--as-pid-1",
                                 "--unshare-user",
                                 "--disable-userns",
                                 "--die-with-parent",
@@ -420,8 +486,8 @@ std::vector<std::string> bwrap_args(const Options &o, const std::string &bwrap,
   a.insert(a.end(), {"--setenv", "HOME", run_dir});
   const char *lang = getenv("LANG");
   if (lang && *lang) a.insert(a.end(), {"--setenv", "LANG", lang});
-  a.insert(a.end(), {"--", kInnerPath, "--in-box", std::to_string(o.memory_mb),
-                     std::to_string(o.max_processes), "--"});
+  a.insert(a.end(), {"--", kInnerPath, "--in-box", std::to_string(status_fd),
+                     std::to_string(o.memory_mb), std::to_string(o.max_processes), "--"});
   a.insert(a.end(), command.begin(), command.end());
   return a;
 }
@@ -433,6 +499,44 @@ std::vector<std::string> bwrap_args(const Options &o, const std::string &bwrap,
   execv(v[0], v.data());
   fprintf(stderr, "kvbox: cannot run %s: %s\n", v[0], strerror(errno));
   _exit(1);
+}
+
+// Runs bwrap as kvbox's child, in kvbox's process group (the judge's
+// server group, which the judge kills at a restart and at the end), waits
+// for it, and ends the way the server ended, as the step inside reported
+// it; when no status came (bwrap could not build the sandbox, say), the
+// way bwrap ended.  bwrap dies with kvbox, and the sandbox with bwrap.
+[[noreturn]] void run_boxed(const std::vector<std::string> &args, const int status_pipe[2]) {
+  pid_t parent = getpid();
+  pid_t pid = fork();
+  if (pid < 0) {
+    fprintf(stderr, "kvbox: fork: %s\n", strerror(errno));
+    _exit(1);
+  }
+  if (pid == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL, 0, 0, 0);
+    if (getppid() != parent) _exit(1); // kvbox is gone already
+    fcntl(status_pipe[1], F_SETFD, 0);
+    exec_args(args);
+  }
+  close(status_pipe[1]);
+  // The server's streams are its own: once it closes its output, the
+  // judge sees the hang-up.
+  close(STDIN_FILENO);
+  close(STDOUT_FILENO);
+  int bwrap_status = 0;
+  while (waitpid(pid, &bwrap_status, 0) < 0) {
+    if (errno != EINTR) {
+      fprintf(stderr, "kvbox: waitpid: %s\n", strerror(errno));
+      _exit(1);
+    }
+  }
+  // The step inside wrote before it ended, and bwrap ends after it.
+  int status = 0;
+  ssize_t n;
+  while ((n = read(status_pipe[0], &status, sizeof status)) < 0 && errno == EINTR) {}
+  if (n == (ssize_t)sizeof status && (WIFEXITED(status) || WIFSIGNALED(status))) end_as(status);
+  end_as(bwrap_status);
 }
 
 // Builds one sandbox around kvbox's own --in-box step and /bin/true-like
@@ -616,9 +720,18 @@ int main(int argc, char **argv) {
       program_dirs.push_back(dir);
     command[i] = real;
   }
-  std::vector<std::string> args =
-      bwrap_args(o, bwrap, self, run_dir, program_dirs, reachable, command);
-  if (o.check) return check(args, run_dir, fresh);
   close_extra_fds();
-  exec_args(args);
+  if (o.check) {
+    return check(bwrap_args(o, bwrap, self, run_dir, program_dirs, reachable, command, -1), run_dir,
+                 fresh);
+  }
+  // The status descriptor: its read end stays with kvbox, its write end
+  // goes to the step inside (and nowhere else: close-on-exec elsewhere).
+  int status_pipe[2];
+  if (pipe2(status_pipe, O_CLOEXEC | O_NONBLOCK) < 0) {
+    fprintf(stderr, "kvbox: pipe: %s\n", strerror(errno));
+    return 1;
+  }
+  run_boxed(bwrap_args(o, bwrap, self, run_dir, program_dirs, reachable, command, status_pipe[1]),
+            status_pipe);
 }

@@ -31,7 +31,13 @@ struct ChaosRequest {
 // The state of every key, indexed by key.
 using KeyState = std::vector<int64_t>;
 
-// Carries out one request on a state.
+// Carries out one request on a state: the rules of the reference model
+// (model/model.h), which kvchaos answers each request from while a server
+// runs.  The checker keeps this plain form of a store on purpose: it is not
+// one store but a set of acceptable ones, the state at every prefix end of
+// a kill's open stretch, copied, stepped and compared key by key with what
+// was read back.  The model's store, which empties in O(1) by generations,
+// offers none of that; kvchaos loads it with the state the checker decides.
 void apply_request(KeyState *state, const ChaosRequest &r, int64_t seq);
 
 // One key read back after a restart, and what the server said it holds.

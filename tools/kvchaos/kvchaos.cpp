@@ -3,16 +3,16 @@
 //
 // The server is driven over the judge's protocol (the same line layouts, a
 // window of 16, the mode flag as its last argument), but the expected answers
-// come from an online model instead of an answer file, so the server can be
-// killed with requests in flight.  After each kill it is started again in the
-// same directory, the keys the last run of it touched are read back, and the
-// values must be those of some prefix of the requests that holds every
-// acknowledged one (see chaos_check.h).  Every kill point and pause comes
-// from the seed.
+// come from an online model (model/, the reference semantics) instead of an
+// answer file, so the server can be killed with requests in flight.  After
+// each kill it is started again in the same directory, the keys the last run
+// of it touched are read back, and the values must be those of some prefix of
+// the requests that holds every acknowledged one (see chaos_check.h).  The
+// workload is an op stream of workload/, as kvgen's; every kill point and
+// pause comes from the seed.
 #include <algorithm>
 #include <cerrno>
 #include <cinttypes>
-#include <cmath>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -35,6 +35,8 @@
 #include "chaos_proc.h"
 #include "judge_lib.h"
 #include "kv_protocol.h"
+#include "model.h"
+#include "workload.h"
 
 // ---------------------------------------------------------------- limits and options
 
@@ -42,14 +44,10 @@ static const uint64_t MAX_OPS = 10000000; // the history keeps 24 bytes per requ
 static const uint64_t MAX_KEYS = 1000000;
 static const uint64_t MAX_WEIGHT = 1000000;
 
-enum Dist { DIST_UNIFORM, DIST_ZIPF, DIST_LATEST, DIST_HOTSPOT, DIST_SEQUENTIAL };
-
 static uint64_t opt_ops = 2000;
 static uint64_t opt_keys = 32;
-static uint64_t opt_weight[4] = {50, 40, 9, 1}; // S, G, D, C
-static int opt_dist = DIST_UNIFORM;
-static double opt_theta = 0.99;
-static double opt_hot = 0.2;
+static kvwork::Mix opt_mix = {{50, 40, 9, 1}}; // S, G, D, C
+static kvwork::KeyDist opt_dist;
 static uint64_t opt_kills = 20;
 static uint64_t opt_pauses = 4;
 static uint64_t opt_seed = 1;
@@ -101,47 +99,13 @@ static void usage(FILE *f) {
   exit(2);
 }
 
-static uint64_t parse_u64(const char *opt, const char *s, uint64_t lo, uint64_t hi) {
-  if (*s < '0' || *s > '9') usage_error("bad value '%s' for %s: expected a decimal number", s, opt);
-  errno = 0;
-  char *end;
-  unsigned long long v = strtoull(s, &end, 10);
-  if (*end != '\0') usage_error("bad value '%s' for %s: expected a decimal number", s, opt);
-  if (errno == ERANGE || v < lo || v > hi) {
-    char range[64];
-    snprintf(range, sizeof range, "%llu..%llu", (unsigned long long)lo, (unsigned long long)hi);
-    fprintf(stderr, "kvchaos: bad value '%s' for %s: must be within %s\nTry 'kvchaos --help'.\n", s,
-            opt, range);
-    exit(2);
-  }
-  return v;
+[[noreturn]] static void bad_value(const char *opt, const char *value, const char *why) {
+  fprintf(stderr, "kvchaos: bad value '%s' for %s: %s\nTry 'kvchaos --help'.\n", value, opt, why);
+  exit(2);
 }
 
-static void parse_mix(const char *s) {
-  static const char letters[] = "SGDC";
-  uint64_t w[4] = {0, 0, 0, 0};
-  bool seen[4] = {false, false, false, false};
-  const char *p = s;
-  while (*p) {
-    const char *l = strchr(letters, *p);
-    if (!l || p[1] != '=')
-      usage_error("bad value '%s' for --mix: expected LETTER=WEIGHT,... with S, G, D, C", s);
-    int i = (int)(l - letters);
-    if (seen[i]) usage_error("bad value '%s' for --mix: a letter is given twice", s);
-    seen[i] = true;
-    p += 2;
-    char num[16];
-    size_t n = 0;
-    while (*p && *p != ',') {
-      if (n + 1 >= sizeof num) usage_error("bad value '%s' for --mix: weight too long", s);
-      num[n++] = *p++;
-    }
-    num[n] = '\0';
-    w[i] = parse_u64("--mix", num, 0, MAX_WEIGHT);
-    if (*p == ',' && *++p == '\0') usage_error("bad value '%s' for --mix: trailing comma", s);
-  }
-  if (w[0] + w[1] + w[2] + w[3] == 0) usage_error("bad value '%s' for --mix: all weights are 0", s);
-  memcpy(opt_weight, w, sizeof w);
+static uint64_t parse_u64(const char *opt, const char *s, uint64_t lo, uint64_t hi) {
+  return kvwork::parse_u64(opt, s, lo, hi, bad_value);
 }
 
 static const char *const KIND_OPTION[4] = {"moment", "ack", "syscall-response", "syscall-any"};
@@ -172,42 +136,6 @@ static void parse_kinds(const char *s) {
   if (w[0] + w[1] + w[2] + w[3] == 0)
     usage_error("bad value '%s' for --kill-kinds: all weights are 0", s);
   memcpy(opt_kind_weight, w, sizeof w);
-}
-
-static double parse_double(const char *whole, const char *s) {
-  errno = 0;
-  char *end;
-  double v = strtod(s, &end);
-  if (end == s || *end != '\0' || errno == ERANGE || !std::isfinite(v))
-    usage_error("bad value '%s' for --dist: expected a number after the colon", whole);
-  return v;
-}
-
-static void parse_dist(const char *s) {
-  const char *colon = strchr(s, ':');
-  std::string name = colon ? std::string(s, (size_t)(colon - s)) : std::string(s);
-  const char *arg = colon ? colon + 1 : nullptr;
-  if (name == "uniform" && !arg)
-    opt_dist = DIST_UNIFORM;
-  else if (name == "latest" && !arg)
-    opt_dist = DIST_LATEST;
-  else if (name == "sequential" && !arg)
-    opt_dist = DIST_SEQUENTIAL;
-  else if (name == "zipf") {
-    opt_dist = DIST_ZIPF;
-    opt_theta = arg ? parse_double(s, arg) : 0.99;
-    if (!(opt_theta > 0) || opt_theta > 100)
-      usage_error("bad value '%s' for --dist: THETA must be within (0, 100]", s);
-  } else if (name == "hotspot") {
-    opt_dist = DIST_HOTSPOT;
-    opt_hot = arg ? parse_double(s, arg) : 0.2;
-    if (!(opt_hot > 0) || !(opt_hot < 1))
-      usage_error("bad value '%s' for --dist: FRACTION must be within (0, 1)", s);
-  } else {
-    usage_error("bad value '%s' for --dist: expected uniform, zipf[:THETA], latest, "
-                "hotspot[:FRACTION] or sequential",
-                s);
-  }
 }
 
 static const char *option_value(int argc, char **argv, int *i, const char *name) {
@@ -246,9 +174,9 @@ static void parse_options(int argc, char **argv) {
     } else if ((v = option_value(argc, argv, &i, "--keys"))) {
       opt_keys = parse_u64("--keys", v, 1, MAX_KEYS);
     } else if ((v = option_value(argc, argv, &i, "--mix"))) {
-      parse_mix(v);
+      kvwork::parse_mix(v, MAX_WEIGHT, &opt_mix, bad_value);
     } else if ((v = option_value(argc, argv, &i, "--dist"))) {
-      parse_dist(v);
+      kvwork::parse_dist(v, &opt_dist, bad_value, "expected a number after the colon");
     } else if ((v = option_value(argc, argv, &i, "--kills"))) {
       opt_kills = parse_u64("--kills", v, 0, MAX_OPS);
     } else if ((v = option_value(argc, argv, &i, "--pauses"))) {
@@ -283,17 +211,7 @@ static void parse_options(int argc, char **argv) {
 // ---------------------------------------------------------------- random, keys, values
 
 // splitmix64: the same seed gives the same run on every library.
-struct Rng {
-  uint64_t state;
-  uint64_t next() {
-    uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-  }
-  uint64_t below(uint64_t n) { return (uint64_t)(((unsigned __int128)next() * n) >> 64); }
-  double unit() { return (double)(next() >> 11) * (1.0 / 9007199254740992.0); }
-};
+using kvwork::Rng;
 
 static uint64_t hash2(uint64_t a, uint64_t b) {
   Rng r{a * 0x9e3779b97f4a7c15ULL ^ b};
@@ -341,77 +259,15 @@ static void to_field(const std::string &token, char field[KV_LEN]) {
 
 // ---------------------------------------------------------------- the workload and the plan
 
-struct WorkOp {
-  char op;
-  uint32_t key;
-};
-static std::vector<WorkOp> workload;
+static std::vector<kvwork::Op> workload; // the workload, by op
 
 static void make_workload() {
-  if (opt_keys == 0) abort(); // --keys is parsed as 1 or more; every key below is modulo it
   Rng r{opt_seed ^ 0x776f726b6c6f6164ULL};
-  std::vector<double> cdf;
-  if (opt_dist == DIST_ZIPF || opt_dist == DIST_LATEST) {
-    double theta = opt_dist == DIST_ZIPF ? opt_theta : 0.99;
-    cdf.resize(opt_keys);
-    double sum = 0;
-    for (uint64_t i = 0; i < opt_keys; i++) cdf[i] = (sum += pow((double)(i + 1), -theta));
-    for (double &c : cdf) c /= sum;
-  }
-  auto zipf_rank = [&]() -> uint64_t {
-    double u = r.unit();
-    size_t lo = 0, hi = cdf.size() - 1;
-    while (lo < hi) {
-      size_t mid = (lo + hi) / 2;
-      if (cdf[mid] < u)
-        lo = mid + 1;
-      else
-        hi = mid;
-    }
-    return lo;
-  };
-  uint64_t total = opt_weight[0] + opt_weight[1] + opt_weight[2] + opt_weight[3];
-  uint64_t latest = 0, sequential = 0;
+  // The latest distribution starts with key 0 as the newest: kvchaos has
+  // always drawn so, and its seeds replay.
+  kvwork::OpStream stream(opt_mix, opt_dist, opt_keys, kvwork::ZIPF_CDF, 0);
   workload.reserve(opt_ops);
-  for (uint64_t i = 0; i < opt_ops; i++) {
-    uint64_t x = r.below(total);
-    int letter = 0;
-    while (x >= opt_weight[letter]) x -= opt_weight[letter++];
-    WorkOp w{"SGDC"[letter], 0};
-    if (w.op != 'C') {
-      uint64_t k;
-      switch (opt_dist) {
-      case DIST_ZIPF:
-        k = zipf_rank();
-        break;
-      case DIST_LATEST:
-        if (w.op == 'S')
-          k = latest = (latest + 1) % opt_keys;
-        else
-          k = (latest + opt_keys - zipf_rank()) % opt_keys;
-        break;
-      case DIST_HOTSPOT: {
-        uint64_t hot = (uint64_t)(opt_hot * (double)opt_keys);
-        if (hot < 1) hot = 1;
-        if (hot >= opt_keys)
-          k = r.below(opt_keys);
-        else if (r.unit() < 1.0 - opt_hot)
-          k = r.below(hot);
-        else
-          k = hot + r.below(opt_keys - hot);
-        break;
-      }
-      case DIST_SEQUENTIAL:
-        k = sequential;
-        sequential = (sequential + 1) % opt_keys;
-        break;
-      default:
-        k = r.below(opt_keys);
-      }
-      w.key = (uint32_t)k;
-    }
-    workload.push_back(w);
-  }
+  for (uint64_t i = 0; i < opt_ops; i++) workload.push_back(stream.next(&r));
 }
 
 enum KillKind { KILL_MOMENT, KILL_ACK, KILL_SYSCALL_RESPONSE, KILL_SYSCALL_ANY, KILL_KINDS };
@@ -470,9 +326,14 @@ static long long now_us() {
 
 static std::vector<ChaosRequest> history; // every request sent, by seq
 static std::vector<int64_t> op_of_seq;    // its workload op, -1 for a read-back
-static KeyState model;                    // the store after seq next_check - 1
-static int64_t next_check = 0;            // the next response to check, in seq order
-static ResponseRecord window[KV_WINDOW];  // responses held until their turn
+// The store after seq next_check - 1: the model of the reference semantics
+// (model/), the same that kvgen writes its answers from, gives every expected
+// answer.  A value's handle is the seq of the S that stored it (32 bits, as
+// on the wire).  At each restart it is loaded with the state that the
+// checker decided the killed server kept.
+static kvmodel::Store model(0, true);
+static int64_t next_check = 0;           // the next response to check, in seq order
+static ResponseRecord window[KV_WINDOW]; // responses held until their turn
 static bool in_window[KV_WINDOW];
 static Server srv;
 static int sigfd = -1;
@@ -651,15 +512,11 @@ static void check_response(int64_t s, const ResponseRecord &got) {
     reads_raw.push_back(std::to_string(got.res) + " \"" + field_text(got.value) + "\"");
     return;
   }
-  int expect_res = 1;
+  kvmodel::Outcome o = model.apply(r.op, r.key, (uint32_t)s);
+  int expect_res = o.res;
   char expect[KV_LEN];
   memset(expect, KV_FILLER, KV_LEN);
-  if (r.op != 'C') {
-    int64_t holds = model[r.key];
-    expect_res = holds >= 0;
-    if (holds >= 0) to_field(value_token((uint64_t)holds), expect);
-  }
-  apply_request(&model, r, s);
+  if (o.present) to_field(value_token(o.old), expect);
   if (got.res == expect_res && memcmp(got.value, expect, KV_LEN) == 0) return;
   char b[512];
   snprintf(b, sizeof b,
@@ -864,7 +721,14 @@ static std::vector<uint32_t> keys_to_read(const KeyState &at_start) {
   return keys;
 }
 
-static KeyState life_start_state;      // the store when the current server started
+static KeyState life_start_state; // the store when the current server started
+
+// The online model holding what the checker decided a server starts with.
+static void load_model(const KeyState &state) {
+  model = kvmodel::Store(state.size(), true);
+  for (size_t k = 0; k < state.size(); k++)
+    if (state[k] >= 0) model.apply('S', (uint32_t)k, (uint32_t)state[k]);
+}
 static std::string pending_kill_event; // the JSON of the last kill, until its read-back decides
 
 static void do_kill() {
@@ -889,7 +753,7 @@ static void do_kill() {
     if (has)
       check_response(s, window[s % KV_WINDOW]);
     else
-      apply_request(&model, history[(size_t)s], s);
+      model.apply(history[(size_t)s].op, history[(size_t)s].key, (uint32_t)s);
   }
   int64_t last_sent = (int64_t)history.size() - 1;
   for (bool &w : in_window) w = false;
@@ -931,10 +795,11 @@ static void do_kill() {
 
 static void finish_readback() {
   reading_back = false;
-  if (opt_durable) model = life_start_state; // the sweep replays the killed server's requests
+  // The sweep replays the killed server's requests from the store it started with.
+  KeyState state = life_start_state;
   Decision d = opt_durable ? decide_durable(history, readback_base, readback_settled, readback_last,
-                                            reads, &model)
-                           : decide_plain(reads, &model);
+                                            reads, &state)
+                           : decide_plain(reads, &state);
   std::string ev = pending_kill_event;
   char b[1536];
   if (d.kind == DECIDED) {
@@ -943,7 +808,8 @@ static void finish_readback() {
     ev +=
         ", \"read_back\": " + std::to_string(reads.size()) + ", \"decided\": " + json_string(fits);
     add_event(ev);
-    life_start_state = model;
+    life_start_state = state;
+    load_model(state);
     return;
   }
   say(": no prefix fits\n");
@@ -1063,8 +929,8 @@ static void ended_text(char *b, size_t n) {
 // ---------------------------------------------------------------- the run
 
 static void run() {
-  model.assign(opt_keys, HOLDS_NOTHING);
-  life_start_state = model;
+  life_start_state.assign(opt_keys, HOLDS_NOTHING);
+  load_model(life_start_state);
   start_life();
   while (!violated) {
     // Send while the window has room.
@@ -1091,7 +957,7 @@ static void run() {
           fire_kill(b);
           break;
         }
-        const WorkOp &w = workload[next_op];
+        const kvwork::Op &w = workload[next_op];
         send_request(w.op, w.key, (int64_t)next_op);
         next_op++;
         outstanding++;

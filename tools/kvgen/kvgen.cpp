@@ -5,10 +5,10 @@
 // The answers assume that every server of the run starts without a data file.
 //
 // The same options and seed always give the same bytes: every random choice
-// comes from the splitmix64 generator below, never from a library
-// distribution whose output may change with the library.
+// comes from the splitmix64 generator of workload/, never from a library
+// distribution whose output may change with the library.  The op stream, its
+// mix and its key distributions are workload/'s, shared with kvchaos.
 #include <cerrno>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +20,7 @@
 #include "../common/kv_options.h"
 #include "kv_protocol.h"
 #include "model.h"
+#include "workload.h"
 
 // ---------------------------------------------------------------- limits
 
@@ -32,7 +33,6 @@ static const uint64_t MAX_WEIGHT = 1000000;   // per op letter in --mix
 // in filler would be the same wire key as the token without it.
 static const int ALPHABET_SIZE = 93;
 
-enum Dist { DIST_UNIFORM, DIST_ZIPF, DIST_LATEST, DIST_HOTSPOT, DIST_SEQUENTIAL };
 enum Check { CHECK_FULL, CHECK_PREFIX, CHECK_NONE };
 
 // ---------------------------------------------------------------- options
@@ -42,32 +42,23 @@ static uint64_t opt_keys = 100; // size of the key space
 // S, G, D, C.  No C by default: a clear every hundred ops kept the store at
 // a few dozen keys whatever --keys said, and a large store is what a
 // performance case must exercise.
-static uint64_t opt_weight[4] = {50, 40, 10, 0};
-static int opt_dist = DIST_UNIFORM;                    // how keys are drawn
-static const double DEFAULT_THETA = 0.99;              // zipf without :THETA
-static const double DEFAULT_HOT_FRACTION = 0.2;        // hotspot without :FRACTION
-static double opt_theta = DEFAULT_THETA;               // zipf exponent
-static double opt_hot_fraction = DEFAULT_HOT_FRACTION; // hotspot: share of hot keys
-static int opt_key_min = 1, opt_key_max = 32;          // key token lengths
-static int opt_value_min = 1, opt_value_max = 32;      // value token lengths
-static uint64_t opt_restarts = 0;                      // K lines placed at random
-static uint64_t opt_restart_every = 0;                 // a K line after every N ops
-static int opt_durable = 0;                            // the mode line
-static int opt_check = CHECK_FULL;                     // how expected values are written
-static uint64_t opt_seed = 1;                          // the seed of every choice
-static const char *opt_prefix = nullptr;               // output files PREFIX.w, PREFIX.a
+static kvwork::Mix opt_mix = {{50, 40, 10, 0}};
+static kvwork::KeyDist opt_dist;                  // how keys are drawn
+static int opt_key_min = 1, opt_key_max = 32;     // key token lengths
+static int opt_value_min = 1, opt_value_max = 32; // value token lengths
+static uint64_t opt_restarts = 0;                 // K lines placed at random
+static uint64_t opt_restart_every = 0;            // a K line after every N ops
+static int opt_durable = 0;                       // the mode line
+static int opt_check = CHECK_FULL;                // how expected values are written
+static uint64_t opt_seed = 1;                     // the seed of every choice
+static const char *opt_prefix = nullptr;          // output files PREFIX.w, PREFIX.a
 
 // ---------------------------------------------------------------- state
 
 static char alphabet[ALPHABET_SIZE];      // the token bytes, in byte order
-static uint64_t rng_state;                // the op stream's splitmix64 state
+static kvwork::Rng rng;                   // the restart points, then the op stream
 static int key_digits;                    // fixed-width index digits of a key
-static double alias_prob[MAX_KEYS];       // zipf alias table: keep probability
-static uint32_t alias_other[MAX_KEYS];    // zipf alias table: the alias
-static uint32_t alias_work[MAX_KEYS];     // Vose's small/large lists during setup
 static uint64_t restart_at[MAX_RESTARTS]; // sorted op positions of the K lines
-static uint64_t latest_newest;            // latest: index of the newest key
-static uint64_t sequential_next;          // sequential: the next key index
 
 // ---------------------------------------------------------------- output
 
@@ -142,25 +133,8 @@ static void out_close(Out *o) {
 
 // ---------------------------------------------------------------- random
 
-static uint64_t mix64(uint64_t z) {
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-  return z ^ (z >> 31);
-}
-
-static uint64_t next64() {
-  rng_state += 0x9e3779b97f4a7c15ULL;
-  return mix64(rng_state);
-}
-
-// x mapped onto [0, n): the high half of a 128-bit product.
-static uint64_t scale(uint64_t x, uint64_t n) {
-  return (uint64_t)(((unsigned __int128)x * n) >> 64);
-}
-
-static uint64_t below(uint64_t n) { return scale(next64(), n); }
-
-static double unit() { return (double)(next64() >> 11) * (1.0 / 9007199254740992.0); }
+using kvwork::mix64;
+using kvwork::scale;
 
 // Independent streams for key and value tokens, so that a key's bytes depend
 // only on its index and a value's only on the op that stored it.
@@ -197,74 +171,6 @@ static int value_token(uint64_t op_index, char *out) {
     out[i] = alphabet[((h >> (8 * (i % 8))) & 0xff) * ALPHABET_SIZE >> 8];
   }
   return len;
-}
-
-// ---------------------------------------------------------------- key draws
-
-// Vose's alias method over ranks 0..n-1 with weight (rank+1)^-theta: O(n)
-// setup, then two random numbers per draw for any theta, 1 and above too.
-static void zipf_setup(uint64_t n, double theta) {
-  double sum = 0;
-  for (uint64_t r = 0; r < n; r++) {
-    alias_prob[r] = pow((double)(r + 1), -theta);
-    sum += alias_prob[r];
-  }
-  uint64_t small_top = 0, large_bottom = n; // small grows up, large grows down
-  for (uint64_t r = 0; r < n; r++) {
-    alias_prob[r] = alias_prob[r] * (double)n / sum;
-    alias_other[r] = (uint32_t)r;
-    if (alias_prob[r] < 1.0)
-      alias_work[small_top++] = (uint32_t)r;
-    else
-      alias_work[--large_bottom] = (uint32_t)r;
-  }
-  while (small_top > 0 && large_bottom < n) {
-    uint32_t s = alias_work[--small_top];
-    uint32_t l = alias_work[large_bottom];
-    alias_other[s] = l;
-    alias_prob[l] -= 1.0 - alias_prob[s];
-    if (alias_prob[l] < 1.0) {
-      large_bottom++;
-      alias_work[small_top++] = l;
-    }
-  }
-  // What is left on either list keeps itself: rounding made it about 1.
-  while (small_top > 0) alias_prob[alias_work[--small_top]] = 1.0;
-  while (large_bottom < n) alias_prob[alias_work[large_bottom++]] = 1.0;
-}
-
-static uint64_t zipf_rank() {
-  uint64_t r = below(opt_keys);
-  return unit() < alias_prob[r] ? r : alias_other[r];
-}
-
-// The key index for an S (is_store) or a G or D.
-static uint64_t draw_key(int is_store) {
-  switch (opt_dist) {
-  case DIST_ZIPF:
-    return zipf_rank();
-  case DIST_LATEST:
-    // Stores insert the next key; reads and deletes favour the newest keys.
-    if (is_store) {
-      latest_newest = (latest_newest + 1) % opt_keys;
-      return latest_newest;
-    }
-    return (latest_newest + opt_keys - zipf_rank()) % opt_keys;
-  case DIST_HOTSPOT: {
-    uint64_t hot = (uint64_t)(opt_hot_fraction * (double)opt_keys);
-    if (hot < 1) hot = 1;
-    if (hot >= opt_keys) return below(opt_keys);
-    if (unit() < 1.0 - opt_hot_fraction) return below(hot);
-    return hot + below(opt_keys - hot);
-  }
-  case DIST_SEQUENTIAL: {
-    uint64_t k = sequential_next;
-    sequential_next = (sequential_next + 1) % opt_keys;
-    return k;
-  }
-  default:
-    return below(opt_keys);
-  }
 }
 
 // ---------------------------------------------------------------- options
@@ -314,27 +220,7 @@ static void bad(const char *opt, const char *value, const char *why) {
 
 // A whole decimal number in lo..hi, or the run stops with status 2.
 static uint64_t parse_u64(const char *opt, const char *s, uint64_t lo, uint64_t hi) {
-  if (*s < '0' || *s > '9') bad(opt, s, "expected a decimal number");
-  errno = 0;
-  char *end;
-  unsigned long long v = strtoull(s, &end, 10);
-  if (*end != '\0') bad(opt, s, "expected a decimal number");
-  if (errno == ERANGE || v < lo || v > hi) {
-    char why[96];
-    snprintf(why, sizeof why, "must be within %llu..%llu", (unsigned long long)lo,
-             (unsigned long long)hi);
-    bad(opt, s, why);
-  }
-  return v;
-}
-
-static double parse_double(const char *opt, const char *whole, const char *s) {
-  errno = 0;
-  char *end;
-  double v = strtod(s, &end);
-  if (end == s || *end != '\0' || errno == ERANGE || !std::isfinite(v))
-    bad(opt, whole, "expected a number");
-  return v;
+  return kvwork::parse_u64(opt, s, lo, hi, bad);
 }
 
 // MIN-MAX within 1..KV_LEN, MIN <= MAX.  Errors quote the whole value:
@@ -362,67 +248,6 @@ static void parse_range(const char *opt, const char *s, int *lo, int *hi) {
   if (a > b) bad(opt, s, "MIN is greater than MAX");
   *lo = (int)a;
   *hi = (int)b;
-}
-
-static void parse_mix(const char *s) {
-  static const char letters[] = "SGDC";
-  int seen[4] = {0, 0, 0, 0};
-  uint64_t w[4] = {0, 0, 0, 0};
-  const char *p = s;
-  while (*p) {
-    const char *l = strchr(letters, *p);
-    if (!l || *p == '\0' || p[1] != '=')
-      bad("--mix", s, "expected LETTER=WEIGHT,... with S, G, D, C");
-    int i = (int)(l - letters);
-    if (seen[i]) bad("--mix", s, "a letter is given twice");
-    seen[i] = 1;
-    p += 2;
-    char num[16];
-    size_t n = 0;
-    while (*p && *p != ',') {
-      if (n + 1 >= sizeof num) bad("--mix", s, "weight too long");
-      num[n++] = *p++;
-    }
-    num[n] = '\0';
-    w[i] = parse_u64("--mix", num, 0, MAX_WEIGHT);
-    if (*p == ',') {
-      p++;
-      if (*p == '\0') bad("--mix", s, "trailing comma");
-    }
-  }
-  if (w[0] + w[1] + w[2] + w[3] == 0) bad("--mix", s, "all weights are 0");
-  memcpy(opt_weight, w, sizeof w);
-}
-
-static void parse_dist(const char *s) {
-  const char *colon = strchr(s, ':');
-  size_t n = colon ? (size_t)(colon - s) : strlen(s);
-  const char *arg = colon ? colon + 1 : nullptr;
-  if (n == 7 && !strncmp(s, "uniform", n) && !arg)
-    opt_dist = DIST_UNIFORM;
-  else if (n == 10 && !strncmp(s, "sequential", n) && !arg)
-    opt_dist = DIST_SEQUENTIAL;
-  else if (n == 6 && !strncmp(s, "latest", n) && !arg)
-    opt_dist = DIST_LATEST;
-  else if (n == 4 && !strncmp(s, "zipf", n)) {
-    // A later --dist replaces an earlier one whole, its parameter included.
-    opt_dist = DIST_ZIPF;
-    opt_theta = DEFAULT_THETA;
-    if (arg) {
-      opt_theta = parse_double("--dist", s, arg);
-      if (!(opt_theta > 0) || opt_theta > 100) bad("--dist", s, "THETA must be within (0, 100]");
-    }
-  } else if (n == 7 && !strncmp(s, "hotspot", n)) {
-    opt_dist = DIST_HOTSPOT;
-    opt_hot_fraction = DEFAULT_HOT_FRACTION;
-    if (arg) {
-      opt_hot_fraction = parse_double("--dist", s, arg);
-      if (!(opt_hot_fraction > 0) || !(opt_hot_fraction < 1))
-        bad("--dist", s, "FRACTION must be within (0, 1)");
-    }
-  } else {
-    bad("--dist", s, "expected uniform, zipf[:THETA], latest, hotspot[:FRACTION] or sequential");
-  }
 }
 
 // Matches "--name value" and "--name=value"; advances *i past what it took.
@@ -460,9 +285,9 @@ static void parse_options(int argc, char **argv) {
     } else if ((v = option_value(argc, argv, &i, "--keys"))) {
       opt_keys = parse_u64("--keys", v, 1, MAX_KEYS);
     } else if ((v = option_value(argc, argv, &i, "--mix"))) {
-      parse_mix(v);
+      kvwork::parse_mix(v, MAX_WEIGHT, &opt_mix, bad);
     } else if ((v = option_value(argc, argv, &i, "--dist"))) {
-      parse_dist(v);
+      kvwork::parse_dist(v, &opt_dist, bad, "expected a number");
     } else if ((v = option_value(argc, argv, &i, "--key-len"))) {
       parse_range("--key-len", v, &opt_key_min, &opt_key_max);
     } else if ((v = option_value(argc, argv, &i, "--value-len"))) {
@@ -547,11 +372,10 @@ int main(int argc, char **argv) {
   for (int c = 0x21; c < 0x7f; c++)
     if (c != KV_FILLER) alphabet[n++] = (char)c;
 
-  rng_state = mix64(opt_seed ^ 0x6b7667656e);
-  if (opt_dist == DIST_ZIPF) zipf_setup(opt_keys, opt_theta);
-  if (opt_dist == DIST_LATEST) zipf_setup(opt_keys, 0.99);
-  latest_newest = opt_keys - 1;
-  for (uint64_t r = 0; r < opt_restarts; r++) restart_at[r] = below(opt_ops + 1);
+  rng.state = mix64(opt_seed ^ 0x6b7667656e);
+  // The latest distribution's first S stores key 0.
+  kvwork::OpStream stream(opt_mix, opt_dist, opt_keys, kvwork::ZIPF_ALIAS, opt_keys - 1);
+  for (uint64_t r = 0; r < opt_restarts; r++) restart_at[r] = rng.below(opt_ops + 1);
   qsort(restart_at, opt_restarts, sizeof restart_at[0], cmp_u64);
 
   static char name_w[4096], name_a[4096]; // PREFIX.w and PREFIX.a
@@ -568,7 +392,6 @@ int main(int argc, char **argv) {
   out_w.len += 2;
 
   kvmodel::Store store((size_t)opt_keys, opt_durable != 0);
-  uint64_t total = opt_weight[0] + opt_weight[1] + opt_weight[2] + opt_weight[3];
   uint64_t next_restart = 0; // index into restart_at
   char key[KV_LEN], value[KV_LEN], old[KV_LEN];
   for (uint64_t op = 0; op <= opt_ops; op++) {
@@ -588,28 +411,25 @@ int main(int argc, char **argv) {
     }
     if (op == opt_ops) break;
 
-    uint64_t pick = below(total);
-    int letter = 0;
-    while (pick >= opt_weight[letter]) pick -= opt_weight[letter++];
+    kvwork::Op next = stream.next(&rng);
 
     char *w = out_reserve(&out_w);
     char *a = out_reserve(&out_a);
-    if (letter == 3) { // C: res 1, 32 filler bytes; the store empties
+    if (next.op == 'C') { // C: res 1, 32 filler bytes; the store empties
       memcpy(w, "C\n", 2);
       w += 2;
       store.apply('C', 0, 0);
       a = put_answer(a, op, 1, "", 0);
     } else {
-      uint64_t k = draw_key(letter == 0);
-      int key_len = key_token(k, key);
-      kvmodel::Outcome found = store.apply("SGD"[letter], (uint32_t)k, (uint32_t)op);
+      int key_len = key_token(next.key, key);
+      kvmodel::Outcome found = store.apply(next.op, next.key, (uint32_t)op);
       int present = found.present;
       int old_len = present ? value_token(found.old, old) : 0;
-      *w++ = "SGD"[letter];
+      *w++ = next.op;
       *w++ = ' ';
       memcpy(w, key, (size_t)key_len);
       w += key_len;
-      if (letter == 0) {
+      if (next.op == 'S') {
         int value_len = value_token(op, value);
         *w++ = ' ';
         memcpy(w, value, (size_t)value_len);

@@ -835,8 +835,16 @@ static void read_flight_record(Run *r, Outcome *o) {
   const CaseFile &c = cases[(size_t)items[(size_t)r->item].kase];
   struct stat st;
   bool recorded = stat(r->trace, &st) == 0 && st.st_size > 0;
-  kvreport::Trace trace;
   std::string error;
+  // A pass has no explanation, and without --html no plots: the latency
+  // alone is read, without loading the response stream.
+  if (o->verdict == CLASS_PASS && !opt_html) {
+    if (recorded && kvreport::latency_of_file(r->trace, &o->latency, &error))
+      o->has_latency = o->latency.count > 0;
+    unlink(r->trace);
+    return;
+  }
+  kvreport::Trace trace;
   bool loaded = recorded && kvreport::read_trace(r->trace, &trace, &error);
   unlink(r->trace);
   if (loaded) {
@@ -1370,8 +1378,10 @@ int main(int argc, char **argv) {
             "kvsuite: warning: --jobs %d runs cases in parallel; their timings "
             "interfere with each other\n",
             opt_jobs);
+  // kvbox clears the server's environment, so under --sandbox the variable
+  // never reaches the server.
   const char *unbuffered = getenv("PYTHONUNBUFFERED");
-  if (unbuffered && *unbuffered)
+  if (unbuffered && *unbuffered && !opt_sandbox)
     fprintf(stderr, "kvsuite: warning: PYTHONUNBUFFERED is set: a Python server that never flushes "
                     "passes here and times out where it is not set\n");
   tty = isatty(1);

@@ -78,6 +78,13 @@ struct Latency {
 // Write-to-arrival of every answered request.
 Latency latency_of(const Trace &t, const Framing &f);
 
+// The latency_of figures of the record file at path, as read_trace,
+// frame_responses and latency_of give them, with read_trace's checks and
+// reasons; the responses are framed straight from the file, and neither the
+// response stream nor the framing is kept.  For a case whose explanation
+// and plots are not wanted.
+bool latency_of_file(const std::string &path, Latency *out, std::string *error);
+
 // The values of v at the given 1-based ranks (ascending, each in 1..size)
 // of v sorted: exact, in linear time.  v is reordered.
 std::vector<uint64_t> values_at_ranks(std::vector<uint64_t> &v, const std::vector<size_t> &ranks);
