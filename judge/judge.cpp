@@ -56,7 +56,7 @@ static volatile sig_atomic_t timed_out;   // SIGALRM: the time limit has passed
 static volatile sig_atomic_t stop_signal; // SIGINT, SIGTERM or SIGHUP: the one that came
 static volatile sig_atomic_t interrupted; // either of the two; ends a blocked input read
 
-static unsigned time_limit_s = 4;    // KVPROOF_TIME_LIMIT
+static unsigned time_limit_s = JUDGE_TIME_LIMIT_DEFAULT_S; // KVPROOF_TIME_LIMIT
 static pid_t server_pid = -1;        // the latest launch's fork result; -1 before the first
 static bool server_reaped;           // the crash report has killed the group and reaped server_pid
 static bool in_launch_child;         // this process is a launch child, before its exec
@@ -853,7 +853,7 @@ static bool parse_time_limit(const char *text, unsigned *seconds) {
     if (*p < '0' || *p > '9' || p - text >= 6) return false;
     value = value * 10 + (unsigned long)(*p - '0');
   }
-  if (value < 1 || value > 86400) return false;
+  if (value < 1 || value > JUDGE_TIME_LIMIT_MAX_S) return false;
   *seconds = (unsigned)value;
   return true;
 }

@@ -143,6 +143,15 @@ TEST(Kvshrink, RefusesPassingAndFlakyCases) {
   EXPECT_EQ(p.exit_code(), 3) << p.out << p.err;
   EXPECT_NE(p.out.find("flaky: the final case failed the same way 0 of 3 times"), std::string::npos)
       << p.out;
+  // The judge's whole range of time limits is kvshrink's, and no more.
+  write_file(dir / "ok.w", "1\nS a b\nG a\n");
+  write_file(dir / "ok.a", "0 0\n1 1 b\n");
+  p = run({KVSHRINK, "--time-limit", "86400", dir / "ok", "-o", dir / "out", "--", KVSERVER});
+  EXPECT_EQ(p.exit_code(), 1) << p.err;
+  EXPECT_NE((p.out + p.err).find("nothing to shrink"), std::string::npos) << p.out << p.err;
+  p = run({KVSHRINK, "--time-limit", "86401", dir / "ok", "-o", dir / "out", "--", KVSERVER});
+  EXPECT_EQ(p.exit_code(), 2);
+  EXPECT_NE(p.err.find("--time-limit"), std::string::npos) << p.err;
   // A case the judge rejects as bad input is the case's fault.
   write_file(dir / "bad.w", "1\nS a b\nQ\n");
   write_file(dir / "bad.a", "0 0\n");

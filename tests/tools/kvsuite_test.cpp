@@ -265,7 +265,8 @@ TEST(Kvsuite, EachCaseRunsInAFreshDirectoryThatIsRemoved) {
     remove(log.c_str());
     std::vector<std::string> argv = {KVSUITE, "--judge", FAKE_JUDGE, cases.path,
                                      "--",    server,    "x",        "./y"};
-    if (server[0] == 's') argv.insert(argv.begin() + 1, "--time-limit=9");
+    // The largest limit the judge takes is kvsuite's largest too.
+    if (server[0] == 's') argv.insert(argv.begin() + 1, "--time-limit=86400");
     Proc p = run(argv, work.path, 60, {"FAKE_JUDGE_LOG=" + log, path});
     EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
     std::istringstream in(read_file(log));
@@ -279,7 +280,7 @@ TEST(Kvsuite, EachCaseRunsInAFreshDirectoryThatIsRemoved) {
       EXPECT_EQ(a[0], '/');
       EXPECT_EQ(srv, std::string(server) == "srv" ? "srv" : work.path + "/./srv");
       EXPECT_EQ(x + " " + y, "x ./y");
-      EXPECT_EQ(limit, std::string(server) == "srv" ? "limit=9" : "limit=-");
+      EXPECT_EQ(limit, std::string(server) == "srv" ? "limit=86400" : "limit=-");
       int left = atoi(pid.c_str() + 4);
       if (left > 0) {
         std::string st = read_file("/proc/" + std::to_string(left) + "/stat");
@@ -364,6 +365,7 @@ TEST(Kvsuite, ExitStatusFilterAndIncompleteCases) {
       {{KVSUITE, "--", "srv"}, "no folder"},
       {{KVSUITE, "--jobs", "0", cases.path, "--", "srv"}, "--jobs"},
       {{KVSUITE, "--time-limit", "0", cases.path, "--", "srv"}, "--time-limit"},
+      {{KVSUITE, "--time-limit", "86401", cases.path, "--", "srv"}, "--time-limit"},
       {{KVSUITE, "--repeat", "x", cases.path, "--", "srv"}, "--repeat"},
       {{KVSUITE, "--shard", "3/2", cases.path, "--", "srv"}, "--shard"},
       {{KVSUITE, "--shard", "0/2", cases.path, "--", "srv"}, "--shard"},

@@ -319,7 +319,7 @@ static uint64_t longest_run_us; // of the runs so far, for the final check's res
 // user_limit_s.  A run that ends before the short limit ends the same way
 // under any longer one, which is why the original is judged under the short
 // limit first too.
-static const int JUDGE_DEFAULT_LIMIT_S = 4;
+static const int JUDGE_DEFAULT_LIMIT_S = JUDGE_TIME_LIMIT_DEFAULT_S;
 static const int SHORT_LIMIT_S = 1;
 static int user_limit_s = JUDGE_DEFAULT_LIMIT_S;
 static int run_limit_s; // the limit start_run gives the judge; 0: leave the environment
@@ -947,7 +947,7 @@ static void parse_options(int argc, char **argv) {
     } else if (a == "--jobs") {
       opt_jobs = (int)number_arg("--jobs", value(), 1, MAX_JOBS);
     } else if (a == "--time-limit") {
-      opt_time_limit = (int)number_arg("--time-limit", value(), 1, 3600);
+      opt_time_limit = (int)number_arg("--time-limit", value(), 1, JUDGE_TIME_LIMIT_MAX_S);
     } else if (a == "--same-kind") {
       opt_same = std::max(opt_same, 1);
     } else if (a == "--same-message") {
@@ -1054,7 +1054,7 @@ int main(int argc, char **argv) {
     char *end;
     errno = 0;
     long v = strtol(env, &end, 10);
-    if (errno || end == env || *end || v < 1 || v > 86400)
+    if (errno || end == env || *end || v < 1 || v > JUDGE_TIME_LIMIT_MAX_S)
       fail(2, "KVPROOF_TIME_LIMIT=%s is not a whole number of seconds in 1..86400", env);
     user_limit_s = (int)v;
   }
