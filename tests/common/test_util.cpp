@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <ftw.h>
 #include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -145,6 +146,58 @@ int pump_pipes(int *in_fd, const std::string &input, int *out_fd, int *err_fd,
   }
   return 1;
 }
+
+NameWatch::NameWatch(const std::string &dir, const std::string &name) : name_(name) {
+  fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (fd_ < 0 || inotify_add_watch(fd_, dir.c_str(),
+                                   IN_CREATE | IN_MOVED_TO | IN_DELETE | IN_MOVED_FROM) < 0) {
+    fprintf(stderr, "inotify watch %s: %s\n", dir.c_str(), strerror(errno));
+    abort();
+  }
+}
+
+NameWatch::~NameWatch() { close(fd_); }
+
+// Reads what the kernel has queued, after waiting up to poll_ms for the
+// first event; keeps the events of the watched name in order.
+void NameWatch::take(int poll_ms) {
+  struct pollfd p = {fd_, POLLIN, 0};
+  if (poll(&p, 1, poll_ms) <= 0) return;
+  alignas(struct inotify_event) char buf[8192];
+  for (;;) {
+    ssize_t n = read(fd_, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    for (ssize_t at = 0; at < n;) {
+      const struct inotify_event *e = reinterpret_cast<const struct inotify_event *>(buf + at);
+      if (e->len > 0 && name_ == e->name)
+        events_.push_back((e->mask & (IN_CREATE | IN_MOVED_TO)) != 0);
+      at += (ssize_t)(sizeof(struct inotify_event) + e->len);
+    }
+  }
+}
+
+void NameWatch::forget() {
+  take(0);
+  events_.clear();
+}
+
+bool NameWatch::wait_for(bool created, long long limit_ms) {
+  long long deadline = monotonic_ms() + limit_ms;
+  for (;;) {
+    while (!events_.empty()) {
+      bool e = events_.front();
+      events_.pop_front();
+      if (e == created) return true;
+    }
+    long long left = deadline - monotonic_ms();
+    if (left <= 0) return false;
+    take((int)left);
+  }
+}
+
+bool NameWatch::wait_created(long long limit_ms) { return wait_for(true, limit_ms); }
+bool NameWatch::wait_removed(long long limit_ms) { return wait_for(false, limit_ms); }
 
 long long monotonic_ms() {
   struct timespec ts;

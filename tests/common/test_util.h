@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,6 +46,35 @@ int pump_pipes(int *in_fd, const std::string &input, int *out_fd, int *err_fd,
 
 // Milliseconds on the monotonic clock, for deadlines.
 long long monotonic_ms();
+
+// Watches one file name in a directory through inotify.  The kernel queues
+// every creation and removal of the name from the moment the watch starts,
+// so a wait sees a file that came and went before it looked, and no one
+// spins on stat while the process it waits for needs the CPU.
+class NameWatch {
+public:
+  // Reports inotify's error and aborts when the watch cannot be set up.
+  NameWatch(const std::string &dir, const std::string &name);
+  ~NameWatch();
+  NameWatch(const NameWatch &) = delete;
+  NameWatch &operator=(const NameWatch &) = delete;
+
+  // Drops every event queued so far.
+  void forget();
+  // Waits for the next creation of the name (a create or a rename onto it),
+  // skipping removals; false when none comes within limit_ms.
+  bool wait_created(long long limit_ms);
+  // Waits for the next removal (an unlink or a rename away), skipping
+  // creations; false when none comes within limit_ms.
+  bool wait_removed(long long limit_ms);
+
+private:
+  bool wait_for(bool created, long long limit_ms);
+  void take(int poll_ms);
+  int fd_;
+  std::string name_;
+  std::deque<bool> events_; // read but not yet waited for: true for a creation
+};
 
 // True while pid names a process that has not ended: one with a task that is
 // not a zombie (a main thread that has exited while others run is no end).

@@ -138,13 +138,11 @@ public:
     return run(argv, env);
   }
 
-  // Waits up to two seconds for a file that a server writes after the judge is gone.
+  // Waits for a file that a server writes after the judge is gone; the
+  // limit only stops a server that never writes it.
   bool appears(const std::string &name) {
-    for (int i = 0; i < 400; i++) {
-      if (std::filesystem::exists(path(name))) return true;
-      usleep(5000);
-    }
-    return false;
+    NameWatch watch(dir, name);
+    return std::filesystem::exists(path(name)) || watch.wait_created(30000);
   }
 };
 

@@ -36,7 +36,9 @@ struct InFlight {
 
 class KillRun {
 public:
-  KillRun() : model_(KEY_SPACE), pending_(KEY_SPACE), seq_(1), rng_(20261231) {}
+  KillRun()
+      : model_(KEY_SPACE), pending_(KEY_SPACE), seq_(1), rng_(20261231),
+        temp_watch_(dir_.path(), "kv-ox.dat.tmp") {}
 
   const TempDir &dir() const { return dir_; }
 
@@ -83,6 +85,8 @@ public:
   // Returns whether the kill found the snapshot's temp file.
   bool mutate_and_kill(LiveServer *server, int round) {
     unsigned target = (seq_ / 10000 + 1) * 10000;
+    // Every earlier request is answered: their snapshots are over.
+    temp_watch_.forget();
     std::deque<InFlight> flight;
     std::uniform_int_distribution<unsigned> key_of(0, KEY_SPACE - 1);
     while (seq_ <= target) {
@@ -105,8 +109,9 @@ public:
     }
 
     if (round % 2 == 0) {
-      // Wait for the snapshot to begin, then kill inside it.
-      for (int i = 0; i < 200000 && !dir_.exists("kv-ox.dat.tmp"); i++) {}
+      // Wait for the snapshot to begin, then kill inside it.  The request
+      // that starts it has been sent, so the limit only stops a hung server.
+      EXPECT_TRUE(temp_watch_.wait_created(60000)) << "no snapshot begun in 60 s";
       usleep(rng_() % 300);
     } else {
       usleep(rng_() % 5000);
@@ -137,6 +142,7 @@ private:
   std::vector<std::vector<std::string>> pending_; // values of requests cut off by the kill
   unsigned seq_;
   std::mt19937 rng_;
+  NameWatch temp_watch_; // the snapshot's temp file in dir_
 };
 
 TEST(KvserverKill, RandomKillsLoseNoAnsweredWrite) {

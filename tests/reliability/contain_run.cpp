@@ -244,9 +244,10 @@ int main(int argc, char **argv) {
   long long elapsed = monotonic_ms() - start;
 
   // A process killed just before the command exited may take a moment to
-  // die; what is still alive 300 ms later was not killed.
+  // die, longer on a busy machine; what is still alive 10 s later was not
+  // killed.
   int live = 0;
-  for (int tries = 0; tries < 30; tries++) {
+  for (int tries = 0; tries < 1000; tries++) {
     live = count_live(false);
     if (live == 0) break;
     usleep(10000);

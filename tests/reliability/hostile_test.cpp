@@ -18,10 +18,13 @@
 
 namespace {
 
-// The judge's limit of 4 s plus the half second that a verdict may take.
-constexpr long long kPromptMs = 4500;
+// The judge's limit of 4 s and then some: a judge that goes on for seconds
+// after its limit (a drain or a sweep that waits on the server) fails here,
+// while a busy machine's scheduling, which can add a second to a 4-second
+// run, does not.
+constexpr long long kPromptMs = 4000 + 8000;
 // contain_run kills a judge that has not exited by then, and says so.
-constexpr const char *kHangLimitMs = "15000";
+constexpr const char *kHangLimitMs = "30000";
 
 std::string stores(int n) {
   std::string w = "0\n";

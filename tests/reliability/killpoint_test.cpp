@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <poll.h>
 #include <random>
 #include <string>
@@ -57,6 +58,7 @@ struct KillRun {
   std::mt19937_64 rng;
   uint64_t seed;
   std::string dir;
+  std::unique_ptr<NameWatch> temp_watch; // the snapshot's temp file in dir
   int universe;
   std::vector<int> base; // acknowledged state: version per key id, kAbsent if none
   std::vector<int> proj; // base with every request sent so far applied
@@ -303,13 +305,10 @@ void restart_and_check(KillRun &r) {
   check_recovery(r);
 }
 
-// Spins until the snapshot's temp file appears (at most 200 ms); true if it did.
-bool wait_for_temp_file(const KillRun &r) {
-  auto t0 = std::chrono::steady_clock::now();
-  while (micros_since(t0) < 200000)
-    if (temp_file_present(r)) return true;
-  return false;
-}
+// Waits for the snapshot's temp file to be created since the last
+// forget(); true if it was.  A snapshot request that has been sent is
+// always carried out, so the limit is only there for a server that hangs.
+bool wait_for_temp_file(const KillRun &r) { return r.temp_watch->wait_created(60000); }
 
 // Some random requests, of which only some are read; then the kill after a
 // pause of up to max_pause_us, counted from the moment the snapshot's temp
@@ -321,6 +320,9 @@ void traffic_then_kill(KillRun &r, size_t batch, long max_pause_us, bool with_sn
   for (size_t i = 0; i < batch; i++) ops.push_back(random_op(r, i == snap_at));
   size_t read_count = (size_t)(r.rng() % (batch + 1));
   if (with_snapshot && read_count > snap_at) read_count = snap_at;
+  // Every request before these has been answered or cut off by a kill, so
+  // the temp file of any snapshot before them has come and gone.
+  r.temp_watch->forget();
   exchange(r, ops, read_count);
   if (::testing::Test::HasFatalFailure()) return;
   if (in_snapshot && wait_for_temp_file(r)) r.temp_seen++;
@@ -352,6 +354,7 @@ void setup(KillRun &r, uint64_t default_seed, int universe) {
   r.base.assign(universe, kAbsent);
   r.proj = r.base;
   r.dir = make_temp_dir("kvrel-kill");
+  r.temp_watch.reset(new NameWatch(r.dir, "kv-ox.dat.tmp"));
   signal(SIGPIPE, SIG_IGN);
   printf("kill-point run: %s, %d keys\n", seed_note(r).c_str(), universe);
 }
@@ -371,11 +374,12 @@ void fill_and_time(KillRun &r) {
   // The snapshot lasts as long as its temp file exists.
   Op snap = make_op(r, 'G', 0, next_seq(r, true));
   r.pending.push_back(snap);
+  r.temp_watch->forget();
   send_ops(r, {snap});
   if (::testing::Test::HasFatalFailure()) return;
-  ASSERT_TRUE(wait_for_temp_file(r)) << "no snapshot temp file seen";
+  ASSERT_TRUE(wait_for_temp_file(r)) << "no snapshot temp file in 60 s";
   auto t0 = std::chrono::steady_clock::now();
-  while (temp_file_present(r) && micros_since(t0) < 5000000) {}
+  ASSERT_TRUE(r.temp_watch->wait_removed(60000)) << "snapshot temp file still there after 60 s";
   r.snapshot_us = micros_since(t0);
   std::string got;
   read_responses(r, 1, &got);
@@ -435,7 +439,13 @@ TEST(KillPoints, ThousandKillsInsideSnapshotsAndReplaysOfALargeStore) {
   ASSERT_FALSE(HasFatalFailure());
   printf("snapshot of %d keys: %ld us; start-up replay: %ld us\n", r.universe, r.snapshot_us,
          r.replay_us);
-  for (int i = 0; i < 300 && !HasFatalFailure(); i++) {
+  // Where a kill lands is up to the scheduler: rounds go on past the 300
+  // (up to ten times as many) until kills have landed both inside a
+  // snapshot and inside a start-up replay.
+  for (int i = 0;
+       (i < 300 || ((r.kills_in_snapshot == 0 || r.kills_in_startup == 0) && i < 3000)) &&
+       !HasFatalFailure();
+       i++) {
     switch (i % 3) {
     case 0: // inside a snapshot of the whole store
       traffic_then_kill(r, 1 + (size_t)(r.rng() % 16), r.snapshot_us / 2 + 1, true, true);
@@ -452,6 +462,8 @@ TEST(KillPoints, ThousandKillsInsideSnapshotsAndReplaysOfALargeStore) {
   }
   printf("100000-key phase: %ld kills, %ld inside a snapshot, %ld during start-up\n", r.kills,
          r.kills_in_snapshot, r.kills_in_startup);
+  EXPECT_GT(r.kills_in_snapshot, 0) << "no kill landed inside a snapshot; " << seed_note(r);
+  EXPECT_GT(r.kills_in_startup, 0) << "no kill landed inside a start-up replay; " << seed_note(r);
   // The rest of the thousand on a store that a C and new stores keep small.
   if (!HasFatalFailure()) {
     exchange(r, {make_op(r, 'C', 0, next_seq(r, false))}, 1);

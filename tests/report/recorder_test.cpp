@@ -187,8 +187,9 @@ TEST(Recorder, EndStateHoldsTheBytesLeftInTheReadBuffer) {
 // A judge ended by SIGTERM finishes its trace and still dies of the signal.
 TEST(Recorder, SignalFinishesTheTraceAndStillEndsTheJudge) {
   TempDir d;
-  // The server tells when it has read the first request, then stays silent.
-  write_file(d / "srv", "#!/bin/sh\nhead -c 77 >/dev/null\necho $$ > started\nexec sleep 100\n");
+  // The server tells when it has read both requests, so that both count as
+  // sent whenever the signal comes, then stays silent.
+  write_file(d / "srv", "#!/bin/sh\nhead -c 154 >/dev/null\necho $$ > started\nexec sleep 100\n");
   chmod((d / "srv").c_str(), 0755);
   write_file(d / "w", "0\nG a\nG b\n");
   write_file(d / "a", "0 0\n0 0\n");
@@ -197,20 +198,22 @@ TEST(Recorder, SignalFinishesTheTraceAndStillEndsTheJudge) {
   if (pid == 0) {
     if (chdir(d.path.c_str()) < 0) _exit(126);
     setenv("KVPROOF_TRACE", (d / "trace").c_str(), 1);
+    // The signal, not the time limit, must end the run, however slow the start.
+    setenv("KVPROOF_TIME_LIMIT", "60", 1);
     int null = open("/dev/null", O_WRONLY);
     dup2(null, 1);
     signal(SIGTERM, SIG_DFL);
     execl(JUDGE, JUDGE, (d / "w").c_str(), (d / "a").c_str(), (d / "srv").c_str(), (char *)nullptr);
     _exit(127);
   }
-  long long deadline = monotonic_ms() + 3000;
+  long long deadline = monotonic_ms() + 30000;
   while (!exists(d / "started") && monotonic_ms() < deadline) usleep(1000);
   ASSERT_TRUE(exists(d / "started"));
   kill(pid, SIGTERM);
   int status = 0;
   waitpid(pid, &status, 0);
   // The judge leaves its server running on a signal, as it always has.
-  long long until = monotonic_ms() + 3000;
+  long long until = monotonic_ms() + 30000;
   pid_t left = 0;
   while ((left = (pid_t)atol(read_file(d / "started").c_str())) <= 0 && monotonic_ms() < until)
     usleep(1000);
