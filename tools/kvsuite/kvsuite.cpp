@@ -1121,19 +1121,11 @@ static void write_junit(FILE *f, uint64_t total_us) {
       xml_text(f, o.msg);
       fputs("\">", f);
       xml_text(f, o.msg);
-      // The explanation's lines are printable ASCII, escaped already.
+      // The explanation's lines are printable ASCII, escaped already: only
+      // XML's own characters are left to escape.
       for (const std::string &line : o.explanation) {
         fputc('\n', f);
-        for (char b : line) {
-          if (b == '&')
-            fputs("&amp;", f);
-          else if (b == '<')
-            fputs("&lt;", f);
-          else if (b == '>')
-            fputs("&gt;", f);
-          else
-            fputc(b, f);
-        }
+        xml_name(f, line);
       }
       fprintf(f, "</%s>\n    </testcase>\n", tag);
     }
