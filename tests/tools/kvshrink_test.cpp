@@ -180,16 +180,16 @@ TEST(Kvshrink, TimeoutIsConfirmedUnderTheUsersLimit) {
   EXPECT_EQ(verdict(dir / "small", {KVBROKEN, "no-flush"}), "Timeout");
 
   // A server that needs 1.5 s to start, and much longer to start again:
-  // every case times out under the short limit, but under the user's (3 s)
+  // every case times out under the short limit, but under the user's (5 s)
   // only a case with a restart point does.  The smallest case found under
   // the short limit is not kept; the newest earlier one that times out
-  // under 3 s is.
+  // under 5 s is.  Both sides have seconds to spare on a busy machine.
   std::string slow = dir / "slow.sh";
-  write_file(slow, "#!/bin/sh\nif [ -e started ]; then sleep 5; else sleep 1.5; fi\ntouch started\n"
+  write_file(slow, "#!/bin/sh\nif [ -e started ]; then sleep 9; else sleep 1.5; fi\ntouch started\n"
                    "exec '" +
                        std::string(KVSERVER) + "' \"$@\"\n");
   chmod(slow.c_str(), 0755);
-  p = run({KVSHRINK, "--quiet", "--jobs", "6", "--time-limit", "3", dir / "big", "-o", dir / "slow",
+  p = run({KVSHRINK, "--quiet", "--jobs", "6", "--time-limit", "5", dir / "big", "-o", dir / "slow",
            "--", slow},
           "", 120);
   EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
@@ -210,11 +210,11 @@ TEST(Kvshrink, SlowServerIsShrunkAgainUnderTheUsersLimit) {
   write_file(slow, "#!/bin/sh\n[ -e started ] || sleep 1.5\ntouch started\nexec '" +
                        std::string(KVBROKEN) + "' flip-res 3 \"$@\"\n");
   chmod(slow.c_str(), 0755);
-  Proc p = run({KVSHRINK, "--quiet", "--time-limit", "3", "--max-seconds", "8", dir / "big", "-o",
+  Proc p = run({KVSHRINK, "--quiet", "--time-limit", "5", "--max-seconds", "12", dir / "big", "-o",
                 dir / "small", "--", slow},
                "", 120);
   EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
-  EXPECT_NE(p.out.find("not the timeout it gave under 1 s; shrinking again under 3 s"),
+  EXPECT_NE(p.out.find("not the timeout it gave under 1 s; shrinking again under 5 s"),
             std::string::npos)
       << p.out;
   EXPECT_NE(p.out.find("verdict kept: wrong"), std::string::npos) << p.out;
