@@ -44,15 +44,17 @@
 #define MSG_INPUT_READ "Client failed with read() of the %s file %s: %s\n"
 // On standard error, when exec of the server fails in the launch child.
 #define MSG_FAILED_TO_RUN "Failed to run server\n"
-// On standard error, after the program's name, with exit status 2.  The
-// upper bound in it is JUDGE_TIME_LIMIT_MAX_S.
-#define MSG_BAD_TIME_LIMIT ": KVPROOF_TIME_LIMIT must be whole seconds from 1 to 86400\n"
 
 // The judge's time limit in whole seconds: its default, and the largest that
 // KVPROOF_TIME_LIMIT may set.  The tools that start judges take the same
 // range, so that a limit the judge accepts is never refused or mistimed there.
 #define JUDGE_TIME_LIMIT_DEFAULT_S 4
 #define JUDGE_TIME_LIMIT_MAX_S 86400
+#define MSG_NUMBER_TEXT(n) #n
+#define MSG_NUMBER(n) MSG_NUMBER_TEXT(n)
+// On standard error, after the program's name, with exit status 2.
+#define MSG_BAD_TIME_LIMIT                                                                         \
+  ": KVPROOF_TIME_LIMIT must be whole seconds from 1 to " MSG_NUMBER(JUDGE_TIME_LIMIT_MAX_S) "\n"
 
 // ---------------------------------------------------------------- assertion reports
 

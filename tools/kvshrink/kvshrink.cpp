@@ -1055,7 +1055,8 @@ int main(int argc, char **argv) {
     errno = 0;
     long v = strtol(env, &end, 10);
     if (errno || end == env || *end || v < 1 || v > JUDGE_TIME_LIMIT_MAX_S)
-      fail(2, "KVPROOF_TIME_LIMIT=%s is not a whole number of seconds in 1..86400", env);
+      fail(2, "KVPROOF_TIME_LIMIT=%s is not a whole number of seconds in 1..%d", env,
+           JUDGE_TIME_LIMIT_MAX_S);
     user_limit_s = (int)v;
   }
 
