@@ -2,15 +2,16 @@
  *
  *   kvpower-msync MODE
  *
- * kv-ox.dat is made CAPACITY bytes long (a sparse file), fsync'ed, and its
- * directory fsync'ed, once; then it is mapped MAP_SHARED and each change
- * is copied into the mapping after the last line, and msync(MS_SYNC)'ed
- * (the pages that the line touches) before its response goes out.  No
- * write(2) ever reaches the file.  Replay stops at the first line that is
- * not whole: the zeros after the last line, or a line that a kill or a power
- * cut left short.  It keeps what it acknowledged through a power cut,
- * relaxed or strict; on a failed msync, or a full file, it exits without
- * answering.
+ * kv-ox.dat is mapped MAP_SHARED, and each change is copied into the
+ * mapping after the last line and msync(MS_SYNC)'ed (the pages that the
+ * line touches) before its response goes out.  No write(2) ever reaches
+ * the file.  The file's size is set with ftruncate and fsync'ed before the
+ * mapping is used, starting at GROW_FROM bytes and doubled when a line
+ * would not fit; the directory is fsync'ed once, after the open (the file
+ * may be new).  Replay stops at the first line that is not whole: the
+ * zeros after the last line, or a line that a kill or a power cut left
+ * short.  It keeps what it acknowledged through a power cut, relaxed or
+ * strict; when a step fails it exits without answering.
  */
 #include <stdatomic.h>
 #include <sys/mman.h>
@@ -18,25 +19,32 @@
 
 #include "store.h"
 
-#define CAPACITY (32L << 20) /* 435,000 lines */
+#define GROW_FROM (64L << 10)
 
-static char *map; /* kv-ox.dat, all CAPACITY bytes of it */
-static long end;  /* just past the last whole line */
+static int fd = -1;   /* kv-ox.dat */
+static char *map;     /* all of it */
+static long capacity; /* its size, synced */
+static long end;      /* just past the last whole line */
+
+/* Makes the file `size` bytes, on the disk, and maps all of it. */
+static int resize(long size) {
+  if (map && munmap(map, (size_t)capacity) != 0) return fail("munmap kv-ox.dat");
+  map = NULL;
+  if (ftruncate(fd, size) != 0 || fsync(fd) != 0) return fail("kv-ox.dat");
+  map = mmap(NULL, (size_t)size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  if (map == MAP_FAILED) return fail("mmap kv-ox.dat");
+  capacity = size;
+  return 1;
+}
 
 static int start(void) {
   struct stat st;
   char out[LEN];
-  int fd = open("kv-ox.dat", O_RDWR | O_CREAT, 0644);
+  fd = open("kv-ox.dat", O_RDWR | O_CREAT, 0644);
   if (fd < 0 || fstat(fd, &st) != 0) return fail("kv-ox.dat");
-  /* New, or cut back by a power cut before its size was synced: the full
-   * size, on the disk before a line goes into the mapping. */
-  if (st.st_size != CAPACITY && (ftruncate(fd, CAPACITY) != 0 || fsync(fd) != 0))
-    return fail("kv-ox.dat");
   if (!fsync_dir()) return fail("the directory of kv-ox.dat");
-  map = mmap(NULL, CAPACITY, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-  if (map == MAP_FAILED) return fail("mmap kv-ox.dat");
-  close(fd);
-  for (end = 0; end + REQUEST <= CAPACITY && whole_line(map + end); end += REQUEST)
+  if (!resize(st.st_size > 0 ? (long)st.st_size : GROW_FROM)) return 0;
+  for (end = 0; end + REQUEST <= capacity && whole_line(map + end); end += REQUEST)
     apply(map + end, out);
   return 1;
 }
@@ -44,10 +52,7 @@ static int start(void) {
 static int change(const char *line) {
   static long page;
   if (!page) page = sysconf(_SC_PAGESIZE);
-  if (end + REQUEST > CAPACITY) {
-    errno = ENOSPC;
-    return fail("kv-ox.dat");
-  }
+  if (end + REQUEST > capacity && !resize(2 * capacity)) return 0;
   char *at = map + end;
   memcpy(at, line, REQUEST - 1);
   /* The newline last, so that a line cut short by a kill is never whole. */
