@@ -8,8 +8,8 @@
  *   kv-ox.snap  the snapshot: a C line, then the whole store as S lines
  *   kv-ox.tmp   the next snapshot while it is written
  *
- * Every COMPACT_EVERY changes the store is written to kv-ox.tmp, which is
- * renamed over kv-ox.snap, and the log is emptied.  A power cut can come
+ * When the log holds COMPACT_EVERY lines, the store is written to
+ * kv-ox.tmp, which is renamed over kv-ox.snap, and the log is emptied.  A power cut can come
  * between the rename and the emptying, or undo the emptying, so the log's
  * older lines must never be replayed over the snapshot that holds them:
  * each snapshot has a number, in the seq field of its C line, and each log
@@ -40,7 +40,7 @@ static int log_failed(void);
 
 static int log_fd = -1;               /* kv-ox.dat, open for writing at its end */
 static unsigned long snapshot_number; /* of kv-ox.snap; 0 before the first */
-static int changes;                   /* log lines since the last snapshot */
+static int changes;                   /* lines in the log, replayed or not */
 
 /* (inline: a server that never syncs leaves it out.) */
 static inline int sync_by_the_book(int fd, enum point point) {
@@ -128,6 +128,7 @@ static int log_start(void) {
   put_number(number, snapshot_number);
   if (!replay(log_fd, number, &end) || lseek(log_fd, end, SEEK_SET) != end)
     return fail("kv-ox.dat");
+  changes = (int)(end / REQUEST);
   /* The log may be new: its name is durable only once the directory is. */
   if (!durable(log_fd, LOG_FILE) || !durable(-1, DIRECTORY)) return fail("kv-ox.dat");
   return 1;
