@@ -34,7 +34,7 @@
 #define LEN 32
 #define REQUEST (8 + 1 + 1 + 1 + LEN + 1 + LEN + 1)
 #define RESPONSE (8 + 1 + 1 + 1 + LEN + 1)
-#define MAP_SIZE (32UL << 20) /* room for far more than a run stores */
+#define MAP_SIZE (16UL << 20) /* room for far more than a run stores */
 
 static MDB_env *env;
 static MDB_dbi dbi;

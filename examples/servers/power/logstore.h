@@ -8,8 +8,10 @@
  *   kv-ox.snap  the snapshot: a C line, then the whole store as S lines
  *   kv-ox.tmp   the next snapshot while it is written
  *
- * When the log holds COMPACT_EVERY lines, the store is written to
- * kv-ox.tmp, which is renamed over kv-ox.snap, and the log is emptied.  A power cut can come
+ * When the log holds COMPACT_EVERY lines, and at least as many as the store
+ * has keys (so that writing the store costs a few lines per change), the
+ * store is written to kv-ox.tmp, which is renamed over kv-ox.snap, and the
+ * log is emptied.  A power cut can come
  * between the rename and the emptying, or undo the emptying, so the log's
  * older lines must never be replayed over the snapshot that holds them:
  * each snapshot has a number, in the seq field of its C line, and each log
@@ -143,6 +145,6 @@ static int log_change(const char *request) {
     fail("kv-ox.dat");
     return log_failed();
   }
-  if (++changes < COMPACT_EVERY) return 1;
+  if (++changes < COMPACT_EVERY || changes < live) return 1;
   return compact();
 }

@@ -31,6 +31,7 @@ static const char *server_name = "kvpower"; /* for messages: argv[0]'s last part
 static unsigned char state[SLOTS];
 static char keys[SLOTS][LEN];
 static char values[SLOTS][LEN];
+static long live; /* keys in the store */
 
 static unsigned long hash(const char *key) {
   unsigned long h = 1469598103934665603UL;
@@ -62,6 +63,7 @@ static int apply(const char *line, char *out) {
     at = (long)(hash(key) % SLOTS); /* a new key: the first free or deleted slot */
     while (state[at] == 1) at = (at + 1) % SLOTS;
     state[at] = 1;
+    live++;
     memcpy(keys[at], key, LEN);
     memcpy(values[at], value, LEN);
     return 0;
@@ -72,10 +74,12 @@ static int apply(const char *line, char *out) {
     if (at >= 0) {
       memcpy(out, values[at], LEN);
       state[at] = 2;
+      live--;
     }
     return at >= 0;
   case 'C':
     memset(state, 0, sizeof state);
+    live = 0;
     return 1;
   }
   return 0;
