@@ -106,7 +106,16 @@ int main(int argc, char **argv) {
 
   if (sqlite3_open("kv-sqlite.db", &db) != SQLITE_OK) die("kv-sqlite.db");
   sqlite3_busy_timeout(db, 2000);
-  exec("PRAGMA journal_mode=WAL");
+  /* The pragma answers with the mode it got: a file system without shared
+   * memory for the WAL index keeps the old one, and says nothing else. */
+  sqlite3_stmt *wal = prepare("PRAGMA journal_mode=WAL");
+  if (sqlite3_step(wal) != SQLITE_ROW) die("PRAGMA journal_mode=WAL");
+  const char *mode = (const char *)sqlite3_column_text(wal, 0);
+  if (!mode || strcmp(mode, "wal") != 0) {
+    fprintf(stderr, "kvsqlite: kv-sqlite.db: journal mode %s, not WAL\n", mode ? mode : "unknown");
+    return 1;
+  }
+  sqlite3_finalize(wal);
   snprintf(pragma, sizeof pragma, "PRAGMA synchronous=%s", sync);
   exec(pragma);
   exec("CREATE TABLE IF NOT EXISTS kv(k BLOB PRIMARY KEY, v BLOB NOT NULL) WITHOUT ROWID");
