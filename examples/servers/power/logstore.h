@@ -69,7 +69,6 @@ static void put_number(char *line, unsigned long number) {
  * kv-ox.snap and empties the log.  0 when a step failed. */
 static int compact(void) {
   static char buf[64 * REQUEST];
-  size_t used = 0;
   int tmp = open("kv-ox.tmp", O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (tmp < 0) return fail("kv-ox.tmp");
   unsigned long number = snapshot_number + 1;
@@ -78,7 +77,7 @@ static int compact(void) {
   buf[43] = ' ';
   buf[76] = '\n';
   put_number(buf, number);
-  used = REQUEST;
+  size_t used = REQUEST; /* the C line, then the store's S lines */
   int ok = 1;
   for (long i = 0; ok && i < SLOTS; i++) {
     if (state[i] != 1) continue;
