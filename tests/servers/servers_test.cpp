@@ -85,7 +85,8 @@ TEST_P(ExampleServer, KeepsWhatItAcknowledgedThroughProcessKills) {
   for (const std::vector<std::string> &options :
        {std::vector<std::string>{"--durable", "--seed", "1"},
         std::vector<std::string>{"--plain", "--ops", "500", "--kills", "8", "--seed", "2"}}) {
-    std::vector<std::string> argv = {KVCHAOS, "--quiet"};
+    // Not a test of speed: a sync that a busy disk holds up must not fail it.
+    std::vector<std::string> argv = {KVCHAOS, "--quiet", "--stall-ms", "30000"};
     argv.insert(argv.end(), options.begin(), options.end());
     argv.push_back("--");
     argv.insert(argv.end(), GetParam().argv.begin(), GetParam().argv.end());
