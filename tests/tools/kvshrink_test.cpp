@@ -115,6 +115,36 @@ TEST(Kvshrink, SameMessageKeepsTheJudgesLineByteForByte) {
   EXPECT_LE(shape(read_file(dir / "small.w")).requests, 5);
 }
 
+// Options as --name=value, the judge's zero bytes escaped in quotes and never
+// cut there, and "1 op".  With prefix answers the expected value ends in
+// zero bytes in the judge's message.
+TEST(Kvshrink, TakesNameEqualsValueAndKeepsZeroBytesOfTheMessage) {
+  TempDir dir;
+  Proc g = run({KVGEN, "--ops", "200", "--keys", "40", "--durable", "--check", "prefix", "--seed",
+                "6", "-o", dir / "big"});
+  ASSERT_EQ(g.exit_code(), 0) << g.err;
+  std::string a = read_file(dir / "big.a");
+  size_t prefix = a.find('\n') - 4; // "0 1 " then the expected value
+  ASSERT_LT(prefix, 32u) << a.substr(0, 40);
+  Proc p = run({KVSHRINK, "--quiet", "--jobs=2", "--max-seconds=60", dir / "big",
+                "--output=" + dir / "small", "--", KVBROKEN, "flip-value", "0"});
+  EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
+  EXPECT_NE(p.out.find(": 1 op, 0 restart points\n"), std::string::npos) << p.out;
+  std::string zeros;
+  for (size_t i = prefix; i < 32; i++) zeros += "\\x00";
+  EXPECT_NE(p.out.find("    original: \"Wrong value at seq 0: expected " + a.substr(4, prefix) +
+                       zeros + ", but got #"),
+            std::string::npos)
+      << p.out;
+  EXPECT_EQ(p.out.find('\0'), std::string::npos);
+  Proc missing = run({KVSHRINK, dir / "big", "-o", dir / "x", "--jobs"});
+  EXPECT_EQ(missing.exit_code(), 2);
+  EXPECT_NE(missing.err.find("kvshrink: --jobs needs a value"), std::string::npos) << missing.err;
+  Proc bad = run({KVSHRINK, "--jobs=0", dir / "big", "-o", dir / "x", "--", KVSERVER});
+  EXPECT_EQ(bad.exit_code(), 2);
+  EXPECT_NE(bad.err.find("--jobs: 0 is not a whole number"), std::string::npos) << bad.err;
+}
+
 TEST(Kvshrink, RefusesPassingAndFlakyCases) {
   TempDir dir;
   kvgen(dir / "big", "200");
