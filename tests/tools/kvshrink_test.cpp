@@ -92,7 +92,7 @@ TEST(Kvshrink, ShrinksEachBrokenServerToAFewRequestsThatStillFail) {
     Shape s = shape(w);
     EXPECT_LE(s.requests, 6) << b.args[0] << "\n" << w;
     EXPECT_LE(s.restarts, 1) << b.args[0] << "\n" << w;
-    EXPECT_TRUE(lint_case("small.w", w, "small.a", a).empty()) << w << a;
+    EXPECT_TRUE(lint_case("small.w", w, "small.a", a).problems.empty()) << w << a;
     // The answers are the reference semantics: the reference server passes.
     EXPECT_EQ(verdict(dir / "small", {KVSERVER}), "") << w << a;
     EXPECT_EQ(verdict(dir / "small", server).compare(0, b.failure.size(), b.failure), 0)
@@ -278,7 +278,7 @@ TEST(Kvshrink, InterruptAndBudgetLeaveTheBestCaseWritten) {
   EXPECT_NE(read_file(dir / "log").find("interrupted"), std::string::npos)
       << read_file(dir / "log");
   std::string w = read_file(dir / "out.w"), a = read_file(dir / "out.a");
-  EXPECT_TRUE(lint_case("out.w", w, "out.a", a).empty()) << w << a;
+  EXPECT_TRUE(lint_case("out.w", w, "out.a", a).problems.empty()) << w << a;
   EXPECT_EQ(verdict(dir / "out", {KVSERVER}), "");
 
   // A budget smaller than one run: nothing is shrunk, the original is
@@ -364,7 +364,8 @@ TEST(KvsuiteWithShrinkAndLint, LintStopsTheSuiteOnABadCase) {
   write_file(dir / "b-bad.a", "0 0\n");
   p = run({KVSUITE, "--lint", dir.path, "--", KVSERVER});
   EXPECT_EQ(p.exit_code(), 2) << p.out << p.err;
-  EXPECT_EQ(p.out, dir / "b-bad.w" + ":3:2: bytes after K: a K line holds the letter alone\n");
+  EXPECT_EQ(p.out,
+            dir / "b-bad.w" + ":3:2: error: bytes after K: a K line holds the letter alone\n");
   EXPECT_NE(p.err.find("the suite did not run"), std::string::npos) << p.err;
 }
 

@@ -46,7 +46,9 @@ inline std::string c_escape(const char *p, size_t n) {
   return s;
 }
 
-inline std::string c_escape(const std::string &bytes) { return c_escape(bytes.data(), bytes.size()); }
+inline std::string c_escape(const std::string &bytes) {
+  return c_escape(bytes.data(), bytes.size());
+}
 
 // "..." around c_escape of the bytes.
 inline std::string c_escape_quoted(const std::string &bytes) {
