@@ -411,7 +411,7 @@ std::vector<std::string> diagnose_response(const std::string &line, const Expect
       fault_at = at + run;
       what = fmt("the %s field (%s) stops after %s: nothing more arrived", f.name, where(f).c_str(),
                  bytes_words(run).c_str());
-    } else if (next == FIELDS[i + 1].sep || (i != VALUE && next == ' ')) {
+    } else if (next == (unsigned char)FIELDS[i + 1].sep || (i != VALUE && next == ' ')) {
       how = SHORT;
       fault_at = at + run;
       what = fmt("the %s field (%s) is too short: %s, not %zu: %s", f.name, where(f).c_str(),
