@@ -360,6 +360,17 @@ TEST(KvsuiteWithShrinkAndLint, LintStopsTheSuiteOnABadCase) {
   Proc p = run({KVSUITE, "--lint", dir.path, "--", KVSERVER});
   EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
   EXPECT_NE(p.out.find("a-good"), std::string::npos) << p.out;
+  // A slip the judge reads as meant is a warning: shown, and the suite runs.
+  write_file(dir / "a-slip.w", "1\nS a b\nG a");
+  write_file(dir / "a-slip.a", "0 0\n1 1 b\n");
+  p = run({KVSUITE, "--lint", dir.path, "--", KVSERVER});
+  EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
+  EXPECT_NE(p.out.find(dir / "a-slip.w" + ":3:4: warning: no newline at the end of the file\n"),
+            std::string::npos)
+      << p.out;
+  EXPECT_NE(p.out.find("2 cases: 2 pass"), std::string::npos) << p.out;
+  unlink((dir / "a-slip.w").c_str());
+  unlink((dir / "a-slip.a").c_str());
   write_file(dir / "b-bad.w", "1\nS a b\nK \n");
   write_file(dir / "b-bad.a", "0 0\n");
   p = run({KVSUITE, "--lint", dir.path, "--", KVSERVER});

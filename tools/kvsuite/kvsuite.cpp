@@ -174,7 +174,7 @@ static void usage(FILE *f) {
         "  --memory MB, --max-processes N\n"
         "                    limits of the sandbox (with --sandbox)\n"
         "  --lint            check every case with kvlint first; stop if one has\n"
-        "                    a problem\n"
+        "                    an error (warnings are shown, and the suite runs)\n"
         "  --help            this text\n"
         "  --version         the version\n"
         "\n"
