@@ -342,6 +342,28 @@ TEST(Kvlint, NeverDisagreesWithTheJudge) {
   EXPECT_GT(judge_rejected, checked / 4);
 }
 
+// The program streams the files; the rows, from files, give the lines that
+// the library gives from memory, with --answers too.
+TEST(Kvlint, TheProgramReadsFilesAsTheLibraryReadsMemory) {
+  TempDir dir;
+  LintOptions model;
+  model.answers = true;
+  for (const Row &r : rows()) {
+    write_file(dir / "c.w", r.w);
+    write_file(dir / "c.a", r.a);
+    for (bool answers : {false, true}) {
+      std::string want;
+      for (const LintProblem &p :
+           lint_case(dir / "c.w", r.w, dir / "c.a", r.a, answers ? model : LintOptions()).problems)
+        want += format_problem(p) + "\n";
+      std::vector<std::string> argv = {KVLINT, dir / "c"};
+      if (answers) argv.insert(argv.begin() + 1, "--answers");
+      Proc p = run(argv);
+      EXPECT_EQ(p.out, want) << r.what << (answers ? " --answers" : "");
+    }
+  }
+}
+
 TEST(Kvlint, ProgramExitStatusAndMessages) {
   TempDir dir;
   write_file(dir / "good.w", "1\nS a b\nG a\n");

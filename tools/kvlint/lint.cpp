@@ -303,16 +303,20 @@ bool on_line(const Line &l, size_t offset) {
 
 struct WorkloadView {
   size_t requests = 0;       // the requests the judge reads before it stops
-  size_t stop = SIZE_MAX;    // the offset of the op it stops on
+  size_t stop_op = SIZE_MAX; // the number of the op it stops on, from 0
+  size_t stop = SIZE_MAX;    // and its offset
   const char *why = nullptr; // and why
 };
 
-bool judge_workload(Bytes *b, WorkloadView *v, std::string *error) {
+// The offset of a file's next byte costs a system call: it is taken only
+// at the op numbered offset_at, which an earlier pass found.
+bool judge_workload_pass(Bytes *b, WorkloadView *v, size_t offset_at, std::string *error) {
   if (!b->open(error)) return false;
   JudgeInput j(b);
   read_mode(&j.in);
-  for (;;) {
-    size_t at = j.offset();
+  *v = WorkloadView();
+  for (size_t n = 0;; n++) {
+    if (n == offset_at) v->stop = j.offset();
     Operation op;
     read_operation(&j.in, &op);
     if (op.kind == OP_END) break;
@@ -321,7 +325,7 @@ bool judge_workload(Bytes *b, WorkloadView *v, std::string *error) {
       v->requests++;
       continue;
     }
-    v->stop = at;
+    v->stop_op = n;
     v->why = op.kind == OP_BAD_OP        ? "the judge stops here: not an op letter"
              : op.kind == OP_BAD_RESTART ? "the judge stops here: K must be followed by a newline"
              : op.kind == OP_BAD_CLEAR   ? "the judge stops here: C must be followed by a newline"
@@ -333,6 +337,11 @@ bool judge_workload(Bytes *b, WorkloadView *v, std::string *error) {
     return false;
   }
   return true;
+}
+
+bool judge_workload(Bytes *b, WorkloadView *v, std::string *error) {
+  if (!judge_workload_pass(b, v, SIZE_MAX, error)) return false;
+  return v->stop_op == SIZE_MAX || judge_workload_pass(b, v, v->stop_op, error);
 }
 
 // The problems of one op line from column `from` (after leading blanks);
@@ -419,10 +428,12 @@ size_t workload_lines(Report *r, Bytes *b, const WorkloadView &v, std::string *e
 // ---------------------------------------------------------------- the answers
 
 struct AnswerView {
-  size_t stop = SIZE_MAX;    // the offset where the judge runs out, or stops
-  std::string why;           // and why
-  size_t differs = SIZE_MAX; // the offset of the first answer the model gives otherwise
-  std::string model_says;    // and what the model answers there
+  size_t stop_i = SIZE_MAX;    // the answer where the judge runs out, or stops
+  size_t differs_i = SIZE_MAX; // the first answer the model gives otherwise
+  size_t stop = SIZE_MAX;      // the offset where the judge runs out, or stops
+  std::string why;             // and why
+  size_t differs = SIZE_MAX;   // the offset of the first answer the model gives otherwise
+  std::string model_says;      // and what the model answers there
 };
 
 std::string describe_op(const Operation &op) {
@@ -438,8 +449,10 @@ std::string describe_op(const Operation &op) {
 
 // The judge's reading of the answers to `requests` requests; with the
 // model, each answer is compared with the model's answer.
-bool judge_answers(Bytes *a, Bytes *w, size_t requests, bool model, AnswerView *v,
-                   std::string *error) {
+// The offsets of the answers that an earlier pass found are taken in a
+// second one: each costs a system call.
+bool judge_answers_pass(Bytes *a, Bytes *w, size_t requests, bool model, AnswerView *v,
+                        bool offsets, std::string *error) {
   if (!a->open(error)) return false;
   JudgeInput ja(a);
   JudgeInput *jw = nullptr;
@@ -451,20 +464,23 @@ bool judge_answers(Bytes *a, Bytes *w, size_t requests, bool model, AnswerView *
   }
   kvmodel::WireStore store(mode != 0);
   for (size_t i = 0; i < requests; i++) {
-    ja.skip_space();
-    size_t at = ja.offset();
+    if (offsets && (i == v->stop_i || i == v->differs_i)) {
+      ja.skip_space();
+      (i == v->stop_i ? v->stop : v->differs) = ja.offset();
+      if (i == v->stop_i) break;
+    }
     int res, flag;
     AnswerStatus s = read_answer_head(&ja.in, &res, &flag);
     char value[KV_LEN + 1];
     if (s == ANSWER_OK && flag != 0) s = read_expected_value(&ja.in, value);
     if (s != ANSWER_OK) {
-      v->stop = at;
+      v->stop_i = i;
       v->why = s == ANSWER_TOO_LONG ? "the judge stops here: an expected value over 32 bytes"
                                     : "the judge runs out of answers here, at request " +
                                           std::to_string(i + 1) + " of " + std::to_string(requests);
       break;
     }
-    if (!jw || v->differs != SIZE_MAX) continue;
+    if (!jw || v->differs_i != SIZE_MAX) continue;
     Operation op;
     do read_operation(&jw->in, &op);
     while (op.kind == OP_RESTART && (store.restart(), true));
@@ -476,7 +492,7 @@ bool judge_answers(Bytes *a, Bytes *w, size_t requests, bool model, AnswerView *
     int want = store.apply(op.op, op.key, op.value, got);
     size_t len = flag != 0 ? strnlen(value, KV_LEN) : 0;
     if (want == res && memcmp(got, value, len) == 0) continue;
-    v->differs = at;
+    v->differs_i = i;
     std::string field = std::string(got, KV_LEN);
     v->model_says = "request " + std::to_string(i) + " (" + describe_op(op) +
                     "): the model answers res " + std::to_string(want) + " with value " +
@@ -490,6 +506,13 @@ bool judge_answers(Bytes *a, Bytes *w, size_t requests, bool model, AnswerView *
     return false;
   }
   return true;
+}
+
+bool judge_answers(Bytes *a, Bytes *w, size_t requests, bool model, AnswerView *v,
+                   std::string *error) {
+  if (!judge_answers_pass(a, w, requests, model, v, false, error)) return false;
+  if (v->stop_i == SIZE_MAX && v->differs_i == SIZE_MAX) return true;
+  return judge_answers_pass(a, w, requests, false, v, true, error);
 }
 
 // The line pass of the answers; returns the answers its lines hold.
