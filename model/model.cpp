@@ -38,12 +38,15 @@ int WireStore::apply(char op, const char *key, const char *value, char out[KV_LE
     k = it->second;
     store_.reserve_keys(keys_.size());
   }
-  if (op == 'S') {
-    v = (uint32_t)values_.size();
-    values_.emplace_back(value, KV_LEN);
-  }
+  // A key's value is kept in its own slot, so the memory is that of the
+  // keys, not of every S: the handle of a value is its key.
+  v = k;
   Outcome o = store_.apply(op, k, v);
   if (o.present) memcpy(out, values_[o.old].data(), KV_LEN);
+  if (op == 'S') {
+    if (values_.size() <= k) values_.resize(k + 1);
+    values_[k].assign(value, KV_LEN);
+  }
   return o.res;
 }
 

@@ -82,7 +82,7 @@ public:
 private:
   Store store_;
   std::unordered_map<std::string, uint32_t> keys_;
-  std::vector<std::string> values_; // by handle
+  std::vector<std::string> values_; // by key: the value its last S stored
 };
 
 } // namespace kvmodel

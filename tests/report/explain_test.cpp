@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "messages.h"
+#include "report.h"
 #include "test_util.h"
 #include "tools_test_util.h"
 
@@ -62,27 +63,33 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"nopad_timeout",
               {server("kvfault-nopad")},
               "01-*",
-              {"14 bytes wait in the judge's buffer", "received: \"00000001 1 xy\\n\"",
-               "the value is 2 bytes: it must be padded with '$' to 32 bytes"}},
+              {"14 bytes wait in the judge's buffer",
+               "the value field (bytes 11..42) is too short: 2 bytes, not 32: \"xy\"",
+               "  expected: \"00000001 1 xy$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$\\n\"\n"
+               "  received: \"00000001 1 xy\\n\"\n"
+               "                          ^ byte 13\n",
+               "pad a stored value with '$' to 32 bytes"}},
         Fault{"nopad_invalid",
               {server("kvfault-nopad")},
               "02-*",
               {"response record 1", "not a newline: the line is 13 bytes long, not 44",
-               "the value is 1 byte: it must be padded with '$'"}},
+               "the value field (bytes 11..42) is too short: 1 byte, not 32"}},
         Fault{"seq7",
               {server("kvfault-seq7")},
               "01-*",
-              {"received: \"0000000 0 $$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$\\n0\"",
-               "layout:    ssssssss_r_vvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvn ",
-               "the line is 43 bytes long, not 44; the seq has 7 digits, not 8"}},
+              {"byte 43 is \"0\", not a newline: the line is 43 bytes long, not 44",
+               "the seq field (bytes 0..7) is too short: 7 bytes, not 8: \"0000000\"",
+               "  received: \"0000000 0 $$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$\\n\"",
+               "write the seq as %08x"}},
         Fault{"crlf",
               {server("kvfault-crlf")},
               "01-*",
-              {"byte 43 is \\r, not a newline", "CR before the newline"}},
+              {"byte 43 is \"\\r\", not a newline", "CR before the newline"}},
         Fault{"debug_print",
               {server("kvfault-debugprint")},
               "01-*",
-              {"received: \"handling request 00000000\\n", "not a response at all", "debug print"}},
+              {"the seq field (bytes 0..7) holds \"h\" at byte 0",
+               "received: \"handling request 00000000\\n", "not a response at all", "debug print"}},
         // The judge refuses a seq of a request not yet sent at once, so the
         // decimal "00000010" for request 10 (16 as hex) is refused, not held.
         Fault{"decimal_seq_held",
@@ -175,4 +182,138 @@ TEST(ExplainedCrash, ExplanationsReachJsonAndJunit) {
       std::string::npos)
       << xml;
   EXPECT_NE(xml.find("did not survive the restart at line 4"), std::string::npos) << xml;
+}
+
+// ---------------------------------------------------------------- one line, field by field
+
+// Each field of the response layout, and each way it can be wrong: the
+// first line names the field and the fault, a later one the likely cause.
+TEST(DiagnoseResponse, NamesTheFirstFieldThatDepartsFromTheLayout) {
+  const std::string v32(32, '$');
+  struct Row {
+    std::string line;
+    std::string fault; // the first line, in full
+    std::string cause; // a later line holds it; "" for none
+  };
+  const std::vector<Row> rows = {
+      // seq
+      {"\n", "the seq field (bytes 0..7) is missing: the line ends at byte 0", ""},
+      {" 0 " + v32 + "\n", "the seq field (bytes 0..7) is missing: byte 0 is a space", ""},
+      {"0000000 0 " + v32 + "\n",
+       "the seq field (bytes 0..7) is too short: 7 bytes, not 8: \"0000000\"", "%08x"},
+      {"000000000 0 " + v32 + "\n",
+       "the seq field (bytes 0..7) is too long: 9 bytes, not 8: \"000000000\"", "%08x"},
+      {"0000000g 0 " + v32 + "\n",
+       "the seq field (bytes 0..7) holds \"g\" at byte 7: it takes hex digits", "%08x"},
+      {"0000", "the seq field (bytes 0..7) stops after 4 bytes: nothing more arrived",
+       "no newline arrived"},
+      {"handling request 00000000\n",
+       "the seq field (bytes 0..7) holds \"h\" at byte 0: it takes hex digits", "debug print"},
+      // the space after the seq
+      {"00000000_0 " + v32 + "\n", "byte 8 is \"_\" where the space after the seq belongs", ""},
+      {"00000000\n",
+       "the line ends at byte 8, where the space after the seq belongs: the res is missing", ""},
+      {"00000000", "the space after the seq (byte 8) is missing: nothing more arrived",
+       "no newline arrived"},
+      // res
+      {"00000000  " + v32 + "\n", "the res field (byte 9) is missing: byte 9 is a space", ""},
+      {"00000000 10 " + v32 + "\n", "the res field (byte 9) is too long: 2 bytes, not 1: \"10\"",
+       "one decimal digit"},
+      {"00000000 x " + v32 + "\n",
+       "the res field (byte 9) holds \"x\" at byte 9: it takes a decimal digit", ""},
+      {"00000000 -1 " + v32 + "\n",
+       "the res field (byte 9) holds \"-\" at byte 9: it takes a decimal digit",
+       "a negative res takes two bytes"},
+      // the space after the res
+      {"00000000 0\t" + v32 + "\n", "byte 10 is \"\\t\" where the space after the res belongs", ""},
+      // value
+      {"00000000 0 \n", "the value field (bytes 11..42) is missing: the line ends at byte 11",
+       "send 32 '$' where there is no value"},
+      {"00000000 1 xy\n", "the value field (bytes 11..42) is too short: 2 bytes, not 32: \"xy\"",
+       "pad a stored value with '$'"},
+      {"00000000 1 " + v32 + "$\n",
+       "the value field (bytes 11..42) is too long: 33 bytes, not 32: \"" + v32 + "$\"", ""},
+      {"00000000 1 ab cd" + std::string(27, '$') + "\n",
+       "the value field (bytes 11..42) holds \" \" at byte 13: it takes bytes that are not white "
+       "space or zero",
+       "the value holds white space"},
+      {std::string("00000000 1 ab\0d", 15) + std::string(28, '$') + "\n",
+       "the value field (bytes 11..42) holds \"\\x00\" at byte 13: it takes bytes that are not "
+       "white space or zero",
+       ""},
+      {"00000000 1 ab\r\n",
+       "the value field (bytes 11..42) holds \"\\r\" at byte 13: it takes bytes that are not white "
+       "space or zero",
+       "CR before the newline"},
+      {"00000000 1 $$$", "the value field (bytes 11..42) stops after 3 bytes: nothing more arrived",
+       "no newline arrived"},
+      // newline
+      {"00000000 0 " + v32 + "\r\n", "byte 43 is \"\\r\" where the newline belongs",
+       "CR before the newline"},
+      {"00000000 0 " + v32 + " \n", "byte 43 is \" \" where the newline belongs",
+       "white space after the value"},
+      {"00000000 0 " + v32, "the newline (byte 43) is missing: nothing more arrived",
+       "no newline arrived"},
+  };
+  kvreport::ExpectedResponse want;
+  for (const Row &r : rows) {
+    std::vector<std::string> said = kvreport::diagnose_response(r.line, want);
+    std::string all;
+    for (const std::string &l : said) all += l + "\n";
+    ASSERT_GE(said.size(), 4u) << all;
+    EXPECT_EQ(said[0], r.fault) << all;
+    EXPECT_EQ(said[1].rfind("  expected: \"", 0), 0u) << all;
+    EXPECT_EQ(said[2].rfind("  received: \"", 0), 0u) << all;
+    if (!r.cause.empty()) {
+      bool found = false;
+      for (size_t i = 4; i < said.size(); i++)
+        found = found || said[i].find(r.cause) != std::string::npos;
+      EXPECT_TRUE(found) << "want cause: " << r.cause << "\n" << all;
+    } else if (said.size() > 4 && r.line.find("handling") == std::string::npos) {
+      // a cause line that does not fit the fault would mislead
+      for (size_t i = 4; i < said.size(); i++)
+        EXPECT_EQ(said[i].find("debug print"), std::string::npos) << all;
+    }
+  }
+}
+
+// The expected line keeps what the server got right up to the fault, then
+// the answer file's res and value; the caret stands under the fault in both.
+TEST(DiagnoseResponse, ExpectedAndReceivedStandUnderEachOther) {
+  kvreport::ExpectedResponse want;
+  want.seq = 0x2a;
+  want.res = '1';
+  want.value = "xy" + std::string(30, '$');
+  std::vector<std::string> said = kvreport::diagnose_response("0000002a 1 \n", want);
+  ASSERT_GE(said.size(), 4u);
+  EXPECT_EQ(said[1], "  expected: \"0000002a 1 xy$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$\\n\"");
+  EXPECT_EQ(said[2], "  received: \"0000002a 1 \\n\"");
+  EXPECT_EQ(said[3], "            " + std::string(12, ' ') + "^ byte 11");
+  EXPECT_EQ(said[1][24], 'x');
+  // A seq that is wrong takes the one due from the expected response.
+  said = kvreport::diagnose_response("2a 1 xy\n", want);
+  EXPECT_EQ(said[1], "  expected: \"0000002a 1 xy$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$\\n\"");
+  // Every byte escaped in the received line keeps the caret under the fault.
+  said = kvreport::diagnose_response(std::string("0000002a 1 \x01\x02\n"), want);
+  EXPECT_EQ(said[2], "  received: \"0000002a 1 \\x01\\x02\\n\"");
+  EXPECT_EQ(said[0],
+            "the value field (bytes 11..42) is too short: 2 bytes, not 32: \"\\x01\\x02\"");
+  EXPECT_EQ(said[3].find('^'), std::string("  received: \"0000002a 1 \\x01\\x02").size());
+}
+
+// A server that leaves the whole value field out: the old explanation took
+// the line for a debug print.
+TEST(DiagnoseResponse, AMissingValueIsNamedNotTakenForText) {
+  TempDir d;
+  write_file(d / "srv", "#!/bin/sh\nwhile read -r seq op key value; do printf '%s 0 \\n' \"$seq\"; "
+                        "done\n");
+  chmod((d / "srv").c_str(), 0755);
+  // The server stalls the judge: a short limit keeps the test quick.
+  Proc p = run({KVSUITE, "--judge", JUDGE, "--time-limit", "1", "--filter", "01-*", CASES_DIR, "--",
+                d / "srv"});
+  std::string said = explanation_of(p.out);
+  EXPECT_EQ(said.find("debug print"), std::string::npos) << p.out;
+  for (const char *s : {"the value field (bytes 11..42) is missing: the line ends at byte 11",
+                        "  received: \"00000000 0 \\n", "send 32 '$' where there is no value"})
+    EXPECT_NE(said.find(s), std::string::npos) << s << "\n" << p.out;
 }

@@ -374,7 +374,7 @@ TEST(TraceFile, LatencyStraightFromTheFileRefusesWhatTheLoadRefuses) {
 
 TEST(Escape, EveryByteIsVisible) {
   EXPECT_EQ(kvreport::escape_bytes(std::string("a\r\n\t\0\\\x7f\xff", 8)),
-            "a\\r\\n\\t\\0\\\\\\x7f\\xff");
+            "a\\r\\n\\t\\x00\\\\\\x7f\\xff");
   EXPECT_EQ(kvreport::status_words(3 << 8), "exit status 3");
   EXPECT_EQ(kvreport::status_words(11).rfind("killed by SIGSEGV", 0), 0u);
 }

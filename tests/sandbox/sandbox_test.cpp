@@ -357,12 +357,14 @@ TEST_F(Sandbox, KvsuiteSandboxStopsTheCheatAndPassesKvserver) {
 // where the server fails each case when it sees the variable, and not
 // under --sandbox, whose cleared environment lets the server pass.
 TEST_F(Sandbox, KvsuiteWarnsOfPythonUnbufferedOnlyWhereTheServerGetsIt) {
-  const std::string refuses = "[ -z \"$PYTHONUNBUFFERED\" ] || exit 4; exec \"$0\" \"$@\"";
+  // The word "as-if.py" makes the command a Python server's for kvsuite; the
+  // shell drops it before kvserver starts.
+  const std::string refuses = "[ -z \"$PYTHONUNBUFFERED\" ] || exit 4; shift; exec \"$0\" \"$@\"";
   for (bool boxed : {false, true}) {
     SCOPED_TRACE(boxed ? "--sandbox" : "bare");
     std::vector<std::string> argv = {KVSUITE};
     if (boxed) argv.push_back("--sandbox");
-    argv.insert(argv.end(), {cases.path, "--", "/bin/sh", "-c", refuses, KVSERVER});
+    argv.insert(argv.end(), {cases.path, "--", "/bin/sh", "-c", refuses, KVSERVER, "as-if.py"});
     Proc p = run(argv, "", 120, {"PYTHONUNBUFFERED=1"});
     EXPECT_EQ(contains(p.err, "warning: PYTHONUNBUFFERED is set"), !boxed) << p.err;
     EXPECT_EQ(p.exit_code(), boxed ? 0 : 1) << p.out << p.err;

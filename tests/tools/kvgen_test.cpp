@@ -1,6 +1,7 @@
 // kvgen_test.cpp -- kvgen's options, output format, determinism and key draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -340,6 +341,69 @@ TEST(Kvgen, DistributionsHaveTheirShapes) {
   EXPECT_EQ(std::set<std::string>(stored.begin(), stored.begin() + 100).size(), 100u);
   EXPECT_EQ(stored[100], stored[0]);
   EXPECT_NEAR((double)newest_reads / reads, 0.1889, 0.01);
+}
+
+} // namespace
+
+namespace {
+
+// The answers of a workload written by hand, from the model as the judge
+// reads the workload: the reference server passes with them, and for a
+// case kvgen wrote they are kvgen's own answers.
+TEST(Kvgen, AnswersForAWorkloadWrittenByHand) {
+  TempDir d;
+  write_file(d / "h.w", "1\nS a xy\nS a z\nK\nG a\nD a\n\nG  a\nC\n");
+  Proc p = run({KVGEN, "--answers-for", d / "h.w"});
+  ASSERT_EQ(p.exit_code(), 0) << p.err;
+  const std::string fill(31, '$');
+  EXPECT_EQ(p.out, "0 1 $" + fill + "\n1 1 xy" + fill.substr(1) + "\n1 1 z" + fill + "\n1 1 z" +
+                       fill + "\n0 1 $" + fill + "\n1 1 $" + fill + "\n");
+  write_file(d / "h.a", p.out);
+  Proc judged = run({JUDGE, d / "h.w", d / "h.a", KVSERVER}, d.path);
+  EXPECT_EQ(judged.exit_code(), 0) << judged.out;
+  // --check none: res only.
+  p = run({KVGEN, "--check", "none", "--answers-for=" + d / "h.w"});
+  EXPECT_EQ(p.out, "0 0\n1 0\n1 0\n1 0\n0 0\n1 0\n");
+  // kvgen's own case, plain and durable: the same answers as it wrote.
+  for (const char *mode : {"--plain", "--durable"}) {
+    Generated g = kvgen(d, {"--ops", "3000", "--keys", "40", "--restarts", "6", "--mix",
+                            "S=5,G=4,D=1,C=1", mode, "--check", "prefix"});
+    ASSERT_EQ(g.proc.exit_code(), 0) << g.proc.err;
+    p = run({KVGEN, "--check", "prefix", "--answers-for", d / "case.w"});
+    EXPECT_EQ(p.out, g.a) << mode;
+  }
+  // A workload the judge stops on, a missing file, and -o with it.
+  write_file(d / "bad.w", "0\nS a b\nX\n");
+  p = run({KVGEN, "--answers-for", d / "bad.w"});
+  EXPECT_EQ(p.exit_code(), 1);
+  EXPECT_NE(p.err.find("the judge stops after 1 requests (a byte that is no op letter)"),
+            std::string::npos)
+      << p.err;
+  p = run({KVGEN, "--answers-for", d / "none.w"});
+  EXPECT_EQ(p.exit_code(), 1);
+  EXPECT_NE(p.err.find("No such file"), std::string::npos) << p.err;
+  EXPECT_EQ(run({KVGEN, "--answers-for", d / "h.w", "-o", d / "x"}).exit_code(), 2);
+}
+
+// A case that the reference server cannot run within the judge's default
+// 4 s by kvgen's estimate gets a warning with the limit it needs; the files
+// are written all the same.  An ordinary case gets none.
+TEST(Kvgen, WarnsOfACaseOverTheDefaultTimeLimit) {
+  TempDir d;
+  Generated slow = kvgen(d, {"--ops", "1000", "--restarts", "3000"});
+  EXPECT_EQ(slow.proc.exit_code(), 0);
+  EXPECT_NE(slow.proc.err.find("kvgen: warning: by kvgen's estimate the reference server needs "
+                               "about "),
+            std::string::npos)
+      << slow.proc.err;
+  EXPECT_NE(slow.proc.err.find("more than the judge's default limit of 4 s: judge it with "
+                               "KVPROOF_TIME_LIMIT="),
+            std::string::npos)
+      << slow.proc.err;
+  std::vector<std::string> l = lines(slow.w);
+  EXPECT_EQ(std::count(l.begin(), l.end(), "K"), 3000);
+  Generated quick = kvgen(d, {"--ops", "20000", "--keys", "500", "--restarts", "5", "--durable"});
+  EXPECT_EQ(quick.proc.err, "");
 }
 
 } // namespace

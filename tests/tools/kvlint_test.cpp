@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstring>
 #include <random>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -18,9 +19,10 @@
 
 namespace {
 
-std::string lint(const std::string &w, const std::string &a) {
+std::string lint(const std::string &w, const std::string &a, const LintOptions &o = {}) {
   std::string out;
-  for (const LintProblem &p : lint_case("c.w", w, "c.a", a)) out += format_problem(p) + "\n";
+  for (const LintProblem &p : lint_case("c.w", w, "c.a", a, o).problems)
+    out += format_problem(p) + "\n";
   return out;
 }
 
@@ -37,40 +39,63 @@ const std::vector<Row> &rows() {
       {"clean", "1\nS a xy\nS a z\nK\nG a\nC\n", "0 0\n1 1 xy\n1 0\n1 1 z$$\n", ""},
       {"clean, blanks between tokens", "0\nS\ta  b\nG a\n", "0 0\n1 1 b\n", ""},
       {"clean, no requests", "0\nK\n", "", ""},
-      {"unknown op letter", "1\nS a b\nX q\n", "0 0\n", "c.w:3:1: unknown op letter 'X'"},
-      {"lower-case op", "1\ns a b\n", "0 0\n", "c.w:2:1: unknown op letter 's'"},
-      {"missing value", "1\nS a\nG a\n", "0 0\n1 0\n", "c.w:2:4: missing value"},
-      {"missing key", "1\nG\n", "0 0\n", "c.w:2:2: missing key"},
-      {"extra token", "1\nG a b\n", "0 0\n", "c.w:2:5: extra token 'b'"},
-      {"op letter run on", "1\nSET a b\n", "0 0\n", "c.w:2:2: no space after the op letter S"},
-      {"key over 32 bytes", "0\nG " + K33 + "\n", "0 0\n", "c.w:2:3: key is 33 bytes"},
-      {"value over 32 bytes", "0\nS a " + K33 + "\n", "0 0\n", "c.w:2:5: value is 33 bytes"},
-      {"K with trailing bytes", "1\nK x\n", "", "c.w:2:2: bytes after K"},
-      {"C with trailing blank", "1\nC \n", "1 0\n", "c.w:2:2: bytes after C"},
-      {"K at the end without newline", "1\nK", "", "c.w:2:2: no newline at the end of the file"},
-      {"empty line after C", "1\nC\n\nG a\n", "1 0\n0 0\n", "c.w:3:1: empty line"},
-      {"leading blank", "1\n G a\n", "0 0\n", "c.w:2:1: line starts with white space"},
-      {"CRLF", "1\r\nG a\r\n", "0 0\r\n", "c.w:1:2: carriage return"},
-      {"mode not a number", "x\nG a\n", "0 0\n", "c.w:1:1: mode line is not a number: 'x'"},
-      {"mode with trailing bytes", "1 2\nG a\n", "0 0\n", "c.w:1:3: bytes after the mode number"},
-      {"no mode line", "S a b\n", "0 0\n", "c.w:1:1: mode line is not a number: 'S'"},
-      {"empty workload", "", "", "c.w:1:1: empty file"},
-      {"fewer answers", "0\nG a\nG b\n", "0 0\n", "c.a:2:1: fewer answers than requests: 1 for 2"},
-      {"more answers", "0\nG a\n", "0 0\n0 0\n", "c.a:2:1: more answers than requests: 2 for 1"},
-      {"answer with a value after flag 0", "0\nG a\n", "0 0 x\n", "c.a:1:5: extra token 'x'"},
+      {"clean, zero bytes end a key", std::string("0\nG a\0\0\n", 8), "0 0\n", ""},
+      // errors: what the judge stops on or reads otherwise than the lines say
+      {"unknown op letter", "1\nS a b\nX q\n", "0 0\n", "c.w:3:1: error: unknown op letter 'X'"},
+      {"lower-case op", "1\ns a b\n", "0 0\n", "c.w:2:1: error: unknown op letter 's'"},
+      {"missing value", "1\nS a\nG a\n", "0 0\n1 0\n", "c.w:2:4: error: missing value"},
+      {"missing key", "1\nG\n", "0 0\n", "c.w:2:2: error: missing key"},
+      {"extra token", "1\nG a b\n", "0 0\n", "c.w:2:5: error: extra token 'b'"},
+      {"op letter run on", "1\nSET a b\n", "0 0\n",
+       "c.w:2:2: error: no space after the op letter S"},
+      {"key over 32 bytes", "0\nG " + K33 + "\n", "0 0\n", "c.w:2:3: error: key is 33 bytes"},
+      {"value over 32 bytes", "0\nS a " + K33 + "\n", "0 0\n", "c.w:2:5: error: value is 33 bytes"},
+      {"K with trailing bytes", "1\nK x\n", "", "c.w:2:2: error: bytes after K"},
+      {"C with trailing blank", "1\nC \n", "1 0\n", "c.w:2:2: error: bytes after C"},
+      {"mode not a number", "x\nG a\n", "0 0\n", "c.w:1:1: error: mode line is not a number: 'x'"},
+      {"mode with trailing bytes", "1 2\nG a\n", "0 0\n",
+       "c.w:1:3: error: bytes after the mode number"},
+      {"fewer answers", "0\nG a\nG b\n", "0 0\n",
+       "c.a:2:1: error: fewer answers than requests: 1 for 2"},
+      {"answer with a value after flag 0", "0\nG a\n", "0 0 x\n",
+       "c.a:1:5: error: extra token 'x'"},
       {"answer without its value", "0\nG a\n", "0 1\n",
-       "c.a:1:4: missing value after a nonzero flag"},
-      {"answer without its flag", "0\nG a\n", "0\n", "c.a:1:2: missing flag"},
-      {"answer res not a number", "0\nG a\n", "x 0\n", "c.a:1:1: res is not a number"},
+       "c.a:1:4: error: missing value after a nonzero flag"},
+      {"answer without its flag", "0\nG a\n", "0\n", "c.a:1:2: error: missing flag"},
+      {"answer res not a number", "0\nG a\n", "x 0\n", "c.a:1:1: error: res is not a number"},
       {"expected value over 32 bytes", "0\nG a\n", "0 1 " + K33 + "\n",
-       "c.a:1:5: expected value is 33 bytes"},
+       "c.a:1:5: error: expected value is 33 bytes"},
       {"files swapped", "0 0\n1 1 xy\n1 0\n", "1\nS a xy\nG a\nK\n",
-       "c.w:1:1: this looks like an answer file, and c.a like a workload"},
+       "c.w:1:1: error: this looks like an answer file, and c.a like a workload"},
+      // slips the judge stops on: errors
+      {"K at the end without newline", "1\nK", "",
+       "c.w:2:2: error: no newline at the end of the file"},
+      {"empty line after C", "1\nC\n\nG a\n", "1 0\n0 0\n", "c.w:3:1: error: empty line"},
+      {"leading blank after K", "1\nK\n G a\n", "0 0\n",
+       "c.w:3:1: error: line starts with white space"},
+      {"CR after K", "1\nK\r\nG a\n", "0 0\n", "c.w:2:2: error: carriage return"},
+      // warnings: the judge reads what the lines say
+      {"leading blank after the mode", "1\n G a\n", "0 0\n",
+       "c.w:2:1: warning: line starts with white space"},
+      {"empty line after S", "0\nS a b\n\nG a\n", "0 0\n1 1 b\n", "c.w:3:1: warning: empty line"},
+      {"CRLF", "1\r\nG a\r\n", "0 0\r\n", "c.w:1:2: warning: carriage return"},
+      {"no final newline", "0\nG a", "0 0\n", "c.w:2:4: warning: no newline at the end"},
+      {"no mode line", "S a b\n", "0 0\n",
+       "c.w:1:1: warning: no mode line: the judge takes mode 0"},
+      {"empty workload", "", "", "c.w:1:1: warning: empty file"},
+      {"zero byte inside a key", std::string("0\nG a\0b\n", 8), "0 0\n",
+       "c.w:2:4: warning: zero byte in the key: the judge ends it there and reads 'a'"},
+      {"more answers", "0\nG a\n", "0 0\n0 0\n", "c.a:2:1: warning: more answers than requests"},
+      {"blank answer line", "0\nG a\nG b\n", "0 0\n\n0 0\n", "c.a:2:1: warning: empty line"},
+      {"answers CRLF", "0\nG a\n", "0 0\r\n", "c.a:1:4: warning: carriage return"},
+      {"answers without final newline", "0\nG a\n", "0 0", "c.a:1:4: warning: no newline"},
+      {"zero byte inside an expected value", "0\nS a b\nG a\n", std::string("0 0\n1 1 b\0c\n", 12),
+       "c.a:2:6: warning: zero byte in the expected value: the judge ends it there and reads 'b'"},
   };
   return r;
 }
 
-TEST(Kvlint, NamesEachProblemWithItsPosition) {
+TEST(Kvlint, NamesEachProblemWithItsPositionAndSeverity) {
   for (const Row &r : rows()) {
     std::string got = lint(r.w, r.a);
     if (r.expect.empty()) {
@@ -83,13 +108,38 @@ TEST(Kvlint, NamesEachProblemWithItsPosition) {
 
 TEST(Kvlint, ListsEveryProblemAndCapsTheList) {
   std::string got = lint("1\nS a\nG b c\nK \n", "");
-  EXPECT_NE(got.find("c.w:2:4: missing value"), std::string::npos) << got;
-  EXPECT_NE(got.find("c.w:3:5: extra token 'c'"), std::string::npos) << got;
-  EXPECT_NE(got.find("c.w:4:2: bytes after K"), std::string::npos) << got;
+  EXPECT_NE(got.find("c.w:2:4: error: missing value"), std::string::npos) << got;
+  EXPECT_NE(got.find("c.w:3:5: error: extra token 'c'"), std::string::npos) << got;
+  EXPECT_NE(got.find("c.w:4:2: error: bytes after K"), std::string::npos) << got;
   std::string many = "0\n";
   for (int i = 0; i < 30; i++) many += "X\n";
+  LintResult r = lint_case("c.w", many, "c.a", "");
+  EXPECT_EQ(r.errors, 30u);
   got = lint(many, "");
-  EXPECT_NE(got.find("... and 10 more problems"), std::string::npos) << got;
+  EXPECT_NE(got.find(": ... and 10 more problems"), std::string::npos) << got;
+}
+
+// With --answers, each answer against the model's: the first that differs
+// is named, by its line, the request and what the model answers.
+TEST(Kvlint, AnswersAreComparedWithTheModel) {
+  LintOptions model;
+  model.answers = true;
+  const std::string w = "1\nS a xy\nS a z\nK\nG a\nC\n";
+  EXPECT_EQ(lint(w, "0 0\n1 1 xy\n1 1 z\n1 0\n", model), "");
+  EXPECT_EQ(lint(w, "0 0\n1 1 xy\n1 1 z$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$\n1 0\n", model), "");
+  EXPECT_EQ(lint(w, "0 0\n\n1 1 xy\n1 1 y\n1 0\n", model),
+            "c.a:2:1: warning: empty line\n"
+            "c.a:4:1: error: request 2 (G 'a'): the model answers res 1 with value "
+            "\"z$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$\", not a value beginning \"y\"\n");
+  // Plain mode: the restart empties the store.
+  EXPECT_EQ(lint("0\nS a b\nK\nG a\n", "0 0\n1 1 b\n", model),
+            "c.a:2:1: error: request 1 (G 'a'): the model answers res 0 with value "
+            "\"$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$\", not res 1\n");
+  // Only the first that differs; without --answers, none.
+  std::string got = lint(w, "1 0\n0 0\n1 1 y\n1 0\n", model);
+  EXPECT_EQ(got.rfind("c.a:1:1: error: request 0 (S 'a' 'xy')", 0), 0u) << got;
+  EXPECT_EQ(got.find("c.a:2"), std::string::npos) << got;
+  EXPECT_EQ(lint(w, "1 0\n0 0\n1 1 y\n1 0\n"), "");
 }
 
 // ---------------------------------------------------------------- agreement with the judge
@@ -131,6 +181,59 @@ std::vector<std::string> model_answers(const std::string &w) {
     int res = store.apply(op.op, op.key, op.value, got);
     out.push_back(std::to_string(res) + " 1 " + std::string(got, KV_LEN));
   }
+}
+
+// The ops as the judge reads them, one per line of text: "S key value",
+// with the fields cut at their filler; the mode first.
+std::string judge_reading(const std::string &w) {
+  InputSource in;
+  input_from_memory(&in, w.data(), w.size());
+  std::string out = std::to_string(read_mode(&in) != 0) + "\n";
+  auto field = [](const char *f) {
+    std::string s(f, KV_LEN);
+    return s.substr(0, s.find_last_not_of('$') + 1);
+  };
+  for (;;) {
+    Operation op;
+    read_operation(&in, &op);
+    if (op.kind == OP_RESTART) out += "K\n";
+    if (op.kind != OP_REQUEST) {
+      if (op.kind != OP_END && op.kind != OP_RESTART) return out + "stop\n";
+      if (op.kind == OP_END) return out;
+      continue;
+    }
+    out += std::string(1, op.op);
+    if (op.op != 'C') out += " " + field(op.key);
+    if (op.op == 'S') out += " " + field(op.value);
+    out += "\n";
+  }
+}
+
+// The same as a person reads the lines: blank lines skipped, one op a line,
+// a token ending at its first zero byte.
+std::string line_reading(const std::string &w) {
+  std::istringstream in(w);
+  std::string line, out;
+  bool first = true;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::vector<std::string> t;
+    std::string word;
+    while (words >> word) t.push_back(word.substr(0, word.find('\0')));
+    if (first) {
+      first = false;
+      if (!t.empty() && (isdigit((unsigned char)t[0][0]) || t[0][0] == '-' || t[0][0] == '+')) {
+        out += std::to_string(atoi(t[0].c_str()) != 0) + "\n";
+        continue;
+      }
+      out += "0\n";
+    }
+    if (t.empty()) continue;
+    for (const std::string &x : t) out += (&x == &t[0] ? "" : " ") + x;
+    out += "\n";
+  }
+  if (first) out = "0\n";
+  return out;
 }
 
 // Random cases of a few lines, many of them broken in one of the ways the
@@ -205,19 +308,24 @@ struct CaseMaker {
 TEST(Kvlint, NeverDisagreesWithTheJudge) {
   int accepted = 0, judge_rejected = 0, checked = 0;
   auto check = [&](const std::string &w, const std::string &a) {
+    LintResult r = lint_case("c.w", w, "c.a", a);
     std::string problems = lint(w, a), said;
     JudgeSays j = judge(w, a, &said);
     checked++;
-    accepted += problems.empty();
+    accepted += r.errors == 0;
     judge_rejected += j == JUDGE_BAD_INPUT;
-    if (problems.empty()) {
+    if (r.errors == 0) {
+      EXPECT_EQ(judge_reading(w), line_reading(w)) << "warnings only, but the judge reads the "
+                                                      "lines otherwise:\n"
+                                                   << w << "--\n"
+                                                   << problems;
       EXPECT_EQ(j, JUDGE_RAN) << "kvlint accepts what the judge rejects:\n"
                               << w << "--\n"
                               << a << "--\n"
                               << said;
     }
     if (j == JUDGE_BAD_INPUT) {
-      EXPECT_NE(problems, "") << "the judge rejects what kvlint accepts:\n"
+      EXPECT_GT(r.errors, 0u) << "the judge rejects what kvlint accepts:\n"
                               << w << "--\n"
                               << a << "--\n"
                               << said;
@@ -234,6 +342,28 @@ TEST(Kvlint, NeverDisagreesWithTheJudge) {
   EXPECT_GT(judge_rejected, checked / 4);
 }
 
+// The program streams the files; the rows, from files, give the lines that
+// the library gives from memory, with --answers too.
+TEST(Kvlint, TheProgramReadsFilesAsTheLibraryReadsMemory) {
+  TempDir dir;
+  LintOptions model;
+  model.answers = true;
+  for (const Row &r : rows()) {
+    write_file(dir / "c.w", r.w);
+    write_file(dir / "c.a", r.a);
+    for (bool answers : {false, true}) {
+      std::string want;
+      for (const LintProblem &p :
+           lint_case(dir / "c.w", r.w, dir / "c.a", r.a, answers ? model : LintOptions()).problems)
+        want += format_problem(p) + "\n";
+      std::vector<std::string> argv = {KVLINT, dir / "c"};
+      if (answers) argv.insert(argv.begin() + 1, "--answers");
+      Proc p = run(argv);
+      EXPECT_EQ(p.out, want) << r.what << (answers ? " --answers" : "");
+    }
+  }
+}
+
 TEST(Kvlint, ProgramExitStatusAndMessages) {
   TempDir dir;
   write_file(dir / "good.w", "1\nS a b\nG a\n");
@@ -245,7 +375,22 @@ TEST(Kvlint, ProgramExitStatusAndMessages) {
   EXPECT_EQ(p.out, "");
   p = run({KVLINT, dir / "good", dir / "bad"});
   EXPECT_EQ(p.exit_code(), 1);
-  EXPECT_EQ(p.out, dir / "bad.w" + ":3:1: unknown op letter 'Q' (S, G, D, C or K)\n");
+  EXPECT_EQ(p.out, dir / "bad.w" + ":3:1: error: unknown op letter 'Q' (S, G, D, C or K)\n");
+  // Warnings leave the exit status alone unless --strict; --answers adds
+  // the model's answers.
+  write_file(dir / "crlf.w", "1\r\nS a b\r\nG a\r\n");
+  write_file(dir / "crlf.a", "0 0\r\n1 1 c\r\n");
+  p = run({KVLINT, dir / "crlf"});
+  EXPECT_EQ(p.exit_code(), 0) << p.out;
+  EXPECT_EQ(p.out.rfind(dir / "crlf.w" + ":1:2: warning: carriage return", 0), 0u) << p.out;
+  EXPECT_EQ(run({KVLINT, "--strict", dir / "crlf"}).exit_code(), 1);
+  p = run({KVLINT, "--answers", dir / "good", dir / "crlf"});
+  EXPECT_EQ(p.exit_code(), 1) << p.out;
+  EXPECT_NE(p.out.find(dir / "crlf.a" + ":2:1: error: request 1 (G 'a'): the model answers res 1 "
+                                        "with value \"b$$$"),
+            std::string::npos)
+      << p.out;
+  EXPECT_EQ(run({KVLINT, "--frobnicate", dir / "good"}).exit_code(), 2);
   p = run({KVLINT, dir / "none"});
   EXPECT_EQ(p.exit_code(), 1);
   EXPECT_NE(p.out.find(dir / "none.w" + ": cannot read: No such file or directory"),

@@ -92,7 +92,7 @@ TEST(Kvshrink, ShrinksEachBrokenServerToAFewRequestsThatStillFail) {
     Shape s = shape(w);
     EXPECT_LE(s.requests, 6) << b.args[0] << "\n" << w;
     EXPECT_LE(s.restarts, 1) << b.args[0] << "\n" << w;
-    EXPECT_TRUE(lint_case("small.w", w, "small.a", a).empty()) << w << a;
+    EXPECT_TRUE(lint_case("small.w", w, "small.a", a).problems.empty()) << w << a;
     // The answers are the reference semantics: the reference server passes.
     EXPECT_EQ(verdict(dir / "small", {KVSERVER}), "") << w << a;
     EXPECT_EQ(verdict(dir / "small", server).compare(0, b.failure.size(), b.failure), 0)
@@ -113,6 +113,36 @@ TEST(Kvshrink, SameMessageKeepsTheJudgesLineByteForByte) {
   EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
   EXPECT_EQ(verdict(dir / "small", server), before);
   EXPECT_LE(shape(read_file(dir / "small.w")).requests, 5);
+}
+
+// Options as --name=value, the judge's zero bytes escaped in quotes and never
+// cut there, and "1 op".  With prefix answers the expected value ends in
+// zero bytes in the judge's message.
+TEST(Kvshrink, TakesNameEqualsValueAndKeepsZeroBytesOfTheMessage) {
+  TempDir dir;
+  Proc g = run({KVGEN, "--ops", "200", "--keys", "40", "--durable", "--check", "prefix", "--seed",
+                "6", "-o", dir / "big"});
+  ASSERT_EQ(g.exit_code(), 0) << g.err;
+  std::string a = read_file(dir / "big.a");
+  size_t prefix = a.find('\n') - 4; // "0 1 " then the expected value
+  ASSERT_LT(prefix, 32u) << a.substr(0, 40);
+  Proc p = run({KVSHRINK, "--quiet", "--jobs=2", "--max-seconds=60", dir / "big",
+                "--output=" + dir / "small", "--", KVBROKEN, "flip-value", "0"});
+  EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
+  EXPECT_NE(p.out.find(": 1 op, 0 restart points\n"), std::string::npos) << p.out;
+  std::string zeros;
+  for (size_t i = prefix; i < 32; i++) zeros += "\\x00";
+  EXPECT_NE(p.out.find("    original: \"Wrong value at seq 0: expected " + a.substr(4, prefix) +
+                       zeros + ", but got #"),
+            std::string::npos)
+      << p.out;
+  EXPECT_EQ(p.out.find('\0'), std::string::npos);
+  Proc missing = run({KVSHRINK, dir / "big", "-o", dir / "x", "--jobs"});
+  EXPECT_EQ(missing.exit_code(), 2);
+  EXPECT_NE(missing.err.find("kvshrink: --jobs needs a value"), std::string::npos) << missing.err;
+  Proc bad = run({KVSHRINK, "--jobs=0", dir / "big", "-o", dir / "x", "--", KVSERVER});
+  EXPECT_EQ(bad.exit_code(), 2);
+  EXPECT_NE(bad.err.find("--jobs: 0 is not a whole number"), std::string::npos) << bad.err;
 }
 
 TEST(Kvshrink, RefusesPassingAndFlakyCases) {
@@ -248,7 +278,7 @@ TEST(Kvshrink, InterruptAndBudgetLeaveTheBestCaseWritten) {
   EXPECT_NE(read_file(dir / "log").find("interrupted"), std::string::npos)
       << read_file(dir / "log");
   std::string w = read_file(dir / "out.w"), a = read_file(dir / "out.a");
-  EXPECT_TRUE(lint_case("out.w", w, "out.a", a).empty()) << w << a;
+  EXPECT_TRUE(lint_case("out.w", w, "out.a", a).problems.empty()) << w << a;
   EXPECT_EQ(verdict(dir / "out", {KVSERVER}), "");
 
   // A budget smaller than one run: nothing is shrunk, the original is
@@ -330,11 +360,23 @@ TEST(KvsuiteWithShrinkAndLint, LintStopsTheSuiteOnABadCase) {
   Proc p = run({KVSUITE, "--lint", dir.path, "--", KVSERVER});
   EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
   EXPECT_NE(p.out.find("a-good"), std::string::npos) << p.out;
+  // A slip the judge reads as meant is a warning: shown, and the suite runs.
+  write_file(dir / "a-slip.w", "1\nS a b\nG a");
+  write_file(dir / "a-slip.a", "0 0\n1 1 b\n");
+  p = run({KVSUITE, "--lint", dir.path, "--", KVSERVER});
+  EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
+  EXPECT_NE(p.out.find(dir / "a-slip.w" + ":3:4: warning: no newline at the end of the file\n"),
+            std::string::npos)
+      << p.out;
+  EXPECT_NE(p.out.find("2 cases: 2 pass"), std::string::npos) << p.out;
+  unlink((dir / "a-slip.w").c_str());
+  unlink((dir / "a-slip.a").c_str());
   write_file(dir / "b-bad.w", "1\nS a b\nK \n");
   write_file(dir / "b-bad.a", "0 0\n");
   p = run({KVSUITE, "--lint", dir.path, "--", KVSERVER});
   EXPECT_EQ(p.exit_code(), 2) << p.out << p.err;
-  EXPECT_EQ(p.out, dir / "b-bad.w" + ":3:2: bytes after K: a K line holds the letter alone\n");
+  EXPECT_EQ(p.out,
+            dir / "b-bad.w" + ":3:2: error: bytes after K: a K line holds the letter alone\n");
   EXPECT_NE(p.err.find("the suite did not run"), std::string::npos) << p.err;
 }
 

@@ -167,7 +167,12 @@ TEST(Kvsuite, VerdictsFollowTheJudgesOutputsAlsoInParallel) {
     EXPECT_EQ(p.err.find("interfere") != std::string::npos, std::string(jobs) != "1") << p.err;
     // The table: one row per case in name order, the totals last.
     EXPECT_NE(p.out.find("12.34"), std::string::npos) << p.out;
-    EXPECT_NE(p.out.find("expected xy\\0{30}, but got ab$$$"), std::string::npos) << p.out;
+    // Bytes escaped in quotes, the zero bytes as the C escapes a case file is searched for.
+    std::string zeros;
+    for (int i = 0; i < 30; i++) zeros += "\\x00";
+    EXPECT_NE(p.out.find("  \"Wrong value at seq 7: expected xy" + zeros + ", but got ab$$$"),
+              std::string::npos)
+        << p.out;
     EXPECT_NE(p.out.find("24 cases: 2 pass, 5 wrong, 5 crash, 2 timeout, 3 bad input, 7 error"),
               std::string::npos)
         << p.out;
@@ -405,12 +410,26 @@ TEST(Kvsuite, HelpVersionAndTheUnbufferedWarning) {
   TempDir cases;
   write_cases(
       cases, {{"ok", "Score: 100.000000\nDone in 10 us\nPerformance: 1.00 us/op\n", "exit 0", ""}});
-  // Python reads any non-empty value as set.
+  // Python reads any non-empty value as set, and only a Python server reads
+  // it: named by its interpreter, by a .py file, or by its #! line.
+  TempDir bin;
+  write_file(bin / "srv", "#!/usr/bin/env python3\nimport sys\n");
+  write_file(bin / "tool", "#!/bin/sh\n# not python\nexit 0\n");
+  chmod((bin / "srv").c_str(), 0755);
+  chmod((bin / "tool").c_str(), 0755);
+  const std::vector<std::vector<std::string>> python = {
+      {"python3", "-u", "x"}, {"/usr/bin/python3", "x"}, {"/bin/sh", "server.py"}, {bin / "srv"}};
+  const std::vector<std::vector<std::string>> other = {
+      {"/bin/true"}, {bin / "tool"}, {"/bin/sh", "-c", "exec python3 x"}};
   for (const char *value : {"1", "x", ""}) {
-    Proc p = kvsuite({}, cases.path, {"/bin/true"}, {std::string("PYTHONUNBUFFERED=") + value});
-    EXPECT_EQ(p.exit_code(), 0);
-    EXPECT_EQ(p.err.find("warning: PYTHONUNBUFFERED is set") != std::string::npos, *value != '\0')
-        << "'" << value << "': " << p.err;
+    for (bool is_python : {true, false})
+      for (const auto &server : is_python ? python : other) {
+        Proc p = kvsuite({}, cases.path, server, {std::string("PYTHONUNBUFFERED=") + value});
+        EXPECT_EQ(p.exit_code(), 0) << server[0];
+        EXPECT_EQ(p.err.find("warning: PYTHONUNBUFFERED is set") != std::string::npos,
+                  *value != '\0' && is_python)
+            << "'" << value << "' " << server.back() << ": " << p.err;
+      }
   }
 }
 

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "../common/kv_options.h"
+#include "judge_lib.h"
 #include "kv_protocol.h"
 #include "model.h"
 #include "workload.h"
@@ -52,6 +53,7 @@ static int opt_durable = 0;                       // the mode line
 static int opt_check = CHECK_FULL;                // how expected values are written
 static uint64_t opt_seed = 1;                     // the seed of every choice
 static const char *opt_prefix = nullptr;          // output files PREFIX.w, PREFIX.a
+static const char *opt_answers_for = nullptr;     // a workload whose answers are wanted
 
 // ---------------------------------------------------------------- state
 
@@ -67,6 +69,7 @@ static uint64_t restart_at[MAX_RESTARTS]; // sorted op positions of the K lines
 struct Out {
   int fd;
   const char *name;
+  bool made; // a file kvgen made, removed when a write fails
   size_t len;
   char buf[1 << 20];
 };
@@ -76,8 +79,8 @@ static Out out_a; // the answer file
 // A half-written pair of files would pass for a shorter case: remove both.
 static void die_syscall(const char *call, const char *name) {
   fprintf(stderr, "kvgen: %s(%s): %s\n", call, name, strerror(errno));
-  if (out_w.name) unlink(out_w.name);
-  if (out_a.name) unlink(out_a.name);
+  if (out_w.made) unlink(out_w.name);
+  if (out_a.made) unlink(out_a.name);
   exit(1);
 }
 
@@ -124,6 +127,7 @@ static void out_open(Out *o, const char *name) {
   o->fd = open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (o->fd < 0) die_syscall("open", name);
   o->name = name;
+  o->made = true;
 }
 
 static void out_close(Out *o) {
@@ -203,6 +207,10 @@ static void usage(FILE *f) {
         "  --seed S                seed of every random choice (default 1)\n"
         "  -o, --output PREFIX     write PREFIX.w and PREFIX.a; the folders of\n"
         "                          PREFIX are made when missing\n"
+        "  --answers-for WORKLOAD  write the answers of WORKLOAD (a workload\n"
+        "                          written by hand) on standard output, as the\n"
+        "                          judge reads it; --check and --seed apply, no\n"
+        "                          other option\n"
         "  --help                  this text\n"
         "  --version               the version\n"
         "\n"
@@ -307,6 +315,8 @@ static void parse_options(int argc, char **argv) {
         bad("--check", v, "expected full, prefix or none");
     } else if ((v = option_value(argc, argv, &i, "--seed"))) {
       opt_seed = parse_u64("--seed", v, 0, UINT64_MAX);
+    } else if ((v = option_value(argc, argv, &i, "--answers-for"))) {
+      opt_answers_for = v;
     } else if ((v = option_value(argc, argv, &i, "--output")) ||
                (v = option_value(argc, argv, &i, "-o"))) {
       if (*v == '\0') bad("-o", v, "empty prefix");
@@ -316,6 +326,11 @@ static void parse_options(int argc, char **argv) {
       exit(2);
     }
   }
+  if (opt_answers_for && opt_prefix) {
+    fprintf(stderr, "kvgen: --answers-for writes to standard output: -o is not used with it\n");
+    exit(2);
+  }
+  if (opt_answers_for) return;
   if (!opt_prefix) {
     fprintf(stderr, "kvgen: -o PREFIX is required\nTry 'kvgen --help'.\n");
     exit(2);
@@ -336,6 +351,78 @@ static void parse_options(int argc, char **argv) {
     bad("--key-len", range, why);
   }
 }
+
+// ---------------------------------------------------------------- run time
+
+// What the reference server (kvserver) does with the case under the judge,
+// counted while the case is written, and the run time that it gives.  The
+// costs per unit were measured on a busy 15-core machine under the judge
+// (docs/tools.md, kvgen): each request, each line that a durable snapshot
+// writes (kvserver rewrites its whole store at every seq that is a multiple
+// of 10000), each restart, and each line that a durable restart replays
+// (the last snapshot and the log written since).
+struct RunCost {
+  static constexpr double REQUEST_PLAIN_US = 2.8;
+  static constexpr double REQUEST_DURABLE_US = 3.8;
+  static constexpr double SNAPSHOT_LINE_US = 0.14;
+  static constexpr double RESTART_US = 3300;
+  static constexpr double REPLAY_LINE_US = 0.22;
+  static constexpr uint64_t SNAPSHOT_INTERVAL = 10000;
+  static constexpr int DEFAULT_LIMIT_S = 4;
+
+  uint64_t requests = 0, restarts = 0;
+  uint64_t live = 0;           // keys in the store
+  uint64_t snapshot_lines = 0; // written by every snapshot together
+  uint64_t replay_lines = 0;   // read back by every durable restart together
+  uint64_t in_file = 0;        // lines of the data file: the last snapshot, then the log
+
+  void request(uint64_t seq, char op, bool present) {
+    requests++;
+    if (op == 'S' && !present) live++;
+    if (op == 'D' && present) live--;
+    if (op == 'C') live = 0;
+    if (!opt_durable) return;
+    if (op == 'C')
+      in_file = 0; // the log is cut: the store is empty
+    else if (op != 'G')
+      in_file++;
+    if (seq % SNAPSHOT_INTERVAL == 0) {
+      snapshot_lines += live;
+      in_file = live;
+    }
+  }
+  void restart() {
+    restarts++;
+    if (opt_durable)
+      replay_lines += in_file;
+    else
+      live = 0;
+  }
+  double seconds() const {
+    double us = (double)requests * (opt_durable ? REQUEST_DURABLE_US : REQUEST_PLAIN_US) +
+                (double)snapshot_lines * SNAPSHOT_LINE_US + (double)restarts * RESTART_US +
+                (double)replay_lines * REPLAY_LINE_US;
+    return us / 1e6;
+  }
+  // The judge's default limit is 4 s: say so when the estimate is over it,
+  // with a limit half as long again, for a slower machine.
+  void warn_if_slow() const {
+    double s = seconds();
+    if (s <= DEFAULT_LIMIT_S) return;
+    uint64_t limit = (uint64_t)(s * 1.5) + 1;
+    fprintf(stderr,
+            "kvgen: warning: by kvgen's estimate the reference server needs about %.1f s for "
+            "this case",
+            s);
+    if (snapshot_lines > 0 || replay_lines > 0)
+      fprintf(stderr, " (its snapshots write %.1f million lines, its restarts replay %.1f million)",
+              (double)snapshot_lines / 1e6, (double)replay_lines / 1e6);
+    fprintf(stderr,
+            ", more than the judge's default limit of %d s: judge it with "
+            "KVPROOF_TIME_LIMIT=%llu (kvsuite --time-limit %llu)\n",
+            DEFAULT_LIMIT_S, (unsigned long long)limit, (unsigned long long)limit);
+  }
+};
 
 // ---------------------------------------------------------------- main
 
@@ -365,8 +452,57 @@ static int cmp_u64(const void *a, const void *b) {
   return x < y ? -1 : x > y;
 }
 
+// The answers of a workload written by hand, read as the judge reads it,
+// on standard output.  Returns the exit status.
+static int answers_for(const char *path) {
+  int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    fprintf(stderr, "kvgen: open(%s): %s\n", path, strerror(errno));
+    return 1;
+  }
+  static char in_buf[1 << 16];
+  InputSource in;
+  input_from_fd(&in, fd, in_buf, sizeof in_buf);
+  kvmodel::WireStore store(read_mode(&in) != 0);
+  out_a.fd = 1;
+  out_a.name = "standard output";
+  uint64_t seq = 0;
+  for (;;) {
+    Operation op;
+    read_operation(&in, &op);
+    if (op.kind == OP_END) break;
+    if (op.kind == OP_RESTART) {
+      store.restart();
+      continue;
+    }
+    if (op.kind != OP_REQUEST) {
+      out_flush(&out_a);
+      fprintf(stderr,
+              "kvgen: %s: the judge stops after %llu requests (%s); kvlint names the line\n", path,
+              (unsigned long long)seq,
+              op.kind == OP_BAD_OP        ? "a byte that is no op letter"
+              : op.kind == OP_TOO_LONG    ? "a token over 32 bytes"
+              : op.kind == OP_BAD_RESTART ? "a K not followed by a newline"
+                                          : "a C not followed by a newline");
+      return 1;
+    }
+    char got[KV_LEN];
+    int res = store.apply(op.op, op.key, op.value, got);
+    char *a = put_answer(out_reserve(&out_a), seq, res, got, KV_LEN);
+    out_a.len = (size_t)(a - out_a.buf);
+    seq++;
+  }
+  if (in.error) {
+    fprintf(stderr, "kvgen: read(%s): %s\n", path, strerror(in.error));
+    return 1;
+  }
+  out_flush(&out_a);
+  return 0;
+}
+
 int main(int argc, char **argv) {
   parse_options(argc, argv);
+  if (opt_answers_for) return answers_for(opt_answers_for);
 
   int n = 0;
   for (int c = 0x21; c < 0x7f; c++)
@@ -392,6 +528,7 @@ int main(int argc, char **argv) {
   out_w.len += 2;
 
   kvmodel::Store store((size_t)opt_keys, opt_durable != 0);
+  RunCost cost;
   uint64_t next_restart = 0; // index into restart_at
   char key[KV_LEN], value[KV_LEN], old[KV_LEN];
   for (uint64_t op = 0; op <= opt_ops; op++) {
@@ -408,6 +545,7 @@ int main(int argc, char **argv) {
       p[1] = '\n';
       out_w.len += 2;
       store.restart();
+      cost.restart();
     }
     if (op == opt_ops) break;
 
@@ -419,11 +557,13 @@ int main(int argc, char **argv) {
       memcpy(w, "C\n", 2);
       w += 2;
       store.apply('C', 0, 0);
+      cost.request(op, 'C', false);
       a = put_answer(a, op, 1, "", 0);
     } else {
       int key_len = key_token(next.key, key);
       kvmodel::Outcome found = store.apply(next.op, next.key, (uint32_t)op);
       int present = found.present;
+      cost.request(op, next.op, found.present);
       int old_len = present ? value_token(found.old, old) : 0;
       *w++ = next.op;
       *w++ = ' ';
@@ -443,5 +583,6 @@ int main(int argc, char **argv) {
   }
   out_close(&out_w);
   out_close(&out_a);
+  cost.warn_if_slow();
   return 0;
 }

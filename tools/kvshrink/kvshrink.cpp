@@ -35,6 +35,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "../common/escape.h"
+#include "../common/kv_options.h"
 #include "judge_lib.h"
 #include "messages.h"
 #include "model.h"
@@ -277,17 +279,7 @@ static Verdict classify(int status, const std::string &out, const std::string &a
 static std::string describe(const Verdict &v) {
   std::string s = CLASS_NAME[v.cls];
   if (v.message.empty()) return s;
-  s += " (";
-  for (unsigned char ch : v.message) {
-    if (ch >= 0x20 && ch < 0x7f) {
-      s += (char)ch;
-    } else {
-      char hex[8];
-      snprintf(hex, sizeof hex, "\\x%02x", ch);
-      s += hex;
-    }
-  }
-  return s + ")";
+  return s + " (" + shown_message(v.message) + ")";
 }
 
 static Verdict target; // the original failure
@@ -924,12 +916,16 @@ static void parse_options(int argc, char **argv) {
   int i = 1;
   for (; i < argc; i++) {
     std::string a = argv[i];
-    auto value = [&]() -> const char * {
-      if (i + 1 >= argc) {
-        fprintf(stderr, "kvshrink: %s needs a value\n", a.c_str());
+    // "--name value" and "--name=value", as every tool takes them.
+    const char *v = nullptr;
+    auto takes = [&](const char *name) {
+      bool missing;
+      v = match_option(argc, argv, &i, name, &missing);
+      if (missing) {
+        fprintf(stderr, "kvshrink: %s needs a value\n", name);
         exit(2);
       }
-      return argv[++i];
+      return v != nullptr;
     };
     if (a == "--") {
       i++;
@@ -940,20 +936,20 @@ static void parse_options(int argc, char **argv) {
     } else if (a == "--version") {
       printf("kvproof %s\n", KVPROOF_VERSION);
       exit(0);
-    } else if (a == "-o" || a == "--output") {
-      opt_out = value();
-    } else if (a == "--max-seconds") {
-      opt_max_seconds = (double)number_arg("--max-seconds", value(), 1, 86400);
-    } else if (a == "--jobs") {
-      opt_jobs = (int)number_arg("--jobs", value(), 1, MAX_JOBS);
-    } else if (a == "--time-limit") {
-      opt_time_limit = (int)number_arg("--time-limit", value(), 1, JUDGE_TIME_LIMIT_MAX_S);
+    } else if (takes("-o") || takes("--output")) {
+      opt_out = v;
+    } else if (takes("--max-seconds")) {
+      opt_max_seconds = (double)number_arg("--max-seconds", v, 1, 86400);
+    } else if (takes("--jobs")) {
+      opt_jobs = (int)number_arg("--jobs", v, 1, MAX_JOBS);
+    } else if (takes("--time-limit")) {
+      opt_time_limit = (int)number_arg("--time-limit", v, 1, JUDGE_TIME_LIMIT_MAX_S);
     } else if (a == "--same-kind") {
       opt_same = std::max(opt_same, 1);
     } else if (a == "--same-message") {
       opt_same = 2;
-    } else if (a == "--judge") {
-      snprintf(judge_path, sizeof judge_path, "%s", value());
+    } else if (takes("--judge")) {
+      snprintf(judge_path, sizeof judge_path, "%s", v);
     } else if (a == "--quiet") {
       opt_quiet = true;
     } else if (a.size() > 1 && a[0] == '-') {
@@ -1000,23 +996,26 @@ static void parse_options(int argc, char **argv) {
   if (access(judge_path, X_OK) < 0) fail(2, "no judge at %s: %s", judge_path, strerror(errno));
 }
 
+// "1 op", "2 ops".
+static std::string ops_words(size_t n) { return std::to_string(n) + (n == 1 ? " op" : " ops"); }
+
 static void progress(const char *phase) {
   if (opt_quiet) return;
-  fprintf(stderr, "kvshrink: %-9s %zu ops, %zu restart point%s (%ld runs, %.1f s)\n", phase,
-          requests(best), restarts(best), restarts(best) == 1 ? "" : "s", runs_made,
-          (double)(now_us() - start_time_us) / 1e6);
+  fprintf(stderr, "kvshrink: %-9s %s, %zu restart point%s (%ld runs, %.1f s)\n", phase,
+          ops_words(requests(best)).c_str(), restarts(best), restarts(best) == 1 ? "" : "s",
+          runs_made, (double)(now_us() - start_time_us) / 1e6);
 }
 
 static void summary(const Case &orig, const char *status, const Verdict *final_verdict) {
-  printf("kvshrink: %s: %zu ops, %zu restart point%s -> %s: %zu ops, %zu restart point%s\n",
-         opt_case, requests(orig), restarts(orig), restarts(orig) == 1 ? "" : "s", opt_out,
-         requests(best), restarts(best), restarts(best) == 1 ? "" : "s");
+  printf("kvshrink: %s: %s, %zu restart point%s -> %s: %s, %zu restart point%s\n", opt_case,
+         ops_words(requests(orig)).c_str(), restarts(orig), restarts(orig) == 1 ? "" : "s", opt_out,
+         ops_words(requests(best)).c_str(), restarts(best), restarts(best) == 1 ? "" : "s");
   printf("  verdict kept: %s%s\n", CLASS_NAME[target.cls],
          opt_same == 2   ? ", same message"
          : opt_same == 1 ? ", same kind"
                          : ", same class");
-  printf("    original: %s\n", target.message.c_str());
-  if (final_verdict) printf("    final:    %s\n", final_verdict->message.c_str());
+  printf("    original: %s\n", shown_message(target.message).c_str());
+  if (final_verdict) printf("    final:    %s\n", shown_message(final_verdict->message).c_str());
   if (short_used)
     printf(
         "  time limits: candidates judged with KVPROOF_TIME_LIMIT=%d while the failure kept is a "
@@ -1273,8 +1272,7 @@ int main(int argc, char **argv) {
   if (found) {
     save(best);
     report += "\n  fell back to the last case before it that failed the same way 3 of 3 times (" +
-              std::to_string(requests(failed)) + " ops became " + std::to_string(requests(best)) +
-              ")";
+              ops_words(requests(failed)) + " became " + ops_words(requests(best)) + ")";
     summary(orig, report.c_str(), &last[0]);
     return 0;
   }

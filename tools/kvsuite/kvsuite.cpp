@@ -174,7 +174,7 @@ static void usage(FILE *f) {
         "  --memory MB, --max-processes N\n"
         "                    limits of the sandbox (with --sandbox)\n"
         "  --lint            check every case with kvlint first; stop if one has\n"
-        "                    a problem\n"
+        "                    an error (warnings are shown, and the suite runs)\n"
         "  --help            this text\n"
         "  --version         the version\n"
         "\n"
@@ -1320,6 +1320,30 @@ static void check_sandbox() {
   }
 }
 
+// Whether a server command runs a Python script: a word that names the
+// interpreter (python, python3, python3.12, as a path or not) or a .py
+// file, or a program whose #! line names it.  Only such a server reads
+// PYTHONUNBUFFERED.
+static bool python_server(const std::vector<std::string> &argv) {
+  for (const std::string &word : argv) {
+    size_t slash = word.rfind('/');
+    std::string base = slash == std::string::npos ? word : word.substr(slash + 1);
+    if (base.compare(0, 6, "python") == 0) return true;
+    if (base.size() > 3 && base.compare(base.size() - 3, 3, ".py") == 0) return true;
+  }
+  if (argv.empty() || argv[0].find('/') == std::string::npos) return false;
+  char head[256];
+  int fd = open(argv[0].c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  ssize_t n = read(fd, head, sizeof head - 1);
+  close(fd);
+  if (n < 2 || head[0] != '#' || head[1] != '!') return false;
+  head[n] = '\0';
+  char *nl = strchr(head, '\n');
+  if (nl) *nl = '\0';
+  return strstr(head, "python") != nullptr;
+}
+
 int main(int argc, char **argv) {
   parse_options(argc, argv);
   if (opt_merge) return merge_main();
@@ -1373,7 +1397,9 @@ int main(int argc, char **argv) {
   // kvbox clears the server's environment, so under --sandbox the variable
   // never reaches the server.
   const char *unbuffered = getenv("PYTHONUNBUFFERED");
-  if (unbuffered && *unbuffered && !opt_sandbox)
+  bool python = false;
+  for (const Server &s : board.servers) python = python || python_server(s.argv);
+  if (unbuffered && *unbuffered && !opt_sandbox && python)
     fprintf(stderr, "kvsuite: warning: PYTHONUNBUFFERED is set: a Python server that never flushes "
                     "passes here and times out where it is not set\n");
   tty = isatty(1);

@@ -68,8 +68,8 @@ BoardRow board_row(const Board &b, size_t server);
 
 // ---------------------------------------------------------------- text.cpp
 
-// Message bytes for a terminal: printable ASCII as it is, runs of zero bytes
-// as \0 or \0{N}, a backslash as \\, any other byte as \xHH.
+// Message bytes for a terminal: a message of printable ASCII as it is, any
+// other in double quotes with C escapes (shown_message of tools/common).
 void print_message_tty(FILE *f, const std::string &msg);
 // A name for a terminal: UTF-8 as it is, control bytes, C1 controls and
 // bytes that are not UTF-8 as \xHH, a backslash as \\.

@@ -7,6 +7,8 @@
 // a control character is escaped.
 #include "suite.h"
 
+#include "../common/escape.h"
+
 #include <cstring>
 
 // The length of the UTF-8 character at p (at most n bytes), or 0 when the
@@ -50,30 +52,7 @@ bool clean_utf8(const std::string &s) {
   return true;
 }
 
-void print_message_tty(FILE *f, const std::string &msg) {
-  const char *p = msg.data();
-  size_t n = msg.size();
-  for (size_t i = 0; i < n;) {
-    unsigned char b = (unsigned char)p[i];
-    if (b == 0) {
-      size_t j = i;
-      while (j < n && p[j] == 0) j++;
-      if (j - i == 1)
-        fputs("\\0", f);
-      else
-        fprintf(f, "\\0{%zu}", j - i);
-      i = j;
-      continue;
-    }
-    if (b == '\\')
-      fputs("\\\\", f);
-    else if (b >= 0x20 && b < 0x7f)
-      fputc(b, f);
-    else
-      fprintf(f, "\\x%02x", b);
-    i++;
-  }
-}
+void print_message_tty(FILE *f, const std::string &msg) { fputs(shown_message(msg).c_str(), f); }
 
 void print_name_tty(FILE *f, const std::string &name) {
   const unsigned char *p = (const unsigned char *)name.data();

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <sys/wait.h>
 
+#include "../common/escape.h"
 #include "judge_lib.h"
 #include "messages.h"
 #include "report.h"
@@ -98,16 +99,18 @@ const Step *step_of_seq(const Workload &w, long seq) {
   return nullptr;
 }
 
+// A key or value as the workload line has it, or in quotes with C escapes
+// when it holds a byte that would need one.
+std::string word(const std::string &t) {
+  bool plain = plain_text(t) && t.find_first_of("\"\\ ") == std::string::npos;
+  return plain ? t : c_escape_quoted(t);
+}
+
 std::string describe(const Step &s) {
   if (s.op == 'K') return "K (restart)";
   if (s.op == 'C') return "C";
-  if (s.op == 'S')
-    return fmt("S %s %s", escape_bytes(s.key).c_str(), escape_bytes(s.value).c_str());
-  return fmt("%c %s", s.op, escape_bytes(s.key).c_str());
-}
-
-std::string plural(size_t n, const char *one, const char *many) {
-  return fmt("%zu %s", n, n == 1 ? one : many);
+  if (s.op == 'S') return fmt("S %s %s", word(s.key).c_str(), word(s.value).c_str());
+  return fmt("%c %s", s.op, word(s.key).c_str());
 }
 
 // The seq field read as a decimal number, when it is eight decimal digits.
@@ -200,11 +203,10 @@ void explain_wrong(const CaseFacts &facts, const Trace &t, std::vector<std::stri
     first++;
   if (now->op != 'C') {
     if (first == history.size()) {
-      out->push_back(
-          fmt("key %s was not used before line %ld", escape_bytes(now->key).c_str(), now->line));
+      out->push_back(fmt("key %s was not used before line %ld", word(now->key).c_str(), now->line));
     } else {
-      out->push_back(fmt("last operations on key %s (%s):", escape_bytes(now->key).c_str(),
-                         mode_words(w.mode)));
+      out->push_back(
+          fmt("last operations on key %s (%s):", word(now->key).c_str(), mode_words(w.mode)));
       for (size_t i = first; i < history.size(); i++) {
         const Step &s = *history[i];
         if (s.op == 'K')
@@ -273,7 +275,7 @@ void explain_wrong(const CaseFacts &facts, const Trace &t, std::vector<std::stri
           restart_between ? ": the newer value did not survive the restart" : ""));
     } else if (!older && !(last_set && last_set->value == got_value)) {
       out->push_back(fmt("no S of key %s before line %ld stored the value received",
-                         escape_bytes(now->key).c_str(), now->line));
+                         word(now->key).c_str(), now->line));
     }
   }
 }
@@ -299,46 +301,182 @@ void layout_lines(const std::string &bytes, std::vector<std::string> *out) {
                  "   (s seq, r res, v value, n newline at byte 43, _ space, + past 44)");
 }
 
-// What is wrong with one line the server wrote, where a response was due.
-// `line` runs to its first newline (kept) or to the end of what arrived.
-std::string diagnose_line(const std::string &line) {
-  bool has_nl = !line.empty() && line.back() == '\n';
-  std::string body = has_nl ? line.substr(0, line.size() - 1) : line;
-  bool cr = !body.empty() && body.back() == '\r';
-  if (cr) body.pop_back();
-  size_t h = 0;
-  while (h < body.size() && is_hex(body[h])) h++;
-  bool shaped = h > 0 && h < body.size() && body[h] == ' ' && h + 2 < body.size() + 1 &&
-                h + 1 < body.size() &&
-                ((body[h + 1] >= '0' && body[h + 1] <= '9') || body[h + 1] == '-');
-  if (shaped) {
-    size_t r = h + 1;
-    while (r < body.size() && body[r] != ' ') r++;
-    shaped = r < body.size() && r + 1 < body.size() && body.find(' ', r + 1) == std::string::npos;
-  }
-  if (!shaped)
-    return fmt(
-        "this is not a response at all but text (%zu bytes%s): a debug print on standard output? "
-        "Write logs to standard error",
-        line.size(), has_nl ? " with its newline" : "");
-  std::vector<std::string> why;
-  if (cr) why.push_back("CR before the newline: lines must end in \\n alone, not \\r\\n");
-  if (h != 8) why.push_back(fmt("the seq has %zu digits, not 8: write it as %%08x", h));
-  size_t value_at = body.rfind(' ') + 1;
-  size_t value_len = body.size() - value_at;
-  size_t res_len = value_at - 1 - (h + 1);
-  if (res_len != 1) why.push_back(fmt("the res has %zu characters, not 1", res_len));
-  if (value_len < (size_t)KV_LEN)
-    why.push_back("the value is " + plural(value_len, "byte", "bytes") +
-                  ": it must be padded with '$' to 32 bytes");
-  else if (value_len > (size_t)KV_LEN)
-    why.push_back(fmt("the value is %zu bytes, over 32", value_len));
-  if (!has_nl) why.push_back("no newline arrived after it");
-  std::string s = fmt("the line is %zu bytes long, not 44", line.size());
-  if (line.size() == RESPONSE_LINE_LEN && has_nl) s = "the line is 44 bytes long";
-  for (const std::string &w : why) s += "; " + w;
-  return s;
+// ---------------------------------------------------------------- one response, field by field
+
+bool judge_space(unsigned char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
+
+// The fields of a ResponseLine, in order.  A token field is a run of bytes of
+// its alphabet; a separator is one exact byte.
+struct Field {
+  const char *name;   // as a message names it
+  size_t offset, len; // where the layout puts it
+  char sep;           // the byte of a separator; 0 for a token field
+  const char *alphabet;
+};
+
+const Field FIELDS[] = {
+    {"seq", RESPONSE_SEQ_OFFSET, 8, 0, "hex digits"},
+    {"space after the seq", RESPONSE_RES_OFFSET - 1, 1, ' ', nullptr},
+    {"res", RESPONSE_RES_OFFSET, 1, 0, "a decimal digit"},
+    {"space after the res", RESPONSE_VALUE_OFFSET - 1, 1, ' ', nullptr},
+    {"value", RESPONSE_VALUE_OFFSET, KV_LEN, 0, "bytes that are not white space or zero"},
+    {"newline", RESPONSE_LINE_LEN - 1, 1, '\n', nullptr},
+};
+const int SEQ = 0, RES = 2, VALUE = 4, NEWLINE = 5;
+
+bool in_alphabet(int field, unsigned char c) {
+  if (field == SEQ) return is_hex((char)c);
+  if (field == RES) return c >= '0' && c <= '9';
+  return c != 0 && !judge_space(c);
+}
+
+std::string bytes_words(size_t n) { return n == 1 ? "1 byte" : fmt("%zu bytes", n); }
+
+std::string where(const Field &f) {
+  return f.len == 1 ? fmt("byte %zu", f.offset)
+                    : fmt("bytes %zu..%zu", f.offset, f.offset + f.len - 1);
+}
+
+// A line that reads as words: a run of three letters and a space.
+bool looks_like_text(const std::string &line) {
+  size_t letters = 0;
+  bool word = false;
+  for (unsigned char c : line) {
+    letters = ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') ? letters + 1 : 0;
+    word = word || letters >= 3;
+  }
+  return word && line.find(' ') != std::string::npos;
+}
+
+} // namespace
+
+std::vector<std::string> diagnose_response(const std::string &line, const ExpectedResponse &want) {
+  std::vector<std::string> out;
+  // Walk the layout: every field up to the first that departs from it.
+  size_t at = 0;
+  int bad = -1;
+  size_t fault_at = 0; // the byte the fault is shown at
+  std::string what;    // the fault in words
+  enum { MISSING, SHORT, LONG, ALPHABET, CUT } how = MISSING;
+  for (int i = 0; i <= NEWLINE && bad < 0; i++) {
+    const Field &f = FIELDS[i];
+    bool end = at >= line.size();
+    if (f.sep) {
+      if (!end && line[at] == f.sep) {
+        at++;
+        continue;
+      }
+      bad = i;
+      fault_at = at;
+      if (end) {
+        how = CUT;
+        what = fmt("the %s (byte %zu) is missing: nothing more arrived", f.name, f.offset);
+      } else if (line[at] == '\n') {
+        how = MISSING;
+        what = fmt("the line ends at byte %zu, where the %s belongs: the %s is missing", at, f.name,
+                   FIELDS[i + 1].name);
+      } else {
+        how = ALPHABET;
+        what = fmt("byte %zu is %s where the %s belongs", at,
+                   c_escape_quoted(line.substr(at, 1)).c_str(), f.name);
+      }
+      break;
+    }
+    size_t run = 0;
+    while (at + run < line.size() && in_alphabet(i, (unsigned char)line[at + run])) run++;
+    bool stops_at_end = at + run >= line.size();
+    unsigned char next = stops_at_end ? 0 : (unsigned char)line[at + run];
+    if (run == f.len) {
+      at += run;
+      continue;
+    }
+    bad = i;
+    std::string got = c_escape_quoted(line.substr(at, run));
+    if (run > f.len) {
+      how = LONG;
+      fault_at = at + f.len;
+      what = fmt("the %s field (%s) is too long: %s, not %zu: %s", f.name, where(f).c_str(),
+                 bytes_words(run).c_str(), f.len, got.c_str());
+    } else if (run == 0 && (stops_at_end || next == '\n' || next == ' ')) {
+      how = stops_at_end ? CUT : MISSING;
+      fault_at = at;
+      what = fmt("the %s field (%s) is missing: %s", f.name, where(f).c_str(),
+                 stops_at_end   ? "nothing more arrived"
+                 : next == '\n' ? fmt("the line ends at byte %zu", at).c_str()
+                                : fmt("byte %zu is a space", at).c_str());
+    } else if (stops_at_end) {
+      how = CUT;
+      fault_at = at + run;
+      what = fmt("the %s field (%s) stops after %s: nothing more arrived", f.name, where(f).c_str(),
+                 bytes_words(run).c_str());
+    } else if (next == (unsigned char)FIELDS[i + 1].sep || (i != VALUE && next == ' ')) {
+      how = SHORT;
+      fault_at = at + run;
+      what = fmt("the %s field (%s) is too short: %s, not %zu: %s", f.name, where(f).c_str(),
+                 bytes_words(run).c_str(), f.len, got.c_str());
+    } else {
+      how = ALPHABET;
+      fault_at = at + run;
+      what = fmt("the %s field (%s) holds %s at byte %zu: it takes %s", f.name, where(f).c_str(),
+                 c_escape_quoted(line.substr(at + run, 1)).c_str(), at + run, f.alphabet);
+    }
+  }
+  if (bad < 0) {
+    out.push_back("the line follows the response layout");
+    return out;
+  }
+  out.push_back(what);
+  // A response the judge takes: the line's own fields up to the fault, then
+  // what the answer file expects.
+  std::string expected = line.substr(0, FIELDS[bad].offset);
+  for (int i = bad; i <= NEWLINE; i++) {
+    const Field &f = FIELDS[i];
+    if (f.sep)
+      expected += f.sep;
+    else if (i == SEQ)
+      expected += fmt("%08x", want.seq);
+    else if (i == RES)
+      expected += want.res;
+    else
+      expected += want.value;
+  }
+  std::string shown_want = c_escape_quoted(expected), shown_got = c_escape_quoted(line);
+  out.push_back("  expected: " + shown_want);
+  out.push_back("  received: " + shown_got);
+  size_t column = 1 + c_escape(line.substr(0, std::min(fault_at, line.size()))).size();
+  out.push_back("            " + std::string(column, ' ') + fmt("^ byte %zu", fault_at));
+  // Then the likely causes.
+  if (bad == SEQ && fault_at == 0 && looks_like_text(line)) {
+    out.push_back("this is not a response at all but text: a debug print on standard output? "
+                  "Write logs to standard error");
+  } else if (bad == SEQ && how != CUT) {
+    out.push_back("write the seq as %08x: eight hex digits, zero-padded");
+  } else if (bad == RES && how == LONG) {
+    out.push_back("the res is one decimal digit");
+  } else if (bad == RES && how == ALPHABET && line[fault_at] == '-') {
+    out.push_back("the res is one decimal digit: a negative res takes two bytes");
+  } else if (bad == VALUE && (how == SHORT || how == MISSING)) {
+    out.push_back("the value is 32 bytes: pad a stored value with '$' to 32 bytes, and send 32 '$' "
+                  "where there is no value");
+  } else if (bad == VALUE && how == ALPHABET && line[fault_at] != '\r' &&
+             judge_space((unsigned char)line[fault_at])) {
+    out.push_back("the value holds white space: the value field is the stored value padded with "
+                  "'$', never with spaces inside it");
+  } else if (bad == NEWLINE && (line[fault_at] == ' ' || line[fault_at] == '\t')) {
+    out.push_back("white space after the value: the newline comes right after its 32 bytes");
+  }
+  if (line.find("\r\n") != std::string::npos ||
+      (bad == NEWLINE && fault_at < line.size() && line[fault_at] == '\r'))
+    out.push_back("CR before the newline: lines must end in \\n alone, not \\r\\n");
+  if (how == CUT)
+    out.push_back("no newline arrived after it: the rest is held in an output buffer (flush "
+                  "after each response), or the server stopped mid-line");
+  return out;
+}
+
+namespace {
 
 // The line starting at `at` in the stream: up to its newline, at most 200 bytes.
 std::string line_at(const std::string &stream, size_t at) {
@@ -348,7 +486,29 @@ std::string line_at(const std::string &stream, size_t at) {
   return stream.substr(at, end - at);
 }
 
-void explain_invalid(const Trace &t, const Framing &f, std::vector<std::string> *out) {
+// The response the answer file expects for the line at the head of
+// `line`: for the seq it names, when that is one in the window, else for
+// the seq due.
+ExpectedResponse expected_for(const CaseFacts &facts, const std::string &line, uint32_t due) {
+  ExpectedResponse want;
+  want.seq = due;
+  uint32_t named = 0;
+  bool hex = line.size() >= 8;
+  for (size_t i = 0; hex && i < 8; i++) {
+    hex = is_hex(line[i]);
+    named = named << 4 | (uint32_t)(line[i] <= '9' ? line[i] - '0' : (line[i] | 0x20) - 'a' + 10);
+  }
+  if (hex && named >= due && named - due < KV_WINDOW) want.seq = named;
+  int res = 0, flag = 0;
+  std::string value;
+  if (!expected_answer(facts.answers, (long)want.seq, &res, &flag, &value)) return want;
+  if (res >= 0 && res <= 9) want.res = (char)('0' + res);
+  if (flag != 0) want.value = value + std::string(KV_LEN - value.size(), KV_FILLER);
+  return want;
+}
+
+void explain_invalid(const CaseFacts &facts, const Trace &t, const Framing &f,
+                     std::vector<std::string> *out) {
   if (f.bad_record < 0) {
     out->push_back("the trace shows no refused response");
     return;
@@ -357,12 +517,18 @@ void explain_invalid(const Trace &t, const Framing &f, std::vector<std::string> 
   std::string record = t.stream.substr(at, RESPONSE_LINE_LEN);
   out->push_back(fmt("response record %ld (stream bytes %zu..%zu), due: seq %u", f.bad_record, at,
                      at + RESPONSE_LINE_LEN - 1, f.due_at_fault));
-  layout_lines(record, out);
   if (f.fault == REC_INVALID) {
-    out->push_back("byte 43 is " + escape_bytes(record.substr(43, 1)) +
-                   ", not a newline: " + diagnose_line(line_at(t.stream, at)));
+    std::string line = line_at(t.stream, at);
+    bool has_nl = !line.empty() && line.back() == '\n';
+    out->push_back("byte 43 is " + c_escape_quoted(record.substr(43, 1)) + ", not a newline: " +
+                   (has_nl
+                        ? fmt("the line is %zu bytes long, not 44", line.size())
+                        : fmt("no newline in the %zu bytes from the record's start", line.size())));
+    for (const std::string &l : diagnose_response(line, expected_for(facts, line, f.due_at_fault)))
+      out->push_back(l);
     return;
   }
+  layout_lines(record, out);
   ResponseRecord r;
   scan_response(record.data(), &r);
   uint32_t due = f.due_at_fault;
@@ -423,8 +589,7 @@ void explain_timeout(const CaseFacts &facts, const Trace &t, const Framing &f,
   }
   if (!e.left.empty()) {
     out->push_back(
-        fmt("%zu bytes wait in the judge's buffer, less than a 44-byte response:", e.left.size()));
-    layout_lines(e.left, out);
+        fmt("%zu bytes wait in the judge's buffer, less than a 44-byte response", e.left.size()));
     // Where the bad line began: the first line that was not 44 bytes.
     size_t at = f.records * RESPONSE_LINE_LEN;
     for (size_t pos = 0; pos < t.stream.size();) {
@@ -436,7 +601,9 @@ void explain_timeout(const CaseFacts &facts, const Trace &t, const Framing &f,
       }
       pos = nl + 1;
     }
-    out->push_back(diagnose_line(line_at(t.stream, at)));
+    std::string line = line_at(t.stream, at);
+    for (const std::string &l : diagnose_response(line, expected_for(facts, line, e.checked)))
+      out->push_back(l);
     return;
   }
   Workload w = read_workload(facts.workload, e.checked);
@@ -501,34 +668,13 @@ void explain_crash(const CaseFacts &facts, const Trace *t, MessageKind kind,
   }
   if (!facts.stderr_tail.empty()) {
     out->push_back("its last lines on standard error:");
-    for (const std::string &l : facts.stderr_tail) out->push_back("  " + escape_bytes(l));
+    for (const std::string &l : facts.stderr_tail) out->push_back("  " + shown_message(l));
   }
 }
 
 } // namespace
 
-std::string escape_bytes(const std::string &bytes) {
-  std::string s;
-  for (unsigned char b : bytes) {
-    if (b == '\r')
-      s += "\\r";
-    else if (b == '\n')
-      s += "\\n";
-    else if (b == '\t')
-      s += "\\t";
-    else if (b == 0)
-      s += "\\0";
-    else if (b == '\\')
-      s += "\\\\";
-    else if (b == '"')
-      s += "\\\"";
-    else if (b >= 0x20 && b < 0x7f)
-      s += (char)b;
-    else
-      s += fmt("\\x%02x", b);
-  }
-  return s;
-}
+std::string escape_bytes(const std::string &bytes) { return c_escape(bytes); }
 
 std::string status_words(int status) {
   if (WIFEXITED(status)) return fmt("exit status %d", WEXITSTATUS(status));
@@ -569,7 +715,7 @@ std::vector<std::string> explain(const CaseFacts &facts, const Trace *t,
   else if (kind == KIND_WRONG_RES || kind == KIND_WRONG_VALUE)
     explain_wrong(facts, *t, &out);
   else
-    explain_invalid(*t, f, &out);
+    explain_invalid(facts, *t, f, &out);
   return out;
 }
 

@@ -115,8 +115,24 @@ struct CaseFacts {
 std::vector<std::string> explain(const CaseFacts &facts, const Trace *t,
                                  const std::string &trace_error);
 
-// Bytes as C-like text: \r \n \t \0 \\ and \xNN for the rest.
+// Bytes as C escapes, without quotes: c_escape of tools/common/escape.h.
 std::string escape_bytes(const std::string &bytes);
+
+// The response a server could have sent where one was due: its seq, the
+// answer file's res and a value the answer file accepts (32 bytes).
+struct ExpectedResponse {
+  uint32_t seq = 0;
+  char res = '0';
+  std::string value = std::string(32, '$');
+};
+
+// What is wrong with one line a server wrote where a response was due
+// (`line` runs from the start of the record to its first newline, kept, or
+// to the end of what arrived), laid against the response layout field by
+// field: the first field that is missing, too short or too long, or holds
+// a byte outside its alphabet; the line a judge would take and the line
+// received under each other, a caret at the fault; then the likely causes.
+std::vector<std::string> diagnose_response(const std::string &line, const ExpectedResponse &want);
 
 // Exit status words for a raw wait status: "exit status 1", "killed by SIGSEGV".
 std::string status_words(int status);
