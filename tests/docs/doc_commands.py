@@ -155,9 +155,14 @@ def commands_of(doc, source, problems):
             elif not text.startswith("# "):
                 # A line `# ...` under a command is a note for the reader.
                 cur.output.append(text)
+    no_bwrap = shutil.which("bwrap") is None
     for c in found:
         last = c.text.split("\n")[-1]
         c.not_run = c.not_run or bool(NOT_RUN.search(c.text))
+        # As the sandbox's own tests do: without bubblewrap, skipped.
+        if no_bwrap and not c.not_run and re.search(r"--sandbox|\bkvbox\b", c.text):
+            c.not_run = True
+            c.text += "  (here: no bwrap, make deps installs bubblewrap)"
         m = EXITS.search(last)
         if m:
             c.exit = int(m.group(1))
