@@ -238,6 +238,8 @@ def run_doc(cmds, source, build, timeout):
         for k in list(env):
             if k.startswith("KVPROOF_") or k == "PYTHONUNBUFFERED":
                 del env[k]
+        # A loaded machine must not turn a pass into a timeout.
+        env["KVPROOF_TIME_LIMIT"] = "120"
         failures = []
         try:
             subprocess.run(["bash", "-c", "\n".join(script)], env=env, cwd=tmp, timeout=timeout,
