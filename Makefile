@@ -4,53 +4,58 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 PREFIX     ?= /usr/local
 
-# Quiet by default: CMake's progress lines and the compilers' messages, but
-# neither the configure report nor the sub-makes' Entering/Leaving lines.
-# V=1 shows both and every command.  MAKEFLAGS reaches the make that
+# Quiet by default: make, make run and make test print a few lines each,
+# what was built, the verdict, the test totals, and keep everything else in
+# a log under the build folder (BUILD/logs/make.log, run.log, test.log),
+# shown on failure (.ci/quiet).  V=1 shows every line as it is written, the
+# configure report and every command too.  MAKEFLAGS reaches the make that
 # cmake --build runs through the environment.
 MAKEFLAGS += --no-print-directory
 ifeq ($(V),1)
-  CONFIGURE_OUT :=
-  BUILD_FLAGS   := --verbose
+  BUILD_FLAGS := --verbose
 else
-  CONFIGURE_OUT := >/dev/null
-  BUILD_FLAGS   :=
+  BUILD_FLAGS :=
 endif
+QUIET = V=$(V) bash .ci/quiet
 
 .PHONY: all build run test test-sanitize test-long fuzz bench examples clean \
         deps install package format lint
 
 all: build
 
+# configure_and_build FOLDER CMAKE-ARGS [BUILD-ARGS]: one configured build,
+# logged in FOLDER/logs/make.log.
+define configure_and_build
+	@$(QUIET) configure $(1)/logs/make.log cmake -S . -B $(1) $(2) $(CMAKE_ARGS)
+	@$(QUIET) build $(1)/logs/make.log $(1) cmake --build $(1) -j $(JOBS) $(BUILD_FLAGS) $(3)
+endef
+
 build:
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS) $(CONFIGURE_OUT)
-	@cmake --build $(BUILD) -j $(JOBS) $(BUILD_FLAGS)
+	$(call configure_and_build,$(BUILD),-DCMAKE_BUILD_TYPE=Release)
 
 # Judges the shipped example against the reference server.
 run: build
-	@bash examples/run.sh $(BUILD)
+	@$(QUIET) run $(BUILD)/logs/run.log bash examples/run.sh $(BUILD)
 
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE long
+	@$(QUIET) test $(BUILD)/logs/test.log sh -c 'cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE long'
 
 clean:
 	rm -rf build build-sanitize build-fuzz
 
 # The whole suite again, built with AddressSanitizer and UBSan.
 test-sanitize:
-	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_SANITIZE=ON $(CMAKE_ARGS) $(CONFIGURE_OUT)
-	@cmake --build build-sanitize -j $(JOBS) $(BUILD_FLAGS)
-	@cd build-sanitize && ctest --output-on-failure -j $(JOBS) -LE long
+	$(call configure_and_build,build-sanitize,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_SANITIZE=ON)
+	@$(QUIET) test build-sanitize/logs/test.log sh -c 'cd build-sanitize && ctest --output-on-failure -j $(JOBS) -LE long'
 
 # The long tests: kill-point durability and friends.
 test-long: build
-	@cd $(BUILD) && ctest --output-on-failure -L long
+	@$(QUIET) test $(BUILD)/logs/test-long.log sh -c 'cd $(BUILD) && ctest --output-on-failure -L long'
 
 # Every libFuzzer target for FUZZ_SECONDS seconds each (clang).
 FUZZ_SECONDS ?= 60
 fuzz:
-	@cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKV_FUZZ=ON $(CMAKE_ARGS) $(CONFIGURE_OUT)
-	@cmake --build build-fuzz -j $(JOBS) $(BUILD_FLAGS) --target fuzzers
+	$(call configure_and_build,build-fuzz,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKV_FUZZ=ON,--target fuzzers)
 	@bash fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
 # Benchmarks, side by side with the speed floor.

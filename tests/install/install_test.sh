@@ -2,11 +2,14 @@
 # The install and the .deb, checked from the outside the way a user meets
 # them:
 #   install_test.sh tree BUILD SOURCE VERSION   cmake --install into a temp prefix
-#   install_test.sh deb  BUILD SOURCE VERSION   cpack, then dpkg-deb -x into a temp root
-# Either way every program must have its man page, each man page must
-# render without a warning and name every option of its program's --help,
-# the docs and the examples must be there, and the installed judge must pass
-# the installed example from a directory of its own.
+#   install_test.sh deb  BUILD SOURCE VERSION   cpack, lintian, then dpkg-deb -x
+#                                               into a temp root
+# Either way every program must have its man page, compressed, each man
+# page must render without a warning and name every option of its
+# program's --help, the docs, the copyright file, a changelog whose latest
+# entry is this version and the examples must be there, and the installed
+# judge must pass the installed example from a directory of its own.  The
+# .deb must pass lintian with no error and no warning.
 set -euo pipefail
 mode=$1 build=$(cd "$2" && pwd) source=$(cd "$3" && pwd) version=$4
 tmp=$(mktemp -d)
@@ -36,6 +39,14 @@ case $mode in
     # Every path under /usr: nothing of the build machine's tree leaks in.
     stray=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '^\./usr/' | grep -v '^\./$' || true)
     [ -z "$stray" ] || fail "paths outside /usr: $stray"
+    # Debian's own checks.  Informational tags (hardening, pedantic) are
+    # not failures; package/lintian-overrides says why each override is.
+    if command -v lintian >/dev/null; then
+      lint=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian: $lint"
+      ! grep -qE '^[EW]: ' <<<"$lint" || fail "lintian: $lint"
+    else
+      echo "SKIP: no lintian here (make deps installs it), so the .deb is not linted"
+    fi
     dpkg-deb -x "$deb" "$tmp/root"
     prefix=$tmp/root/usr
     ;;
@@ -53,8 +64,10 @@ plain_man() { # roff to plain words: \- is a hyphen, font changes vanish
 }
 for bin in "$prefix"/bin/*; do
   p=$(basename "$bin")
-  page=$prefix/share/man/man1/$p.1
-  [ -f "$page" ] || fail "no man page share/man/man1/$p.1 for bin/$p"
+  gz=$prefix/share/man/man1/$p.1.gz
+  [ -f "$gz" ] || fail "no man page share/man/man1/$p.1.gz for bin/$p"
+  page=$tmp/$p.1
+  gzip -dc "$gz" >"$page" || fail "$p.1.gz is not gzip"
   text=$(plain_man "$page")
   grep -q "^$p - " <<<"$text" || fail "$p.1: NAME line does not start with '$p - '"
   if command -v groff >/dev/null; then
@@ -71,13 +84,16 @@ for bin in "$prefix"/bin/*; do
   fi
 done
 
-# Docs and examples.
-for f in README.md protocol.md writing-a-server.md; do
+# Docs, the copyright file, the changelog and examples.
+for f in README.md protocol.md writing-a-server.md copyright changelog.gz; do
   [ -f "$prefix/share/doc/kvproof/$f" ] || fail "share/doc/kvproof/$f not installed"
 done
 for f in "$source"/docs/*.md; do
   [ -f "$prefix/share/doc/kvproof/$(basename "$f")" ] || fail "docs/$(basename "$f") not installed"
 done
+top=$(gzip -dc "$prefix/share/doc/kvproof/changelog.gz" | head -n 1)
+[ "$top" = "kvproof ($version) unstable; urgency=medium" ] ||
+  fail "changelog's latest entry is not version $version (package/changelog): $top"
 ex=$prefix/share/kvproof/examples
 for f in example.w example.a README.md run.sh servers/kvmini.c servers/kvmini.py; do
   [ -f "$ex/$f" ] || fail "share/kvproof/examples/$f not installed"
