@@ -127,15 +127,30 @@ TEST(Scoreboard, OneRowPerServerInTheTableJsonCsvAndJunit) {
             std::string::npos)
       << p.err;
   EXPECT_EQ(board_rows(cls.dir / "b.json"), WANT_ROWS);
-  // The table: a header, the rows in the file's order, the totals.
-  EXPECT_EQ(p.out.rfind("server          passed       us/op  first failure\nref", 0), 0u) << p.out;
-  EXPECT_LT(p.out.find("\nmini "), p.out.find("\ncrashy "));
-  EXPECT_NE(
-      p.out.find(
-          "\ngone               0/2           -  01-worked-example error: the server cannot be "
-          "started: /nonexistent/server: no such file\n"),
-      std::string::npos)
+  // The table: a header, the rows in the order of their ranks, the totals.
+  // Equal scores rank by speed, which differs from run to run: ref and mini
+  // take 1 and 2, crashy and not-durable 3 and 4, in either order.
+  EXPECT_EQ(p.out.rfind("rank  server           score     passed       us/op  peak MB    cpu s  "
+                        "first failure\n   ",
+                        0),
+            0u)
       << p.out;
+  EXPECT_LT(p.out.find(" mini "), p.out.find(" crashy "));
+  EXPECT_LT(p.out.find(" ref "), p.out.find(" not-durable "));
+  EXPECT_NE(p.out.find("\n   5  gone                 0        0/2           -        -        -  "
+                       "01-worked-example error: the server cannot be started: "
+                       "/nonexistent/server: no such file\n"),
+            std::string::npos)
+      << p.out;
+  Proc ranks = run_python("import json,sys\n"
+                          "b = json.load(open(sys.argv[1]))\n"
+                          "print(' '.join('%s:%s' % (r['server'], r['rank']) for r in b['board']))\n",
+                          cls.dir / "b.json");
+  EXPECT_TRUE(ranks.out == "ref:1 mini:2 crashy:3 not-durable:4 gone:5\n" ||
+              ranks.out == "ref:2 mini:1 crashy:3 not-durable:4 gone:5\n" ||
+              ranks.out == "ref:1 mini:2 crashy:4 not-durable:3 gone:5\n" ||
+              ranks.out == "ref:2 mini:1 crashy:4 not-durable:3 gone:5\n")
+      << ranks.out;
   EXPECT_NE(
       p.out.find("5 servers, 2 passed every case; 10 cases: 6 pass, 1 wrong, 1 crash, 2 error"),
       std::string::npos)
@@ -185,7 +200,7 @@ TEST(Scoreboard, ShardsMergeIntoTheWholeBoard) {
   EXPECT_EQ(merged.exit_code(), 1) << merged.err;
   EXPECT_EQ(board_results(cls.dir / "merged.json"), board_results(cls.dir / "whole.json"));
   EXPECT_EQ(board_rows(cls.dir / "merged.json"), WANT_ROWS);
-  EXPECT_NE(merged.out.find("\ncrashy "), std::string::npos) << merged.out;
+  EXPECT_NE(merged.out.find(" crashy "), std::string::npos) << merged.out;
   EXPECT_TRUE(exists(cls.dir / "merged.csv"));
 
   // A board of other cases, the per-case JSON of one server, and a file
@@ -215,6 +230,121 @@ TEST(Scoreboard, ShardsMergeIntoTheWholeBoard) {
     EXPECT_EQ(p.exit_code(), 2) << r.says;
     EXPECT_NE(p.err.find(r.says), std::string::npos) << p.err;
   }
+}
+
+// Points: the first matching rule prices a case; a performance rule pays
+// in full at or under its first bound, nothing at or over its second, and
+// linearly between.
+TEST(Points, PricesCasesByTheFirstRuleAndSplitsPerformance) {
+  TempDir d;
+  write_file(d / "points", "# case points\n01-* 5\n\n09-perf-* 20 50 250  # linear\n0* 1\n");
+  Points p;
+  ASSERT_EQ(read_points_file((d / "points").c_str(), &p), "");
+  ASSERT_EQ(p.rules.size(), 3u);
+  struct Row {
+    const char *kase, *us_per_op;
+    int verdict;
+    double earned;
+  };
+  const std::vector<Row> rows = {
+      {"01-worked", "900.00", CLASS_PASS, 5},   {"01-worked", "", CLASS_WRONG, 0},
+      {"09-perf-a", "12.00", CLASS_PASS, 20},   {"09-perf-a", "50.00", CLASS_PASS, 20},
+      {"09-perf-a", "150.00", CLASS_PASS, 10},  {"09-perf-a", "200.00", CLASS_PASS, 5},
+      {"09-perf-a", "250.00", CLASS_PASS, 0},   {"09-perf-a", "9000.00", CLASS_PASS, 0},
+      {"09-perf-a", "inf", CLASS_PASS, 0},      {"09-perf-a", "12.00", CLASS_TIMEOUT, 0},
+      {"02-other", "1.00", CLASS_PASS, 1},      {"x-unpriced", "1.00", CLASS_PASS, 0},
+  };
+  for (const Row &r : rows) {
+    Outcome o;
+    o.verdict = r.verdict;
+    o.us_per_op = r.us_per_op;
+    EXPECT_DOUBLE_EQ(case_points(p, r.kase, o), r.earned) << r.kase << " " << r.us_per_op;
+  }
+  EXPECT_TRUE(performance_case(p, "09-perf-a"));
+  EXPECT_FALSE(performance_case(p, "01-worked"));
+  EXPECT_EQ(case_max_points(p, "x-unpriced"), 0);
+  std::vector<std::string> warn = points_warnings(p, {"01-a", "x-unpriced"});
+  ASSERT_EQ(warn.size(), 3u);
+  EXPECT_NE(warn[0].find("case x-unpriced: it is worth 0"), std::string::npos) << warn[0];
+  EXPECT_NE(warn[1].find("'09-perf-*' prices no case"), std::string::npos) << warn[1];
+  EXPECT_NE(warn[2].find("'0*' prices no case"), std::string::npos) << warn[2];
+
+  struct Bad {
+    const char *text, *says;
+  };
+  const std::vector<Bad> bad = {
+      {"01-* five\n", ":1: points 'five' are not a number"},
+      {"01-*\n", ":1: expected GLOB POINTS"},
+      {"01-* 1 2\n", ":1: expected GLOB POINTS"},
+      {"a 1\n09-* 20 250 50\n", ":2: the us/op bounds '250 50' must be numbers"},
+      {"09-* 20 1e3 2e3\n", ":1: the us/op bounds"},
+      {"01-* inf\n", ":1: points 'inf'"},
+      {"# nothing\n", ": no rule in it"},
+  };
+  for (const Bad &b : bad) {
+    write_file(d / "bad", b.text);
+    Points q;
+    std::string why = read_points_file((d / "bad").c_str(), &q);
+    EXPECT_NE(why.find(b.says), std::string::npos) << b.text << ": " << why;
+  }
+}
+
+// Ranks go by score, then by the speed of the performance cases; a server
+// without a figure comes after those with one, and alike servers share a rank.
+TEST(Points, RanksByScoreThenSpeed) {
+  auto row = [](double score, bool has_speed, double speed) {
+    BoardRow r;
+    r.score = score;
+    r.has_speed = has_speed;
+    r.speed_us_per_op = speed;
+    return r;
+  };
+  Board b;
+  std::vector<BoardRow> rows = {row(10, true, 50), row(20, true, 900), row(10, true, 20),
+                                row(10, false, 0), row(10, true, 50),  row(0, false, 0)};
+  std::vector<int> ranks = board_ranks(b, rows);
+  EXPECT_EQ(ranks, (std::vector<int>{3, 1, 2, 5, 3, 6}));
+  EXPECT_EQ(rank_order(ranks), (std::vector<size_t>{1, 2, 0, 4, 3, 5}));
+}
+
+// A board with --points ranks by them, and --matrix is a spreadsheet of
+// verdicts: a name that a sheet would run as a formula stays text.
+TEST(Scoreboard, PointsRankTheRowsAndTheMatrixOpensAsText) {
+  Class cls;
+  write_file(cls.dir / "points", "01-* 5\n02-* 10 1000000 2000000\n");
+  // Names that spreadsheets read as formulas.
+  write_file(cls.servers, std::string("=1+2\t") + KVSERVER + "\n@crashy\t" + KVBROKEN +
+                              " crash-at 5\n-forgets\t" + KVBROKEN + " not-durable\n");
+  Proc p = cls.kvsuite({"--points", cls.dir / "points", "--json", cls.dir / "b.json", "--matrix",
+                        cls.dir / "m.csv", "--csv", cls.dir / "b.csv"});
+  EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
+  EXPECT_NE(p.out.find("   1  =1+2             15        2/2"), std::string::npos) << p.out;
+  EXPECT_NE(p.out.find("   2  -forgets         10        1/2"), std::string::npos) << p.out;
+  EXPECT_NE(p.out.find("   3  @crashy           5        1/2"), std::string::npos) << p.out;
+  Proc m = run_python("import csv,sys,re\n"
+                      "rows = list(csv.reader(open(sys.argv[1], newline='')))\n"
+                      "print(rows[0])\n"
+                      "for r in rows[1:]:\n"
+                      "  print([re.sub(r' [0-9.]+$', ' N', c) for c in r])\n",
+                      cls.dir / "m.csv");
+  EXPECT_EQ(m.out, "['server', 'rank', 'score', 'passed', 'cases', '01-worked-example', "
+                   "'02-overwrite-delete']\n"
+                   "[\"'=1+2\", '1', '15.00', '2', '2', 'pass N', 'pass N']\n"
+                   "[\"'@crashy\", '3', '5.00', '1', '2', 'pass N', 'crash']\n"
+                   "[\"'-forgets\", '2', '10.00', '1', '2', 'wrong', 'pass N']\n")
+      << m.err;
+  std::string csv = read_file(cls.dir / "b.csv");
+  EXPECT_NE(csv.find("\n'=1+2,2,2,"), std::string::npos) << csv;
+  // The JSON's rows carry the score, its maximum and the resources.
+  Proc j = run_python("import json,sys\n"
+                      "b = json.load(open(sys.argv[1]))\n"
+                      "for r in b['board']:\n"
+                      "  print(r['server'], r['rank'], r['score'], r['max_score'],"
+                      " r['peak_memory_kb'] > 0, r['cpu_us'] >= 0)\n",
+                      cls.dir / "b.json");
+  EXPECT_EQ(j.out, "=1+2 1 15.0 15.0 True True\n@crashy 3 5.0 15.0 True True\n"
+                   "-forgets 2 10.0 15.0 True True\n")
+      << j.err;
 }
 
 TEST(Scoreboard, ABadServersFileStopsBeforeAnyCase) {

@@ -22,6 +22,8 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <poll.h>
+#include <malloc.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -85,6 +87,7 @@ struct Run {
   char err_tail[5][200];        // the last stderr lines, oldest first
   size_t err_tail_len[5];
   int err_tail_count;
+  long long peak_kb, cpu_us; // the kernel's figures, once reaped; -1 before
 };
 
 // ---------------------------------------------------------------- state
@@ -96,6 +99,9 @@ static const char *opt_csv;     // --csv FILE, or null
 static const char *opt_filter;  // --filter GLOB, or null
 static const char *opt_servers; // --servers FILE, or null
 static const char *opt_html;    // --html FILE, or null
+static const char *opt_points;  // --points FILE, or null
+static const char *opt_matrix;  // --matrix FILE.csv, or null
+static int opt_max_memory;      // --max-memory MB, or 0
 static int opt_merge;           // --merge: the free arguments are boards
 static std::vector<const char *> merge_files;
 static int opt_jobs = 1;                        // cases run at once
@@ -116,6 +122,7 @@ static std::vector<Item> items;                 // the runs of this shard, in or
 static Run runs[MAX_JOBS];                      // the judges in flight
 static int tty;                                 // stdout is a terminal: colour, progress
 static FILE *junit_f, *json_f, *csv_f, *html_f; // opened before any case runs
+static FILE *matrix_f;
 static volatile sig_atomic_t interrupted;       // SIGINT or SIGTERM arrived
 
 // ---------------------------------------------------------------- helpers
@@ -147,7 +154,8 @@ static uint64_t backstop_us() { return (uint64_t)time_limit_s * 7500000u; }
 static void usage(FILE *f) {
   fputs("Usage: kvsuite [options] DIR -- SERVER [ARGS...]\n"
         "       kvsuite [options] --servers FILE DIR\n"
-        "       kvsuite [--json FILE] [--csv FILE] --merge BOARD.json...\n"
+        "       kvsuite [--json FILE] [--csv FILE] [--html FILE] [--matrix FILE]\n"
+        "               [--points FILE] --merge BOARD.json...\n"
         "Runs the judge on every case NAME.w + NAME.a in DIR against SERVER and\n"
         "prints one row per case: name, verdict, us/op, message; then the totals.\n"
         "With --servers, runs every server of FILE (NAME<TAB>COMMAND lines) over\n"
@@ -169,6 +177,13 @@ static void usage(FILE *f) {
         "  --repeat N        run every case N times; a case whose verdict\n"
         "                    changes between runs is flagged flaky and fails\n"
         "  --shard I/N       run only the I-th of N slices of the work\n"
+        "  --points FILE     what each case is worth: GLOB POINTS lines, or GLOB\n"
+        "                    POINTS FULL_US ZERO_US for a performance case; rows\n"
+        "                    rank by score, then speed (docs/grading.md)\n"
+        "  --matrix FILE     with --servers or --merge: a CSV of one row per server\n"
+        "                    and one column per case, verdict and us/op\n"
+        "  --max-memory MB   a server whose peak resident memory in a case goes\n"
+        "                    over MB fails it (under --sandbox also kvbox --memory)\n"
         "  --sandbox         run every server inside kvbox: no access to the cases,\n"
         "                    the judge or the network (docs/sandbox.md)\n"
         "  --memory MB, --max-processes N\n"
@@ -205,6 +220,15 @@ static int parse_int(const char *opt, const char *v, int lo, int hi) {
   return (int)n;
 }
 
+static void read_points() {
+  if (!opt_points) return;
+  std::string why = read_points_file(opt_points, &board.points);
+  if (!why.empty()) {
+    fprintf(stderr, "kvsuite: %s\n", why.c_str());
+    exit(2);
+  }
+}
+
 static void parse_options(int argc, char **argv) {
   const char *judge = nullptr;
   int i = 1;
@@ -232,6 +256,12 @@ static void parse_options(int argc, char **argv) {
       opt_html = v;
     } else if ((v = option_value(argc, argv, &i, "--csv"))) {
       opt_csv = v;
+    } else if ((v = option_value(argc, argv, &i, "--points"))) {
+      opt_points = v;
+    } else if ((v = option_value(argc, argv, &i, "--matrix"))) {
+      opt_matrix = v;
+    } else if ((v = option_value(argc, argv, &i, "--max-memory"))) {
+      opt_max_memory = parse_int("--max-memory", v, 1, 1 << 20);
     } else if ((v = option_value(argc, argv, &i, "--filter"))) {
       opt_filter = v;
     } else if ((v = option_value(argc, argv, &i, "--servers"))) {
@@ -270,16 +300,24 @@ static void parse_options(int argc, char **argv) {
   }
   if (opt_merge) {
     if (i < argc) usage_error("--merge takes boards, not a server command");
-    if (opt_servers || opt_dir || opt_junit || opt_html || opt_filter || opt_time_limit ||
-        opt_jobs != 1 || board.repeat != 1 || board.shard_count != 1 || opt_sandbox || opt_memory ||
-        opt_max_processes)
-      usage_error("--merge takes only --json, --csv and boards");
+    if (opt_servers || opt_dir || opt_junit || opt_filter || opt_time_limit || opt_jobs != 1 ||
+        board.repeat != 1 || board.shard_count != 1 || opt_sandbox || opt_memory ||
+        opt_max_processes || opt_max_memory)
+      usage_error("--merge takes only --json, --csv, --html, --matrix, --points and boards");
     if (merge_files.empty()) usage_error("no board given to --merge");
+    read_points();
     return;
   }
+  read_points();
   if (!opt_dir) usage_error("no folder of cases given");
   if ((opt_memory || opt_max_processes) && !opt_sandbox)
     usage_error("--memory and --max-processes are limits of --sandbox");
+  // The sandbox enforces --max-memory too, as its address-space limit.
+  static char max_memory_text[16];
+  if (opt_sandbox && opt_max_memory && !opt_memory) {
+    snprintf(max_memory_text, sizeof max_memory_text, "%d", opt_max_memory);
+    opt_memory = max_memory_text;
+  }
   if (opt_servers) {
     if (i < argc) usage_error("give either --servers FILE or -- and a server command, not both");
     std::string why = read_servers_file(opt_servers, &board.servers);
@@ -289,6 +327,8 @@ static void parse_options(int argc, char **argv) {
     }
   } else {
     if (opt_csv) usage_error("--csv writes a board: use it with --servers or --merge");
+    if (opt_matrix || opt_points)
+      usage_error("--matrix and --points are of a board: use them with --servers or --merge");
     if (i >= argc || i + 1 >= argc) usage_error("no server command given after --");
     if (argc - i - 1 > 1000) usage_error("more than 1000 words in the server command");
     Server s;
@@ -404,6 +444,42 @@ static void plan_work() {
 
 // ---------------------------------------------------------------- running
 
+// The user and system time of the children a process reaped, from its
+// /proc stat (cutime and cstime, in clock ticks): read while the judge is a
+// zombie, they are its servers' time without its own.  -1 when unreadable.
+static long long children_cpu_us(pid_t pid) {
+  char path[64], line[1024];
+  snprintf(path, sizeof path, "/proc/%d/stat", (int)pid);
+  int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  ssize_t n = read(fd, line, sizeof line - 1);
+  close(fd);
+  if (n <= 0) return -1;
+  line[n] = '\0';
+  // After "pid (comm)": state, then fields 4..; cutime and cstime are 16 and 17.
+  char *p = strrchr(line, ')');
+  if (!p) return -1;
+  p++;
+  long long field[18];
+  int k = 3;
+  char *end;
+  while (k <= 17) {
+    while (*p == ' ') p++;
+    if (k == 3) {
+      p++; // the state letter
+    } else {
+      errno = 0;
+      field[k] = strtoll(p, &end, 10);
+      if (end == p || errno) return -1;
+      p = end;
+    }
+    k++;
+  }
+  long hz = sysconf(_SC_CLK_TCK);
+  if (hz <= 0) return -1;
+  return (field[16] + field[17]) * 1000000 / hz;
+}
+
 static const char *signal_name(int sig) {
   const char *abbrev = sigabbrev_np(sig);
   static char buf[32];
@@ -432,6 +508,7 @@ static void start_case(Run *r, int item) {
   r->active = 1;
   r->item = item;
   r->err_tail_count = 0;
+  r->peak_kb = r->cpu_us = -1;
   make_case_dir(r);
   // The flight record lies beside the case's directory, not in it: the
   // server must not reach it.
@@ -778,6 +855,8 @@ static void fold_runs(Cell *cell) {
   Outcome &res = cell->result;
   res = cell->runs[0];
   if (cell->runs.size() == 1) return;
+  long long peak = -1;
+  for (const Outcome &o : cell->runs) peak = std::max(peak, o.peak_kb);
   res.verdicts.clear();
   int count[CLASS_COUNT] = {0, 0, 0, 0, 0, 0};
   for (const Outcome &o : cell->runs) {
@@ -804,8 +883,10 @@ static void fold_runs(Cell *cell) {
       }
     note += " in " + std::to_string(cell->runs.size()) + " runs; ";
     res.msg = note + res.msg;
+    res.peak_kb = peak;
     return;
   }
+  res.peak_kb = peak;
   std::vector<double> figures;
   for (const Outcome &o : cell->runs) {
     char *end = nullptr;
@@ -863,6 +944,19 @@ static void read_flight_record(Run *r, Outcome *o) {
   o->explanation = kvreport::explain(facts, loaded ? &trace : nullptr, error);
 }
 
+// --max-memory: a server over the limit fails, whatever its answers were.
+static void check_memory(Outcome *o) {
+  if (!opt_max_memory || o->peak_kb < 0 || o->peak_kb <= (long long)opt_max_memory * 1024) return;
+  char text[160];
+  snprintf(text, sizeof text, "over the memory limit: a peak of %.1f MB, the limit is %d MB",
+           (double)o->peak_kb / 1024, opt_max_memory);
+  if (o->verdict == CLASS_PASS || o->verdict == CLASS_WRONG || o->verdict == CLASS_TIMEOUT ||
+      o->verdict == CLASS_CRASH) {
+    o->msg = o->msg.empty() ? std::string(text) : std::string(text) + "; " + o->msg;
+    o->verdict = CLASS_CRASH;
+  }
+}
+
 static void finish_case(Run *r) {
   if (r->err_line_len) scan_err_line(r);
   if (r->out_fd >= 0) close(r->out_fd);
@@ -872,7 +966,13 @@ static void finish_case(Run *r) {
   Outcome o;
   o.wall_us = r->exit_us - r->start_us;
   classify(r, &o);
+  o.peak_kb = r->peak_kb;
+  o.cpu_us = r->cpu_us;
+  check_memory(&o);
   read_flight_record(r, &o);
+  // A trace read back is freed, but a heap keeps its pages: given back, so
+  // that the next judge forked does not start with them counted.
+  malloc_trim(0);
   if (o.verdict != CLASS_PASS || !o.elapsed_us) o.elapsed_us = o.wall_us;
   add_run(r->item, o);
   r->active = 0;
@@ -1162,7 +1262,7 @@ static void write_html(FILE *f, const Board &b) {
     servers.push_back(server);
   }
   std::string title = std::string("kvsuite: ") + (opt_dir ? opt_dir : "");
-  if (opt_servers)
+  if (opt_servers || opt_merge)
     kvreport::write_html_board(f, title, servers);
   else
     kvreport::write_html(f, title, servers[0]);
@@ -1173,8 +1273,10 @@ static void write_html(FILE *f, const Board &b) {
 static void write_board_reports() {
   if (json_f) write_board_json(json_f, board);
   if (csv_f) write_board_csv(csv_f, board);
+  if (matrix_f) write_matrix_csv(matrix_f, board);
   close_report(json_f, opt_json);
   close_report(csv_f, opt_csv);
+  close_report(matrix_f, opt_matrix);
 }
 
 static int board_exit_status() {
@@ -1188,6 +1290,8 @@ static int board_exit_status() {
 static int merge_main() {
   json_f = open_report(opt_json);
   csv_f = open_report(opt_csv);
+  matrix_f = open_report(opt_matrix);
+  html_f = open_report(opt_html);
   std::vector<Board> shards(merge_files.size());
   std::vector<std::string> paths;
   for (size_t i = 0; i < merge_files.size(); i++) {
@@ -1198,13 +1302,21 @@ static int merge_main() {
       return 2;
     }
   }
+  Points points = board.points;
   std::string why = merge_boards(shards, paths, &board);
   if (!why.empty()) {
     fprintf(stderr, "kvsuite: cannot join the boards: %s\n", why.c_str());
     return 2;
   }
+  board.points = points;
+  for (const std::string &w : points_warnings(board.points, board.cases))
+    fprintf(stderr, "kvsuite: warning: %s\n", w.c_str());
   print_board(stdout, board, isatty(1));
   write_board_reports();
+  if (html_f) {
+    write_html(html_f, board);
+    close_report(html_f, opt_html);
+  }
   return board_exit_status();
 }
 
@@ -1217,7 +1329,20 @@ static void check_children() {
     Run *r = &runs[j];
     if (!r->active || r->pid < 0) continue;
     int status;
-    pid_t p = waitpid(r->pid, &status, WNOHANG | WUNTRACED);
+    // An exit is seen before it is reaped: the zombie's CPU figures for its
+    // reaped children are read first, then wait4 reaps it with its usage.
+    siginfo_t info;
+    info.si_pid = 0;
+    pid_t p = 0;
+    if (waitid(P_PID, (id_t)r->pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+        info.si_pid == r->pid) {
+      r->cpu_us = children_cpu_us(r->pid);
+      struct rusage usage;
+      p = wait4(r->pid, &status, 0, &usage);
+      if (p == r->pid) r->peak_kb = usage.ru_maxrss;
+    } else {
+      p = waitpid(r->pid, &status, WNOHANG | WUNTRACED);
+    }
     if (p == r->pid && WIFSTOPPED(status)) {
       if (!r->stopped_by) r->stopped_by = WSTOPSIG(status);
       kill_session(r->sid);
@@ -1364,7 +1489,10 @@ int main(int argc, char **argv) {
   junit_f = open_report(opt_junit);
   json_f = open_report(opt_json);
   csv_f = open_report(opt_csv);
+  matrix_f = open_report(opt_matrix);
   html_f = open_report(opt_html);
+  for (const std::string &w : points_warnings(board.points, board.cases))
+    fprintf(stderr, "kvsuite: warning: %s\n", w.c_str());
   if (opt_jobs > 1)
     fprintf(stderr,
             "kvsuite: warning: --jobs %d runs cases in parallel; their timings "
@@ -1456,7 +1584,7 @@ int main(int argc, char **argv) {
         remove_case_dir(r);
       }
       // The reports were opened empty: none is left standing as if complete.
-      for (const char *path : {opt_junit, opt_json, opt_csv, opt_html})
+      for (const char *path : {opt_junit, opt_json, opt_csv, opt_html, opt_matrix})
         if (path) unlink(path);
       for (int j = 0; j < opt_jobs; j++)
         if (runs[j].active) unlink(runs[j].trace);
