@@ -196,12 +196,25 @@ TEST(Scoreboard, ShardsMergeIntoTheWholeBoard) {
   EXPECT_EQ(cells, 10);
 
   Proc merged = run({KVSUITE, "--json", cls.dir / "merged.json", "--csv", cls.dir / "merged.csv",
-                     "--merge", parts[2], parts[0], parts[1]});
+                     "--html", cls.dir / "merged.html", "--merge", parts[2], parts[0], parts[1]});
   EXPECT_EQ(merged.exit_code(), 1) << merged.err;
   EXPECT_EQ(board_results(cls.dir / "merged.json"), board_results(cls.dir / "whole.json"));
   EXPECT_EQ(board_rows(cls.dir / "merged.json"), WANT_ROWS);
   EXPECT_NE(merged.out.find(" crashy "), std::string::npos) << merged.out;
   EXPECT_TRUE(exists(cls.dir / "merged.csv"));
+  // The merged page: a section per case run, with the plots the shards
+  // measured and the explanations they wrote.
+  std::string page = read_file(cls.dir / "merged.html");
+  size_t sections = 0, lines = 0;
+  for (size_t at = page.find("<section class=\"case\""); at != std::string::npos;
+       at = page.find("<section class=\"case\"", at + 1))
+    sections++;
+  for (size_t at = page.find("class=\"p50\""); at != std::string::npos;
+       at = page.find("class=\"p50\"", at + 1))
+    lines++;
+  EXPECT_EQ(sections, 10u);
+  EXPECT_GE(lines, 7u); // every case a server ran, the crash perhaps not
+  EXPECT_NE(page.find("did not survive the restart"), std::string::npos);
 
   // A board of other cases, the per-case JSON of one server, and a file
   // that is not JSON are no shards of this board.

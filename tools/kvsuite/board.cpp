@@ -86,7 +86,7 @@ static std::vector<BoardRow> all_rows(const Board &b) {
 // ---------------------------------------------------------------- table and CSV
 
 // A score as the board shows it: whole points without decimals.
-static std::string score_text(double v) {
+std::string score_text(double v) {
   char buf[32];
   if (v == std::floor(v))
     snprintf(buf, sizeof buf, "%.0f", v);
@@ -95,14 +95,14 @@ static std::string score_text(double v) {
   return buf;
 }
 
-static std::string memory_text(long long kb) {
+std::string memory_text(long long kb) {
   char buf[32];
   if (kb < 0) return "-";
   snprintf(buf, sizeof buf, "%.1f", (double)kb / 1024);
   return buf;
 }
 
-static std::string cpu_text(long long us) {
+std::string cpu_text(long long us) {
   char buf[32];
   if (us < 0) return "-";
   snprintf(buf, sizeof buf, "%.2f", (double)us / 1e6);
@@ -190,6 +190,33 @@ static void json_number_or_null(FILE *f, const std::string &text) {
     fputs("null", f);
 }
 
+static void json_numbers(FILE *f, const char *key, const std::vector<double> &v) {
+  fprintf(f, ", \"%s\": [", key);
+  for (size_t i = 0; i < v.size(); i++) fprintf(f, "%s%.6g", i ? ", " : "", v[i]);
+  fputc(']', f);
+}
+
+// The latency figures and the plots' data, so that the HTML page of a
+// merged board draws what the shards measured.
+static void write_latency_and_plot(FILE *f, const Outcome &o) {
+  if (o.has_latency)
+    fprintf(f,
+            ", \"latency_us\": {\"count\": %zu, \"p50\": %.3f, \"p90\": %.3f, \"p99\": %.3f, "
+            "\"p999\": %.3f, \"max\": %.3f, \"requests_per_s\": %.1f}",
+            o.latency.count, o.latency.p50, o.latency.p90, o.latency.p99, o.latency.p999,
+            o.latency.max, o.latency.requests_per_s);
+  const kvreport::PlotData &p = o.plot;
+  if (p.bin_p50_us.empty() && p.cdf_us.empty()) return;
+  fprintf(f, ", \"plot\": {\"end_ms\": %.6g", p.end_ms);
+  json_numbers(f, "bin_start_ms", p.bin_start_ms);
+  json_numbers(f, "bin_p50_us", p.bin_p50_us);
+  json_numbers(f, "bin_max_us", p.bin_max_us);
+  json_numbers(f, "restart_ms", p.restart_ms);
+  json_numbers(f, "cdf_us", p.cdf_us);
+  json_numbers(f, "cdf_q", p.cdf_q);
+  fputc('}', f);
+}
+
 void write_board_json(FILE *f, const Board &b) {
   fprintf(f, "{\"format\": \"%s\", \"version\": \"%s\", \"shard\": [%d, %d], \"repeat\": %d,\n",
           BOARD_FORMAT, KVPROOF_VERSION, b.shard_index, b.shard_count, b.repeat);
@@ -255,7 +282,9 @@ void write_board_json(FILE *f, const Board &b) {
         if (k) fputs(", ", f);
         json_bytes(f, o.explanation[k]);
       }
-      fputs("]}", f);
+      fputc(']', f);
+      write_latency_and_plot(f, o);
+      fputc('}', f);
     }
   fputs("],\n \"board\": [", f);
   std::vector<BoardRow> rows = all_rows(b);
@@ -526,6 +555,49 @@ static bool int_of(const Json *v, long long lo, long long hi, long long *out) {
   return true;
 }
 
+static bool numbers_of(const Json *v, std::vector<double> *out) {
+  out->clear();
+  if (!v) return true;
+  if (v->type != Json::ARR) return false;
+  for (const Json &x : v->arr) {
+    if (x.type != Json::NUM) return false;
+    out->push_back(strtod(x.number.c_str(), nullptr));
+  }
+  return true;
+}
+
+static double number_of(const Json *v) {
+  return v && v->type == Json::NUM ? strtod(v->number.c_str(), nullptr) : 0;
+}
+
+static bool read_latency_and_plot(const Json &r, Outcome *o) {
+  const Json *lat = r.get("latency_us"), *plot = r.get("plot");
+  if (lat && lat->type == Json::OBJ) {
+    long long count = 0;
+    if (!int_of(lat->get("count"), 0, INT64_MAX, &count)) return false;
+    o->has_latency = count > 0;
+    o->latency.count = (size_t)count;
+    o->latency.p50 = number_of(lat->get("p50"));
+    o->latency.p90 = number_of(lat->get("p90"));
+    o->latency.p99 = number_of(lat->get("p99"));
+    o->latency.p999 = number_of(lat->get("p999"));
+    o->latency.max = number_of(lat->get("max"));
+    o->latency.requests_per_s = number_of(lat->get("requests_per_s"));
+  }
+  if (!plot || plot->type != Json::OBJ) return true;
+  kvreport::PlotData &p = o->plot;
+  p.end_ms = number_of(plot->get("end_ms"));
+  if (!numbers_of(plot->get("bin_start_ms"), &p.bin_start_ms) ||
+      !numbers_of(plot->get("bin_p50_us"), &p.bin_p50_us) ||
+      !numbers_of(plot->get("bin_max_us"), &p.bin_max_us) ||
+      !numbers_of(plot->get("restart_ms"), &p.restart_ms) ||
+      !numbers_of(plot->get("cdf_us"), &p.cdf_us) || !numbers_of(plot->get("cdf_q"), &p.cdf_q))
+    return false;
+  // The plots index these side by side.
+  return p.bin_start_ms.size() == p.bin_p50_us.size() &&
+         p.bin_p50_us.size() == p.bin_max_us.size() && p.cdf_us.size() == p.cdf_q.size();
+}
+
 std::string read_board_json(const char *path, Board *b) {
   FILE *f = fopen(path, "r");
   if (!f) return std::string(path) + ": " + strerror(errno);
@@ -634,6 +706,8 @@ std::string read_board_json(const char *path, Board *b) {
           return not_board + " (an explanation of " + sname + " " + cname + ")";
         o.explanation.push_back(text);
       }
+    if (!read_latency_and_plot(r, &o))
+      return not_board + " (the latency or plot of " + sname + " " + cname + ")";
   }
   return "";
 }
@@ -684,4 +758,52 @@ std::string merge_boards(const std::vector<Board> &shards, const std::vector<std
       return "no shard holds " + out->servers[i / out->cases.size()].name + " " +
              out->cases[i % out->cases.size()];
   return "";
+}
+
+// ---------------------------------------------------------------- HTML
+
+std::vector<kvreport::HtmlServer> html_board(const Board &b) {
+  std::vector<BoardRow> rows = all_rows(b);
+  std::vector<int> ranks = board_ranks(b, rows);
+  std::vector<kvreport::HtmlServer> out;
+  for (size_t s : rank_order(ranks)) {
+    const BoardRow &row = rows[s];
+    kvreport::HtmlServer server;
+    server.title = b.servers[s].name;
+    if (server.title.empty())
+      for (size_t i = 0; i < b.servers[s].argv.size(); i++)
+        server.title += (i ? " " : "") + b.servers[s].argv[i];
+    server.row.rank = ranks[s];
+    server.row.score = score_text(row.score);
+    if (b.points.given) server.row.score += " / " + score_text(row.max_score);
+    server.row.passed = std::to_string(row.passed) + "/" + std::to_string(row.run);
+    char mean[32] = "-";
+    if (row.has_pooled) snprintf(mean, sizeof mean, "%.2f", row.pooled_us_per_op);
+    server.row.us_per_op = mean;
+    server.row.peak_mb = memory_text(row.peak_kb);
+    server.row.cpu_s = cpu_text(row.cpu_us);
+    if (row.first_failure >= 0) {
+      const Outcome &o = b.at(s, (size_t)row.first_failure).result;
+      server.row.first_failure = b.cases[(size_t)row.first_failure] + " " +
+                                 CLASS_NAME[o.verdict] + ": " + o.msg;
+    }
+    for (size_t c = 0; c < b.cases.size(); c++) {
+      const Cell &cell = b.at(s, c);
+      kvreport::HtmlCase h;
+      h.name = b.cases[c];
+      if (cell.wanted) {
+        const Outcome &o = cell.result;
+        h.verdict = CLASS_NAME[o.verdict];
+        h.us_per_op = o.verdict == CLASS_PASS ? o.us_per_op : "";
+        h.message = o.msg;
+        h.has_latency = o.has_latency;
+        h.latency = o.latency;
+        h.plot = o.plot;
+        h.explanation = o.explanation;
+      }
+      server.cases.push_back(h);
+    }
+    out.push_back(server);
+  }
+  return out;
 }

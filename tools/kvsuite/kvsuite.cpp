@@ -919,7 +919,9 @@ static void read_flight_record(Run *r, Outcome *o) {
   std::string error;
   // A pass has no explanation, and without --html no plots: the latency
   // alone is read, without loading the response stream.
-  if (o->verdict == CLASS_PASS && !opt_html) {
+  // A board's JSON carries the plots too, for the page of a merged board.
+  bool plots = opt_html || (opt_servers && opt_json);
+  if (o->verdict == CLASS_PASS && !plots) {
     if (recorded && kvreport::latency_of_file(r->trace, &o->latency, &error))
       o->has_latency = o->latency.count > 0;
     unlink(r->trace);
@@ -932,7 +934,7 @@ static void read_flight_record(Run *r, Outcome *o) {
     kvreport::Framing framing = kvreport::frame_responses(trace);
     o->latency = kvreport::latency_of(trace, framing);
     o->has_latency = o->latency.count > 0;
-    if (opt_html) o->plot = kvreport::plot_data_of(trace, framing);
+    if (plots) o->plot = kvreport::plot_data_of(trace, framing);
   }
   if (o->verdict == CLASS_PASS || !recorded) return;
   kvreport::CaseFacts facts;
@@ -1237,35 +1239,30 @@ static void write_junit(FILE *f, uint64_t total_us) {
 // The HTML page: the table and plots of the one server, or with --servers
 // a board of every server over the same cases.
 static void write_html(FILE *f, const Board &b) {
-  std::vector<kvreport::HtmlServer> servers;
-  for (size_t s = 0; s < b.servers.size(); s++) {
-    kvreport::HtmlServer server;
-    server.title = b.servers[s].name;
-    if (server.title.empty())
-      for (size_t i = 0; i < b.servers[s].argv.size(); i++)
-        server.title += (i ? " " : "") + b.servers[s].argv[i];
-    for (size_t c = 0; c < b.cases.size(); c++) {
-      const Cell &cell = b.at(s, c);
-      if (!cell.wanted) continue;
-      const Outcome &o = cell.result;
-      kvreport::HtmlCase h;
-      h.name = b.cases[c];
-      h.verdict = CLASS_NAME[o.verdict];
-      h.us_per_op = o.verdict == CLASS_PASS ? o.us_per_op : "";
-      h.message = o.msg;
-      h.has_latency = o.has_latency;
-      h.latency = o.latency;
-      h.plot = o.plot;
-      h.explanation = o.explanation;
-      server.cases.push_back(h);
-    }
-    servers.push_back(server);
-  }
   std::string title = std::string("kvsuite: ") + (opt_dir ? opt_dir : "");
-  if (opt_servers || opt_merge)
-    kvreport::write_html_board(f, title, servers);
-  else
-    kvreport::write_html(f, title, servers[0]);
+  if (opt_servers || opt_merge) {
+    kvreport::write_html_board(f, opt_merge ? "kvsuite: the board" : title, b.cases, html_board(b));
+    return;
+  }
+  kvreport::HtmlServer server;
+  for (size_t i = 0; i < b.servers[0].argv.size(); i++)
+    server.title += (i ? " " : "") + b.servers[0].argv[i];
+  for (size_t c = 0; c < b.cases.size(); c++) {
+    const Cell &cell = b.at(0, c);
+    if (!cell.wanted) continue;
+    const Outcome &o = cell.result;
+    kvreport::HtmlCase h;
+    h.name = b.cases[c];
+    h.verdict = CLASS_NAME[o.verdict];
+    h.us_per_op = o.verdict == CLASS_PASS ? o.us_per_op : "";
+    h.message = o.msg;
+    h.has_latency = o.has_latency;
+    h.latency = o.latency;
+    h.plot = o.plot;
+    h.explanation = o.explanation;
+    server.cases.push_back(h);
+  }
+  kvreport::write_html(f, title, server);
 }
 
 // The board's outputs, for --servers and --merge alike.  An HTML report of

@@ -97,6 +97,15 @@ struct BoardRow {
 };
 BoardRow board_row(const Board &b, size_t server);
 
+// The board's figures as its table shows them: a score without needless
+// decimals, memory in MB, CPU time in seconds; "-" when unknown.
+std::string score_text(double v);
+std::string memory_text(long long kb);
+std::string cpu_text(long long us);
+// The HTML board's servers, in the order of their ranks, every case of
+// each (a case not run has no verdict).
+std::vector<kvreport::HtmlServer> html_board(const Board &b);
+
 // ---------------------------------------------------------------- points.cpp
 
 // Reads a --points file.  Returns "" or "FILE:LINE: why".
