@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -358,6 +359,84 @@ TEST(Scoreboard, PointsRankTheRowsAndTheMatrixOpensAsText) {
   EXPECT_EQ(j.out, "=1+2 1 15.0 15.0 True True\n@crashy 3 5.0 15.0 True True\n"
                    "-forgets 2 10.0 15.0 True True\n")
       << j.err;
+}
+
+// Every file under dir, as path and contents.
+std::vector<std::pair<std::string, std::string>> files_under(const std::string &dir) {
+  Proc p = run({"find", dir, "-type", "f"});
+  std::vector<std::pair<std::string, std::string>> out;
+  size_t at = 0;
+  for (size_t nl; (nl = p.out.find('\n', at)) != std::string::npos; at = nl + 1) {
+    std::string path = p.out.substr(at, nl - at);
+    out.emplace_back(path, read_file(path));
+  }
+  return out;
+}
+
+// Feedback folders are for students: each names its own server only, shows
+// none of the grader's paths, and keeps a secret case to its verdict.  The
+// first failure comes shrunk, with a command that shows it again.
+TEST(Feedback, AFolderPerServerSafeToHandOut) {
+  Class cls;
+  struct Student {
+    const char *name, *program, *args;
+  };
+  const std::vector<Student> students = {
+      {"alice-x7", KVSERVER, ""}, {"bob-q3", KVBROKEN, " not-durable"}, {"carol-z9", KVBROKEN, " crash-at 5"}};
+  std::string tsv;
+  mkdir((cls.dir / "submissions").c_str(), 0755);
+  for (const Student &st : students) {
+    std::string folder = cls.dir / "submissions/" + st.name;
+    mkdir(folder.c_str(), 0755);
+    write_file(folder + "/srv", read_file(st.program));
+    chmod((folder + "/srv").c_str(), 0755);
+    tsv += std::string(st.name) + "\t" + folder + "/srv" + st.args + "\n";
+  }
+  write_file(cls.servers, tsv);
+  std::string fb = cls.dir / "fb";
+  Proc p = cls.kvsuite({"--feedback", fb, "--secret", "02-*", "--shrink-seconds", "30"});
+  EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
+
+  for (const Student &st : students) {
+    std::string folder = fb + "/" + st.name;
+    EXPECT_TRUE(exists(folder + "/README.md")) << st.name;
+    EXPECT_TRUE(exists(folder + "/index.html")) << st.name;
+    for (const auto &file : files_under(folder)) {
+      for (const Student &other : students) {
+        if (other.name == st.name) continue;
+        EXPECT_EQ(file.second.find(other.name), std::string::npos) << file.first;
+      }
+      EXPECT_EQ(file.second.find(cls.dir.path), std::string::npos) << file.first << file.second;
+      // Nothing of the secret case but its verdict.
+      EXPECT_EQ(file.first.find("02-overwrite"), std::string::npos) << file.first;
+      EXPECT_EQ(file.second.find("### 02-"), std::string::npos) << file.first;
+    }
+  }
+  std::string carol = read_file(fb + "/carol-z9/README.md");
+  EXPECT_NE(carol.find("| 02-overwrite-delete | crash | - | (a secret case: the verdict only) |"),
+            std::string::npos)
+      << carol;
+  EXPECT_NE(carol.find("It is a secret case: its files are not given."), std::string::npos);
+  EXPECT_NE(read_file(fb + "/alice-x7/README.md").find("2 of 2 cases passed"), std::string::npos);
+
+  // bob's first failure, shrunk, and the command to see it again: run as
+  // it says, with this build's judge and bob's server, it fails.
+  std::string bob = read_file(fb + "/bob-q3/README.md");
+  EXPECT_NE(bob.find("did not survive the restart"), std::string::npos) << bob;
+  const std::string cmd = "kvproof/build/judge case/01-worked-example-small.w "
+                          "case/01-worked-example-small.a ./srv not-durable\n";
+  EXPECT_NE(bob.find(cmd), std::string::npos) << bob;
+  Proc again = run({JUDGE, fb + "/bob-q3/case/01-worked-example-small.w",
+                    fb + "/bob-q3/case/01-worked-example-small.a", KVBROKEN, "not-durable"});
+  EXPECT_EQ(again.exit_code(), 1) << again.out;
+  EXPECT_NE(again.out.find("Wrong res"), std::string::npos) << again.out;
+
+  // Without shrinking the whole case is given.
+  Proc whole = cls.kvsuite({"--feedback", cls.dir / "fb2", "--no-shrink", "--filter", "01-*"});
+  EXPECT_EQ(whole.exit_code(), 1) << whole.err;
+  EXPECT_EQ(read_file(cls.dir / "fb2/bob-q3/case/01-worked-example.w"),
+            read_file(cls.cases + "/01-worked-example.w"));
+  EXPECT_FALSE(exists(cls.dir / "fb2/bob-q3/case/01-worked-example-small.w"));
 }
 
 TEST(Scoreboard, ABadServersFileStopsBeforeAnyCase) {

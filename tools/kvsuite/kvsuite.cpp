@@ -102,6 +102,8 @@ static const char *opt_html;    // --html FILE, or null
 static const char *opt_points;  // --points FILE, or null
 static const char *opt_matrix;  // --matrix FILE.csv, or null
 static int opt_max_memory;      // --max-memory MB, or 0
+static FeedbackOptions feedback; // --feedback DIR and its options
+static int opt_shrink_seconds;   // --shrink-seconds S, or 0
 static int opt_merge;           // --merge: the free arguments are boards
 static std::vector<const char *> merge_files;
 static int opt_jobs = 1;                        // cases run at once
@@ -182,6 +184,12 @@ static void usage(FILE *f) {
         "                    rank by score, then speed (docs/grading.md)\n"
         "  --matrix FILE     with --servers or --merge: a CSV of one row per server\n"
         "                    and one column per case, verdict and us/op\n"
+        "  --feedback DIR    with --servers: a folder per server to hand to its\n"
+        "                    student: every verdict and explanation, the first\n"
+        "                    failure shrunk, and the command that runs it again\n"
+        "  --secret GLOB     with --feedback: cases shown by their verdict only\n"
+        "  --no-shrink       with --feedback: give the first failure as it is\n"
+        "  --shrink-seconds S  kvshrink's time per server (default 60)\n"
         "  --max-memory MB   a server whose peak resident memory in a case goes\n"
         "                    over MB fails it (under --sandbox also kvbox --memory)\n"
         "  --sandbox         run every server inside kvbox: no access to the cases,\n"
@@ -260,6 +268,14 @@ static void parse_options(int argc, char **argv) {
       opt_points = v;
     } else if ((v = option_value(argc, argv, &i, "--matrix"))) {
       opt_matrix = v;
+    } else if ((v = option_value(argc, argv, &i, "--feedback"))) {
+      feedback.dir = v;
+    } else if ((v = option_value(argc, argv, &i, "--secret"))) {
+      feedback.secret.push_back(v);
+    } else if (!strcmp(a, "--no-shrink")) {
+      feedback.shrink = false;
+    } else if ((v = option_value(argc, argv, &i, "--shrink-seconds"))) {
+      opt_shrink_seconds = parse_int("--shrink-seconds", v, 1, 86400);
     } else if ((v = option_value(argc, argv, &i, "--max-memory"))) {
       opt_max_memory = parse_int("--max-memory", v, 1, 1 << 20);
     } else if ((v = option_value(argc, argv, &i, "--filter"))) {
@@ -304,12 +320,19 @@ static void parse_options(int argc, char **argv) {
         board.repeat != 1 || board.shard_count != 1 || opt_sandbox || opt_memory ||
         opt_max_processes || opt_max_memory)
       usage_error("--merge takes only --json, --csv, --html, --matrix, --points and boards");
+    if (!feedback.dir.empty())
+      usage_error("--feedback needs the cases: give it to the run of the board, or a shard");
     if (merge_files.empty()) usage_error("no board given to --merge");
     read_points();
     return;
   }
   read_points();
   if (!opt_dir) usage_error("no folder of cases given");
+  if (feedback.dir.empty() && (!feedback.secret.empty() || !feedback.shrink || opt_shrink_seconds))
+    usage_error("--secret, --no-shrink and --shrink-seconds are options of --feedback");
+  if (opt_shrink_seconds) feedback.shrink_seconds = opt_shrink_seconds;
+  if (!feedback.dir.empty() && board.shard_count > 1)
+    usage_error("--feedback needs every case of a server: give it to a run without --shard");
   if ((opt_memory || opt_max_processes) && !opt_sandbox)
     usage_error("--memory and --max-processes are limits of --sandbox");
   // The sandbox enforces --max-memory too, as its address-space limit.
@@ -327,8 +350,9 @@ static void parse_options(int argc, char **argv) {
     }
   } else {
     if (opt_csv) usage_error("--csv writes a board: use it with --servers or --merge");
-    if (opt_matrix || opt_points)
-      usage_error("--matrix and --points are of a board: use them with --servers or --merge");
+    if (opt_matrix || opt_points || !feedback.dir.empty())
+      usage_error("--matrix, --points and --feedback are of a board: use them with --servers or "
+                  "--merge");
     if (i >= argc || i + 1 >= argc) usage_error("no server command given after --");
     if (argc - i - 1 > 1000) usage_error("more than 1000 words in the server command");
     Server s;
@@ -1628,6 +1652,27 @@ int main(int argc, char **argv) {
   if (html_f) {
     write_html(html_f, board);
     close_report(html_f, opt_html);
+  }
+  if (!feedback.dir.empty()) {
+    feedback.time_limit = opt_time_limit;
+    feedback.case_dir = case_dir;
+    feedback.kvshrink = self_folder() + "/kvshrink";
+    feedback.judge = judge_path;
+    if (opt_sandbox) {
+      feedback.server_prefix.push_back(kvbox_path);
+      for (const char *limit : {"--memory", "--max-processes"}) {
+        const char *value = limit[2] == 'm' ? opt_memory : opt_max_processes;
+        if (!value) continue;
+        feedback.server_prefix.push_back(limit);
+        feedback.server_prefix.push_back(value);
+      }
+      feedback.server_prefix.push_back("--");
+    }
+    std::string why;
+    if (!write_feedback(feedback, board, &why)) {
+      fprintf(stderr, "kvsuite: --feedback: %s\n", why.c_str());
+      return 2;
+    }
   }
   return status;
 }

@@ -202,4 +202,23 @@ std::string read_board_json(const char *path, Board *b);
 std::string merge_boards(const std::vector<Board> &shards, const std::vector<std::string> &paths,
                          Board *out);
 
+// ---------------------------------------------------------------- feedback.cpp
+
+struct FeedbackOptions {
+  std::string dir;                        // --feedback DIR
+  std::vector<std::string> secret;        // --secret GLOBs: verdicts only
+  bool shrink = true;                     // --no-shrink turns it off
+  int shrink_seconds = 60;                // kvshrink's budget per server
+  int time_limit = 0;                     // --time-limit, or 0
+  std::string case_dir;                   // the folder of cases, absolute
+  std::string kvshrink, judge;            // paths; judge "" for kvshrink's own
+  std::vector<std::string> server_prefix; // kvbox and its options, under --sandbox
+};
+
+// Whether a case is one of --secret's.
+bool secret_case(const FeedbackOptions &opt, const std::string &kase);
+// One folder per server under opt.dir (see feedback.cpp).  false and *err
+// when a file cannot be written.
+bool write_feedback(const FeedbackOptions &opt, const Board &b, std::string *err);
+
 #endif
