@@ -54,8 +54,9 @@ TEST(HtmlReport, RendersEveryCasesPlotsInChromium) {
 
   Proc dom = browse(profile.path, {"--dump-dom", "file://" + d / "r.html"});
   ASSERT_EQ(dom.exit_code(), 0) << dom.err;
-  const int cases = 8; // examples/cases
-  EXPECT_EQ(count(dom.out, "<svg"), 2u * cases) << dom.out.substr(0, 2000);
+  const int cases = 8; // the judged cases of examples/cases
+  // The chaos case has no flight record: its two plots are empty frames.
+  EXPECT_EQ(count(dom.out, "<svg"), 2u * (cases + 1)) << dom.out.substr(0, 2000);
   for (int i = 0; i < cases; i++) {
     for (const char *kind : {"lat-c", "cdf-c"}) {
       std::string id = "id=\"" + std::string(kind) + std::to_string(i) + "\"";

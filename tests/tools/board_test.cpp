@@ -439,6 +439,102 @@ TEST(Feedback, AFolderPerServerSafeToHandOut) {
   EXPECT_FALSE(exists(cls.dir / "fb2/bob-q3/case/01-worked-example-small.w"));
 }
 
+// A NAME.chaos case runs kvchaos with the file's options against every
+// server: a pass, a violation (a wrong verdict, its evidence as the
+// explanation, in the feedback too) or an error when kvchaos cannot run it.
+TEST(ChaosCases, KvchaosGivesAVerdictLikeAnyCase) {
+  TempDir d;
+  std::string cases = d / "cases";
+  mkdir(cases.c_str(), 0755);
+  write_file(cases + "/1-kills.chaos", "# a few kills\n--seed 3 --ops 300 --kills 4\n");
+  write_file(cases + "/2-bad.chaos", "--ops lots\n");
+  write_file(d / "servers.tsv", std::string("ref\t") + KVSERVER + "\nforgets\t" + KVBROKEN +
+                                    " not-durable\n");
+  Proc p = run({KVSUITE, "--judge", JUDGE, "--servers", d / "servers.tsv", "--json", d / "b.json",
+                "--feedback", d / "fb", cases},
+               "", 120);
+  EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
+  Proc j = run_python("import json,sys\n"
+                      "b = json.load(open(sys.argv[1]))\n"
+                      "for r in b['results']:\n"
+                      "  print(r['server'], r['case'], r['verdict'], r['message'].split(': key ')[0])\n"
+                      "  for l in r['explanation'][:2]: print(' ', l[:8])\n",
+                      d / "b.json");
+  EXPECT_EQ(j.out, "ref 1-kills pass \n"
+                   "ref 2-bad error kvchaos could not run the case: bad value 'lots' for --ops: "
+                   "expected a decimal number\n"
+                   "forgets 1-kills wrong VIOLATION (lost write)\n"
+                   "  kill 1 (\n"
+                   "  stored i\n"
+                   "forgets 2-bad error kvchaos could not run the case: bad value 'lots' for --ops: "
+                   "expected a decimal number\n")
+      << j.out << j.err;
+  // The command in the feedback runs kvchaos as the board did.
+  std::string fb = read_file(d / "fb/forgets/README.md");
+  EXPECT_NE(fb.find("kvproof/build/kvchaos --seed 3 --ops 300 --kills 4 -- ./kvbroken not-durable"),
+            std::string::npos)
+      << fb;
+  EXPECT_NE(fb.find("stored its value"), std::string::npos) << fb;
+
+  // Options of kvsuite's own, or a command, are no case's to give.
+  struct Row {
+    const char *text, *says;
+  };
+  const std::vector<Row> rows = {
+      {"--ops 10 --json x.json\n", ":1: '--json' is kvsuite's to give"},
+      {"--ops 10\n--quiet\n", ":2: '--quiet' is kvsuite's to give"},
+      {"--ops 10 -- /bin/sh\n", ":1: '--' would start a server command"},
+      {"--ops '10\n", ":1: a ' quote is not closed"},
+      {"--ops 10 | cat\n", ":1: '|' needs a shell"},
+  };
+  for (const Row &r : rows) {
+    write_file(d / "x.chaos", r.text);
+    std::vector<std::string> args;
+    std::string why = read_chaos_file(d / "x.chaos", &args);
+    EXPECT_NE(why.find(r.says), std::string::npos) << r.text << ": " << why;
+  }
+  write_file(d / "x.chaos", "# comment\n\n--seed 1 --kill-kinds 'moment=1,ack=2'\r\n--plain\n");
+  std::vector<std::string> args;
+  EXPECT_EQ(read_chaos_file(d / "x.chaos", &args), "");
+  EXPECT_EQ(args, (std::vector<std::string>{"--seed", "1", "--kill-kinds", "moment=1,ack=2",
+                                            "--plain"}));
+}
+
+// On a terminal a board shows its progress on standard error: runs done of
+// all, the server and case running, the time left.  Not on a pipe, and
+// never on standard output.
+TEST(Scoreboard, ProgressOnlyWhenStandardErrorIsATerminal) {
+  Class cls;
+  write_file(cls.servers, std::string("ref\t") + KVSERVER + "\nalso\t" + KVSERVER + "\n");
+  write_file(cls.dir / "argv", std::string(KVSUITE) + "\n--judge\n" + JUDGE + "\n--servers\n" +
+                                   cls.servers + "\n" + cls.cases + "\n");
+  Proc tty = run_python("import os,pty,subprocess,sys\n"
+                        "argv = open(sys.argv[1]).read().split('\\n')[:-1]\n"
+                        "m, s = pty.openpty()\n"
+                        "p = subprocess.Popen(argv, stdout=subprocess.PIPE, stderr=s)\n"
+                        "os.close(s)\n"
+                        "err = b''\n"
+                        "while True:\n"
+                        "  try: d = os.read(m, 4096)\n"
+                        "  except OSError: break\n"
+                        "  if not d: break\n"
+                        "  err += d\n"
+                        "out = p.communicate()[0]\n"
+                        "print(repr(err.decode()))\n"
+                        "print(repr(out.decode()))\n",
+                        cls.dir / "argv");
+  ASSERT_EQ(tty.exit_code(), 0) << tty.err;
+  size_t nl = tty.out.find('\n');
+  std::string err = tty.out.substr(0, nl), out = tty.out.substr(nl + 1);
+  EXPECT_NE(err.find("[0/4] ref 01-worked-example ..."), std::string::npos) << err;
+  EXPECT_NE(err.find("[2/4] also 01-worked-example ... about "), std::string::npos) << err;
+  EXPECT_NE(err.find("s left"), std::string::npos) << err;
+  EXPECT_EQ(out.find("[1/4]"), std::string::npos) << out;
+  EXPECT_NE(out.find("rank  server"), std::string::npos) << out;
+  Proc piped = cls.kvsuite({});
+  EXPECT_EQ(piped.err.find("/4]"), std::string::npos) << piped.err;
+}
+
 TEST(Scoreboard, ABadServersFileStopsBeforeAnyCase) {
   TempDir dir;
   write_file(dir / "1.w", "0\n");

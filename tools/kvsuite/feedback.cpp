@@ -289,8 +289,18 @@ bool write_feedback(const FeedbackOptions &opt, const Board &b, std::string *err
       const Outcome &o = b.at(s, (size_t)row.first_failure).result;
       std::string head = "## The first failure: " + kase + "\n\n";
       std::string body;
+      const std::vector<std::string> *chaos = nullptr;
+      for (const auto &c : opt.chaos)
+        if (c.first == kase) chaos = &c.second;
       if (secret_case(opt, kase)) {
         body = "It is a secret case: its files are not given.\n";
+      } else if (chaos && o.verdict == CLASS_WRONG) {
+        std::string options;
+        for (const std::string &w : *chaos) options += " " + shell_word(w);
+        body = "A chaos case: kvchaos killed the server and found a violation (above).  In your "
+               "repository, with kvproof built there, the same seed gives the same run:\n\n```\n"
+               "kvproof/build/kvchaos" +
+               options + " -- " + command + "\n```\n";
       } else if (!server.cannot_start.empty() || !shrinkable(o.verdict)) {
         body = "The case is " + kase + " (" + CLASS_NAME[o.verdict] +
                "): the message above says why.\n";

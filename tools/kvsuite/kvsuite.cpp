@@ -57,6 +57,9 @@ struct CaseFile {
   std::string w, a;            // absolute paths of NAME.w and NAME.a
   bool missing_answer = false; // NAME.a does not exist
   bool too_long = false;       // the name is over NAME_MAX_LEN: not run
+  bool chaos = false;          // NAME.chaos: kvchaos with the file's options
+  std::vector<std::string> chaos_args;
+  std::string chaos_problem; // why the file cannot be used; "" when it can
 };
 
 // One run of the judge: a case for a server, one of its repeats.
@@ -420,9 +423,15 @@ static void find_cases() {
   struct dirent *e;
   while ((e = readdir(d))) {
     size_t n = strlen(e->d_name);
-    if (n < 3 || strcmp(e->d_name + n - 2, ".w") != 0) continue;
     CaseFile c;
-    c.name.assign(e->d_name, n - 2);
+    if (n > 6 && strcmp(e->d_name + n - 6, ".chaos") == 0) {
+      c.chaos = true;
+      c.name.assign(e->d_name, n - 6);
+    } else if (n >= 3 && strcmp(e->d_name + n - 2, ".w") == 0) {
+      c.name.assign(e->d_name, n - 2);
+    } else {
+      continue;
+    }
     if (opt_filter && fnmatch(opt_filter, c.name.c_str(), 0) != 0) continue;
     if ((int)cases.size() == MAX_CASES) {
       fprintf(stderr, "kvsuite: more than %d cases in %s\n", MAX_CASES, dir);
@@ -433,7 +442,10 @@ static void find_cases() {
     c.a = std::string(dir) + "/" + c.name + ".a";
     if (c.w.size() >= PATH_MAX) usage_error("case path too long");
     struct stat st;
-    c.missing_answer = stat(c.a.c_str(), &st) != 0;
+    if (c.chaos)
+      c.chaos_problem = read_chaos_file(std::string(dir) + "/" + c.name + ".chaos", &c.chaos_args);
+    else
+      c.missing_answer = stat(c.a.c_str(), &st) != 0;
     cases.push_back(c);
   }
   if (closedir(d) < 0) die("closedir", dir);
@@ -467,6 +479,8 @@ static void plan_work() {
 }
 
 // ---------------------------------------------------------------- running
+
+static std::string self_folder();
 
 // The user and system time of the children a process reaped, from its
 // /proc stat (cutime and cstime, in clock ticks): read while the judge is a
@@ -546,6 +560,10 @@ static void start_case(Run *r, int item) {
   close(trace_fd);
   int out[2], err[2];
   if (pipe2(out, O_CLOEXEC) < 0 || pipe2(err, O_CLOEXEC) < 0) die("pipe2", c.name.c_str());
+  static const std::string kvchaos = self_folder() + "/kvchaos";
+  // kvchaos runs the server in a directory of its own inside the case's;
+  // a sandboxed server run as nobody must be able to pass through it.
+  if (c.chaos && opt_sandbox && chmod(r->dir, 0711) < 0) die("chmod", r->dir);
   r->start_us = now_us();
   r->pid = fork();
   if (r->pid < 0) die("fork", c.name.c_str());
@@ -565,11 +583,20 @@ static void start_case(Run *r, int item) {
       snprintf(limit, sizeof limit, "%d", opt_time_limit);
       setenv("KVPROOF_TIME_LIMIT", limit, 1);
     }
-    static char *argv[1024];
+    static char *argv[1024 + 256];
     int n = 0;
-    argv[n++] = judge_path;
-    argv[n++] = const_cast<char *>(c.w.c_str());
-    argv[n++] = const_cast<char *>(c.a.c_str());
+    if (c.chaos) {
+      // kvchaos keeps the server's directory after a violation: in the
+      // case's own, it goes with it.
+      setenv("TMPDIR", r->dir, 1);
+      argv[n++] = const_cast<char *>(kvchaos.c_str());
+      for (const std::string &word : c.chaos_args) argv[n++] = const_cast<char *>(word.c_str());
+      argv[n++] = (char *)"--";
+    } else {
+      argv[n++] = judge_path;
+      argv[n++] = const_cast<char *>(c.w.c_str());
+      argv[n++] = const_cast<char *>(c.a.c_str());
+    }
     if (opt_sandbox) {
       argv[n++] = kvbox_path;
       if (opt_memory) {
@@ -587,8 +614,8 @@ static void start_case(Run *r, int item) {
     for (const std::string &word : server.argv) argv[n++] = const_cast<char *>(word.c_str());
     argv[n] = nullptr;
     signal(SIGPIPE, SIG_DFL);
-    setenv("KVPROOF_TRACE", r->trace, 1);
-    execvp(judge_path, argv);
+    if (!c.chaos) setenv("KVPROOF_TRACE", r->trace, 1);
+    execvp(argv[0], argv);
     fprintf(stderr, "kvsuite: cannot run the judge %s: %s\n", judge_path, strerror(errno));
     _exit(127);
   }
@@ -991,11 +1018,24 @@ static void finish_case(Run *r) {
   remove_case_dir(r);
   Outcome o;
   o.wall_us = r->exit_us - r->start_us;
-  classify(r, &o);
+  const CaseFile &kase = cases[(size_t)items[(size_t)r->item].kase];
+  if (kase.chaos) {
+    std::vector<std::string> err;
+    for (int i = 0; i < r->err_tail_count; i++) err.emplace_back(r->err_tail[i], r->err_tail_len[i]);
+    classify_chaos(r->status, std::string(r->out, r->out_len), err, &o);
+  } else
+    classify(r, &o);
+  if (r->timed_out && kase.chaos) {
+    o.verdict = CLASS_ERROR;
+    o.msg = "kvchaos did not finish within " + std::to_string(backstop_us() / 1000000) + " s";
+  }
   o.peak_kb = r->peak_kb;
   o.cpu_us = r->cpu_us;
   check_memory(&o);
-  read_flight_record(r, &o);
+  if (kase.chaos)
+    unlink(r->trace);
+  else
+    read_flight_record(r, &o);
   // A trace read back is freed, but a heap keeps its pages: given back, so
   // that the next judge forked does not start with them counted.
   malloc_trim(0);
@@ -1016,6 +1056,8 @@ static bool finish_unrunnable(int item) {
     o.msg = "not run: the case name is longer than " + std::to_string(NAME_MAX_LEN) + " bytes";
   else if (c.missing_answer)
     o.msg = "missing " + c.name + ".a";
+  else if (!c.chaos_problem.empty())
+    o.msg = "the chaos case cannot be used: " + c.chaos_problem;
   else
     return false;
   add_run(item, o);
@@ -1082,7 +1124,8 @@ static void print_row(const CaseFile &c, const Outcome &o, int width) {
   // Explanation lines come escaped already.
   for (const std::string &line : o.explanation) printf("    %s\n", line.c_str());
   // The server's own failures can be shrunk to a small case that shows them.
-  if (o.verdict == CLASS_WRONG || o.verdict == CLASS_CRASH || o.verdict == CLASS_TIMEOUT) {
+  if (!c.chaos &&
+      (o.verdict == CLASS_WRONG || o.verdict == CLASS_CRASH || o.verdict == CLASS_TIMEOUT)) {
     static const std::string kvshrink = self_folder() + "/kvshrink";
     fputs("    shrink: ", stdout);
     print_word(kvshrink);
@@ -1118,7 +1161,8 @@ static bool lint_cases() {
   std::string kvlint = self_folder() + "/kvlint";
   std::vector<std::string> prefixes;
   for (const CaseFile &c : cases)
-    if (!c.missing_answer && !c.too_long) prefixes.push_back(c.w.substr(0, c.w.size() - 2));
+    if (!c.missing_answer && !c.too_long && !c.chaos)
+      prefixes.push_back(c.w.substr(0, c.w.size() - 2));
   std::vector<char *> argv = {(char *)kvlint.c_str()};
   for (std::string &p : prefixes) argv.push_back((char *)p.c_str());
   argv.push_back(nullptr);
@@ -1136,21 +1180,36 @@ static bool lint_cases() {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Redrawn only when it changes: the main loop comes by every 20 ms.
-static void print_progress(int finished, int item) {
+// Progress on standard error when it is a terminal: runs done of all, the
+// server and case running, and the time left at the pace so far.  Redrawn
+// when it changes or once a second: the main loop comes by every 20 ms.
+static void print_progress(int finished, int item, uint64_t start_us) {
   static int shown_finished = -1, shown_item = -1; // what the line shows now
-  if (!tty || (finished == shown_finished && item == shown_item)) return;
+  static uint64_t shown_us;
+  static const int on_tty = isatty(2);
+  uint64_t now = now_us();
+  if (!on_tty || (finished == shown_finished && item == shown_item && now - shown_us < 1000000))
+    return;
   shown_finished = finished;
   shown_item = item;
+  shown_us = now;
   const Item &it = items[(size_t)item];
-  printf("\r\033[K[%d/%zu] ", finished, items.size());
+  fprintf(stderr, "\r\033[K[%d/%zu] ", finished, items.size());
   if (opt_servers) {
-    print_name_tty(stdout, board.servers[(size_t)it.server].name);
-    putchar(' ');
+    print_name_tty(stderr, board.servers[(size_t)it.server].name);
+    fputc(' ', stderr);
   }
-  print_name_tty(stdout, cases[(size_t)it.kase].name);
-  fputs(" ...", stdout);
-  fflush(stdout);
+  print_name_tty(stderr, cases[(size_t)it.kase].name);
+  if (finished > 0) {
+    double left = (double)(now - start_us) / 1e6 / finished * (double)(items.size() - finished);
+    if (left >= 60)
+      fprintf(stderr, " ... about %dm%02ds left", (int)left / 60, (int)left % 60);
+    else
+      fprintf(stderr, " ... about %ds left", (int)left + 1);
+  } else {
+    fputs(" ...", stderr);
+  }
+  fflush(stderr);
 }
 
 // One object per case of the one server.
@@ -1561,7 +1620,7 @@ int main(int argc, char **argv) {
     if (finished == item_count && next_print == cases.size()) break;
     for (int j = 0; j < opt_jobs; j++)
       if (runs[j].active) {
-        print_progress(finished, runs[j].item);
+        print_progress(finished, runs[j].item, suite_start);
         break;
       }
 
@@ -1609,7 +1668,7 @@ int main(int argc, char **argv) {
         if (path) unlink(path);
       for (int j = 0; j < opt_jobs; j++)
         if (runs[j].active) unlink(runs[j].trace);
-      if (tty) fputs("\r\033[K", stdout);
+      if (isatty(2)) fputs("\r\033[K", stderr);
       fprintf(stderr, "kvsuite: interrupted\n");
       return 130;
     }
@@ -1627,7 +1686,7 @@ int main(int argc, char **argv) {
     }
   }
   uint64_t total_us = now_us() - suite_start;
-  if (tty) fputs("\r\033[K", stdout);
+  if (isatty(2)) fputs("\r\033[K", stderr);
 
   int status;
   if (opt_servers) {
@@ -1658,6 +1717,8 @@ int main(int argc, char **argv) {
     feedback.case_dir = case_dir;
     feedback.kvshrink = self_folder() + "/kvshrink";
     feedback.judge = judge_path;
+    for (const CaseFile &c : cases)
+      if (c.chaos) feedback.chaos.emplace_back(c.name, c.chaos_args);
     if (opt_sandbox) {
       feedback.server_prefix.push_back(kvbox_path);
       for (const char *limit : {"--memory", "--max-processes"}) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "messages.h"
@@ -202,6 +203,16 @@ std::string read_board_json(const char *path, Board *b);
 std::string merge_boards(const std::vector<Board> &shards, const std::vector<std::string> &paths,
                          Board *out);
 
+// ---------------------------------------------------------------- chaos.cpp
+
+// Reads a NAME.chaos case: kvchaos's options.  Returns "" or "FILE:LINE: why".
+std::string read_chaos_file(const std::string &path, std::vector<std::string> *args);
+// kvchaos's wait status and standard output as a verdict: pass, wrong for
+// a violation (its lines as the explanation), error for anything else.
+// err: the last lines of its standard error.
+void classify_chaos(int status, const std::string &out, const std::vector<std::string> &err,
+                    Outcome *o);
+
 // ---------------------------------------------------------------- feedback.cpp
 
 struct FeedbackOptions {
@@ -213,6 +224,8 @@ struct FeedbackOptions {
   std::string case_dir;                   // the folder of cases, absolute
   std::string kvshrink, judge;            // paths; judge "" for kvshrink's own
   std::vector<std::string> server_prefix; // kvbox and its options, under --sandbox
+  // The chaos cases: name and kvchaos's options.
+  std::vector<std::pair<std::string, std::vector<std::string>>> chaos;
 };
 
 // Whether a case is one of --secret's.
