@@ -43,7 +43,8 @@ mkdir -p shards
 # Each job runs in CLASS on its host and brings its two files back (on this
 # machine they are there already).  A shard's status 1 is a failed case, the
 # normal state of a class; 2 is a shard that could not run, and stops all.
-quoted=$(printf ' %q' "$@")
+quoted=""
+[ $# -eq 0 ] || quoted=$(printf ' %q' "$@")
 seq 1 "$shards" |
   parallel --will-cite --sshloginfile "$hosts" --jobs 1 --workdir "$class" \
     --return 'shards/shard-{}.json' --return 'shards/shard-{}.txt' --halt now,fail=1 \

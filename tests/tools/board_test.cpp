@@ -535,6 +535,30 @@ TEST(Scoreboard, ProgressOnlyWhenStandardErrorIsATerminal) {
   EXPECT_EQ(piped.err.find("/4]"), std::string::npos) << piped.err;
 }
 
+// examples/grading/grade.sh: the shards under GNU parallel on a list of
+// hosts, here this machine as every one, and their merge: the same board,
+// case for case, as one run gives.
+TEST(Scoreboard, ShardsOnHostsUnderParallelMergeIntoTheWholeBoard) {
+  if (access("/usr/bin/parallel", X_OK) != 0)
+    GTEST_SKIP() << "GNU parallel is not installed (make deps installs it)";
+  Class cls;
+  ASSERT_EQ(symlink(cls.cases.c_str(), (cls.dir / "ladder").c_str()), 0);
+  write_file(cls.dir / "hosts", ":\n:\n# this machine, three times\n:\n");
+  Proc whole = cls.kvsuite({"--json", cls.dir / "whole.json"});
+  EXPECT_EQ(whole.exit_code(), 1) << whole.err;
+  Proc p = run({"bash", EXAMPLES + "/grading/grade.sh", cls.dir / "hosts", cls.dir.path, "--judge",
+                JUDGE},
+               "", 120, {std::string("KVPROOF_BUILD=") + BUILD_DIR});
+  EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
+  for (const char *shard : {"shard-1.json", "shard-2.json", "shard-3.json"})
+    EXPECT_TRUE(exists(cls.dir / "shards/" + shard)) << shard;
+  EXPECT_EQ(board_results(cls.dir / "board.json"), board_results(cls.dir / "whole.json"));
+  EXPECT_EQ(board_rows(cls.dir / "board.json"), WANT_ROWS);
+  for (const char *file : {"board.csv", "matrix.csv", "board.html"})
+    EXPECT_TRUE(exists(cls.dir / file)) << file;
+  EXPECT_NE(p.out.find("   5  gone "), std::string::npos) << p.out;
+}
+
 TEST(Scoreboard, ABadServersFileStopsBeforeAnyCase) {
   TempDir dir;
   write_file(dir / "1.w", "0\n");
