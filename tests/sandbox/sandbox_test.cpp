@@ -342,8 +342,8 @@ TEST_F(Sandbox, KvsuiteSandboxStopsTheCheatAndPassesKvserver) {
   Proc bare = run({KVSUITE, "--time-limit", "20", "--filter", "0*", examples, "--", CHEAT_PY});
   EXPECT_EQ(bare.exit_code(), 0) << bare.out;
   EXPECT_TRUE(contains(bare.out, "8 cases: 8 pass")) << bare.out;
-  Proc boxed = run(
-      {KVSUITE, "--time-limit", "20", "--sandbox", "--filter", "0*", examples, "--", CHEAT_PY});
+  Proc boxed =
+      run({KVSUITE, "--time-limit", "20", "--sandbox", "--filter", "0*", examples, "--", CHEAT_PY});
   EXPECT_EQ(boxed.exit_code(), 1) << boxed.out;
   EXPECT_TRUE(contains(boxed.out, "8 cases: 8 wrong")) << boxed.out;
   std::vector<std::string> limits = {"--max-processes", "4"};

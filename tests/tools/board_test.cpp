@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <utility>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "suite.h"
@@ -143,10 +143,11 @@ TEST(Scoreboard, OneRowPerServerInTheTableJsonCsvAndJunit) {
                        "/nonexistent/server: no such file\n"),
             std::string::npos)
       << p.out;
-  Proc ranks = run_python("import json,sys\n"
-                          "b = json.load(open(sys.argv[1]))\n"
-                          "print(' '.join('%s:%s' % (r['server'], r['rank']) for r in b['board']))\n",
-                          cls.dir / "b.json");
+  Proc ranks =
+      run_python("import json,sys\n"
+                 "b = json.load(open(sys.argv[1]))\n"
+                 "print(' '.join('%s:%s' % (r['server'], r['rank']) for r in b['board']))\n",
+                 cls.dir / "b.json");
   EXPECT_TRUE(ranks.out == "ref:1 mini:2 crashy:3 not-durable:4 gone:5\n" ||
               ranks.out == "ref:2 mini:1 crashy:3 not-durable:4 gone:5\n" ||
               ranks.out == "ref:1 mini:2 crashy:4 not-durable:3 gone:5\n" ||
@@ -261,12 +262,12 @@ TEST(Points, PricesCasesByTheFirstRuleAndSplitsPerformance) {
     double earned;
   };
   const std::vector<Row> rows = {
-      {"01-worked", "900.00", CLASS_PASS, 5},   {"01-worked", "", CLASS_WRONG, 0},
-      {"09-perf-a", "12.00", CLASS_PASS, 20},   {"09-perf-a", "50.00", CLASS_PASS, 20},
-      {"09-perf-a", "150.00", CLASS_PASS, 10},  {"09-perf-a", "200.00", CLASS_PASS, 5},
-      {"09-perf-a", "250.00", CLASS_PASS, 0},   {"09-perf-a", "9000.00", CLASS_PASS, 0},
-      {"09-perf-a", "inf", CLASS_PASS, 0},      {"09-perf-a", "12.00", CLASS_TIMEOUT, 0},
-      {"02-other", "1.00", CLASS_PASS, 1},      {"x-unpriced", "1.00", CLASS_PASS, 0},
+      {"01-worked", "900.00", CLASS_PASS, 5},  {"01-worked", "", CLASS_WRONG, 0},
+      {"09-perf-a", "12.00", CLASS_PASS, 20},  {"09-perf-a", "50.00", CLASS_PASS, 20},
+      {"09-perf-a", "150.00", CLASS_PASS, 10}, {"09-perf-a", "200.00", CLASS_PASS, 5},
+      {"09-perf-a", "250.00", CLASS_PASS, 0},  {"09-perf-a", "9000.00", CLASS_PASS, 0},
+      {"09-perf-a", "inf", CLASS_PASS, 0},     {"09-perf-a", "12.00", CLASS_TIMEOUT, 0},
+      {"02-other", "1.00", CLASS_PASS, 1},     {"x-unpriced", "1.00", CLASS_PASS, 0},
   };
   for (const Row &r : rows) {
     Outcome o;
@@ -381,8 +382,9 @@ TEST(Feedback, AFolderPerServerSafeToHandOut) {
   struct Student {
     const char *name, *program, *args;
   };
-  const std::vector<Student> students = {
-      {"alice-x7", KVSERVER, ""}, {"bob-q3", KVBROKEN, " not-durable"}, {"carol-z9", KVBROKEN, " crash-at 5"}};
+  const std::vector<Student> students = {{"alice-x7", KVSERVER, ""},
+                                         {"bob-q3", KVBROKEN, " not-durable"},
+                                         {"carol-z9", KVBROKEN, " crash-at 5"}};
   std::string tsv;
   mkdir((cls.dir / "submissions").c_str(), 0755);
   for (const Student &st : students) {
@@ -448,26 +450,28 @@ TEST(ChaosCases, KvchaosGivesAVerdictLikeAnyCase) {
   mkdir(cases.c_str(), 0755);
   write_file(cases + "/1-kills.chaos", "# a few kills\n--seed 3 --ops 300 --kills 4\n");
   write_file(cases + "/2-bad.chaos", "--ops lots\n");
-  write_file(d / "servers.tsv", std::string("ref\t") + KVSERVER + "\nforgets\t" + KVBROKEN +
-                                    " not-durable\n");
+  write_file(d / "servers.tsv",
+             std::string("ref\t") + KVSERVER + "\nforgets\t" + KVBROKEN + " not-durable\n");
   Proc p = run({KVSUITE, "--judge", JUDGE, "--servers", d / "servers.tsv", "--json", d / "b.json",
                 "--feedback", d / "fb", cases},
                "", 120);
   EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
-  Proc j = run_python("import json,sys\n"
-                      "b = json.load(open(sys.argv[1]))\n"
-                      "for r in b['results']:\n"
-                      "  print(r['server'], r['case'], r['verdict'], r['message'].split(': key ')[0])\n"
-                      "  for l in r['explanation'][:2]: print(' ', l[:8])\n",
-                      d / "b.json");
-  EXPECT_EQ(j.out, "ref 1-kills pass \n"
-                   "ref 2-bad error kvchaos could not run the case: bad value 'lots' for --ops: "
-                   "expected a decimal number\n"
-                   "forgets 1-kills wrong VIOLATION (lost write)\n"
-                   "  kill 1 (\n"
-                   "  stored i\n"
-                   "forgets 2-bad error kvchaos could not run the case: bad value 'lots' for --ops: "
-                   "expected a decimal number\n")
+  Proc j =
+      run_python("import json,sys\n"
+                 "b = json.load(open(sys.argv[1]))\n"
+                 "for r in b['results']:\n"
+                 "  print(r['server'], r['case'], r['verdict'], r['message'].split(': key ')[0])\n"
+                 "  for l in r['explanation'][:2]: print(' ', l[:8])\n",
+                 d / "b.json");
+  EXPECT_EQ(j.out,
+            "ref 1-kills pass \n"
+            "ref 2-bad error kvchaos could not run the case: bad value 'lots' for --ops: "
+            "expected a decimal number\n"
+            "forgets 1-kills wrong VIOLATION (lost write)\n"
+            "  kill 1 (\n"
+            "  stored i\n"
+            "forgets 2-bad error kvchaos could not run the case: bad value 'lots' for --ops: "
+            "expected a decimal number\n")
       << j.out << j.err;
   // The command in the feedback runs kvchaos as the board did.
   std::string fb = read_file(d / "fb/forgets/README.md");
@@ -496,8 +500,8 @@ TEST(ChaosCases, KvchaosGivesAVerdictLikeAnyCase) {
   write_file(d / "x.chaos", "# comment\n\n--seed 1 --kill-kinds 'moment=1,ack=2'\r\n--plain\n");
   std::vector<std::string> args;
   EXPECT_EQ(read_chaos_file(d / "x.chaos", &args), "");
-  EXPECT_EQ(args, (std::vector<std::string>{"--seed", "1", "--kill-kinds", "moment=1,ack=2",
-                                            "--plain"}));
+  EXPECT_EQ(args,
+            (std::vector<std::string>{"--seed", "1", "--kill-kinds", "moment=1,ack=2", "--plain"}));
 }
 
 // On a terminal a board shows its progress on standard error: runs done of
@@ -546,9 +550,9 @@ TEST(Scoreboard, ShardsOnHostsUnderParallelMergeIntoTheWholeBoard) {
   write_file(cls.dir / "hosts", ":\n:\n# this machine, three times\n:\n");
   Proc whole = cls.kvsuite({"--json", cls.dir / "whole.json"});
   EXPECT_EQ(whole.exit_code(), 1) << whole.err;
-  Proc p = run({"bash", EXAMPLES + "/grading/grade.sh", cls.dir / "hosts", cls.dir.path, "--judge",
-                JUDGE},
-               "", 120, {std::string("KVPROOF_BUILD=") + BUILD_DIR});
+  Proc p = run(
+      {"bash", EXAMPLES + "/grading/grade.sh", cls.dir / "hosts", cls.dir.path, "--judge", JUDGE},
+      "", 120, {std::string("KVPROOF_BUILD=") + BUILD_DIR});
   EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
   for (const char *shard : {"shard-1.json", "shard-2.json", "shard-3.json"})
     EXPECT_TRUE(exists(cls.dir / "shards/" + shard)) << shard;

@@ -309,8 +309,8 @@ void write_board_json(FILE *f, const Board &b) {
     } else {
       fputs("null", f);
     }
-    fprintf(f, ", \"flaky\": %d, \"rank\": %d, \"score\": %.2f, \"max_score\": %.2f",
-            row.flaky, ranks[s], row.score, row.max_score);
+    fprintf(f, ", \"flaky\": %d, \"rank\": %d, \"score\": %.2f, \"max_score\": %.2f", row.flaky,
+            ranks[s], row.score, row.max_score);
     fputs(", \"pooled_us_per_op\": ", f);
     if (row.has_pooled)
       fprintf(f, "%.2f", row.pooled_us_per_op);
@@ -784,8 +784,8 @@ std::vector<kvreport::HtmlServer> html_board(const Board &b) {
     server.row.cpu_s = cpu_text(row.cpu_us);
     if (row.first_failure >= 0) {
       const Outcome &o = b.at(s, (size_t)row.first_failure).result;
-      server.row.first_failure = b.cases[(size_t)row.first_failure] + " " +
-                                 CLASS_NAME[o.verdict] + ": " + o.msg;
+      server.row.first_failure =
+          b.cases[(size_t)row.first_failure] + " " + CLASS_NAME[o.verdict] + ": " + o.msg;
     }
     for (size_t c = 0; c < b.cases.size(); c++) {
       const Cell &cell = b.at(s, c);

@@ -88,7 +88,8 @@ void classify_chaos(int status, const std::string &out, const std::vector<std::s
       verdict_line = i;
   o->verdict = CLASS_ERROR;
   o->explanation.clear();
-  if (code == 0 && verdict_line < lines.size() && lines[verdict_line].rfind("kvchaos: pass", 0) == 0) {
+  if (code == 0 && verdict_line < lines.size() &&
+      lines[verdict_line].rfind("kvchaos: pass", 0) == 0) {
     o->verdict = CLASS_PASS;
     o->msg.clear();
     return;

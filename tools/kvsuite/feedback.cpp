@@ -246,8 +246,8 @@ bool write_feedback(const FeedbackOptions &opt, const Board &b, std::string *err
                        html_escape(title) + "</h1>\n";
     std::string summary = "Score " + score_text(row.score);
     if (b.points.given) summary += " of " + score_text(row.max_score);
-    summary += "; " + std::to_string(row.passed) + " of " + std::to_string(row.run) +
-               " cases passed.";
+    summary +=
+        "; " + std::to_string(row.passed) + " of " + std::to_string(row.run) + " cases passed.";
     if (row.peak_kb >= 0)
       summary += " Peak memory " + memory_text(row.peak_kb) + " MB, CPU time " +
                  cpu_text(row.cpu_us) + " s.";
@@ -263,8 +263,9 @@ bool write_feedback(const FeedbackOptions &opt, const Board &b, std::string *err
       bool secret = secret_case(opt, kase);
       std::string verdict = CLASS_NAME[o.verdict];
       std::string us = o.verdict == CLASS_PASS && !o.us_per_op.empty() ? o.us_per_op : "-";
-      std::string msg = secret ? (o.verdict == CLASS_PASS ? "" : "(a secret case: the verdict only)")
-                               : student_text(opt, server, o.msg);
+      std::string msg = secret
+                            ? (o.verdict == CLASS_PASS ? "" : "(a secret case: the verdict only)")
+                            : student_text(opt, server, o.msg);
       md += "| " + md_cell(kase) + " | " + verdict + " | " + us + " | " + md_cell(msg) + " |\n";
       page += "<tr><td>" + html_escape(kase) + "</td><td class=\"" +
               (o.verdict == CLASS_PASS ? "pass" : "fail") + "\">" + verdict + "</td><td>" + us +
@@ -315,13 +316,13 @@ bool write_feedback(const FeedbackOptions &opt, const Board &b, std::string *err
             if (!copy_file(opt.case_dir + "/" + kase + ext, dir + "/" + kase + ext, err))
               return false;
         }
-        body = std::string(shrunk ? "kvshrink made it smaller, keeping the failure: "
-                                  : "The whole case: ") +
-               "case/" + name + ".w and case/" + name + ".a.  Copy the case folder into your " +
-               "repository, build your server and kvproof there, and run:\n\n```\n" +
-               (opt.time_limit ? "KVPROOF_TIME_LIMIT=" + std::to_string(opt.time_limit) + " " : "") +
-               "kvproof/build/judge case/" + name + ".w case/" + name + ".a " + command +
-               "\n```\n";
+        body =
+            std::string(shrunk ? "kvshrink made it smaller, keeping the failure: "
+                               : "The whole case: ") +
+            "case/" + name + ".w and case/" + name + ".a.  Copy the case folder into your " +
+            "repository, build your server and kvproof there, and run:\n\n```\n" +
+            (opt.time_limit ? "KVPROOF_TIME_LIMIT=" + std::to_string(opt.time_limit) + " " : "") +
+            "kvproof/build/judge case/" + name + ".w case/" + name + ".a " + command + "\n```\n";
       }
       md += "\n" + head + body;
       page += "<h2>The first failure: " + html_escape(kase) + "</h2>\n<pre>" + html_escape(body) +

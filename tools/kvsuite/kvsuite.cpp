@@ -21,8 +21,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
-#include <poll.h>
 #include <malloc.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -95,19 +95,19 @@ struct Run {
 
 // ---------------------------------------------------------------- state
 
-static const char *opt_dir;     // the folder of cases
-static const char *opt_junit;   // --junit FILE, or null
-static const char *opt_json;    // --json FILE, or null
-static const char *opt_csv;     // --csv FILE, or null
-static const char *opt_filter;  // --filter GLOB, or null
-static const char *opt_servers; // --servers FILE, or null
-static const char *opt_html;    // --html FILE, or null
-static const char *opt_points;  // --points FILE, or null
-static const char *opt_matrix;  // --matrix FILE.csv, or null
-static int opt_max_memory;      // --max-memory MB, or 0
+static const char *opt_dir;      // the folder of cases
+static const char *opt_junit;    // --junit FILE, or null
+static const char *opt_json;     // --json FILE, or null
+static const char *opt_csv;      // --csv FILE, or null
+static const char *opt_filter;   // --filter GLOB, or null
+static const char *opt_servers;  // --servers FILE, or null
+static const char *opt_html;     // --html FILE, or null
+static const char *opt_points;   // --points FILE, or null
+static const char *opt_matrix;   // --matrix FILE.csv, or null
+static int opt_max_memory;       // --max-memory MB, or 0
 static FeedbackOptions feedback; // --feedback DIR and its options
 static int opt_shrink_seconds;   // --shrink-seconds S, or 0
-static int opt_merge;           // --merge: the free arguments are boards
+static int opt_merge;            // --merge: the free arguments are boards
 static std::vector<const char *> merge_files;
 static int opt_jobs = 1;                        // cases run at once
 static int opt_lint;                            // --lint: kvlint every case first
@@ -128,7 +128,7 @@ static Run runs[MAX_JOBS];                      // the judges in flight
 static int tty;                                 // stdout is a terminal: colour, progress
 static FILE *junit_f, *json_f, *csv_f, *html_f; // opened before any case runs
 static FILE *matrix_f;
-static volatile sig_atomic_t interrupted;       // SIGINT or SIGTERM arrived
+static volatile sig_atomic_t interrupted; // SIGINT or SIGTERM arrived
 
 // ---------------------------------------------------------------- helpers
 
@@ -1021,7 +1021,8 @@ static void finish_case(Run *r) {
   const CaseFile &kase = cases[(size_t)items[(size_t)r->item].kase];
   if (kase.chaos) {
     std::vector<std::string> err;
-    for (int i = 0; i < r->err_tail_count; i++) err.emplace_back(r->err_tail[i], r->err_tail_len[i]);
+    for (int i = 0; i < r->err_tail_count; i++)
+      err.emplace_back(r->err_tail[i], r->err_tail_len[i]);
     classify_chaos(r->status, std::string(r->out, r->out_len), err, &o);
   } else
     classify(r, &o);

@@ -132,7 +132,8 @@ std::vector<std::string> points_warnings(const Points &p, const std::vector<std:
   std::vector<std::string> out;
   if (!p.given) return out;
   for (const std::string &c : cases)
-    if (!points_rule(p, c)) out.push_back("no rule of --points matches case " + c + ": it is worth 0");
+    if (!points_rule(p, c))
+      out.push_back("no rule of --points matches case " + c + ": it is worth 0");
   for (const PointRule &r : p.rules) {
     bool used = false;
     for (const std::string &c : cases) used = used || points_rule(p, c) == &r;

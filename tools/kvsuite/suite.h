@@ -60,8 +60,8 @@ struct PointRule {
   double full_us = 0, zero_us = 0;
 };
 struct Points {
-  bool given = false;             // without a file every case is worth 1
-  std::vector<PointRule> rules;   // the first rule whose glob matches counts
+  bool given = false;           // without a file every case is worth 1
+  std::vector<PointRule> rules; // the first rule whose glob matches counts
 };
 
 // The whole work: every server over every case, and where this run's slice is.

@@ -346,8 +346,7 @@ void write_html_board(FILE *f, const std::string &title, const std::vector<std::
       const HtmlCase &hc = s.cases[c];
       if (hc.verdict.empty()) continue;
       std::string id = fmt("s%zuc%zu", k, c);
-      fprintf(f,
-              "<section class=\"case\" id=\"%s\"><h3>%s: %s <span class=\"%s\">%s</span></h3>\n",
+      fprintf(f, "<section class=\"case\" id=\"%s\"><h3>%s: %s <span class=\"%s\">%s</span></h3>\n",
               id.c_str(), html(s.title).c_str(), html(hc.name).c_str(), verdict_class(hc.verdict),
               html(hc.verdict).c_str());
       if (!hc.us_per_op.empty()) fprintf(f, "<div>%s us/op</div>\n", html(hc.us_per_op).c_str());
