@@ -563,6 +563,34 @@ TEST(Scoreboard, ShardsOnHostsUnderParallelMergeIntoTheWholeBoard) {
   EXPECT_NE(p.out.find("   5  gone "), std::string::npos) << p.out;
 }
 
+// Peak memory and CPU time are the kernel's figures for the server's
+// processes, whatever they are: a server that first runs a child holding
+// 96 MB and spending CPU shows both, and --max-memory fails it.
+TEST(Scoreboard, ResourcesAreTheKernelsAndMaxMemoryFails) {
+  Class cls;
+  std::string hungry = cls.dir / "hungry";
+  write_file(hungry, std::string("#!/bin/sh\n"
+                                 "python3 -c 'b = b\"x\" * (96 << 20); sum(range(5 * 10 ** 7))'\n"
+                                 "exec ") +
+                         KVSERVER + " \"$@\"\n");
+  chmod(hungry.c_str(), 0755);
+  write_file(cls.servers, std::string("ref\t") + KVSERVER + "\nhungry\t" + hungry + "\n");
+  // The start of Python and its work must not run into the judge's limit.
+  Proc p = cls.kvsuite({"--filter", "01-*", "--max-memory", "64", "--time-limit", "30", "--json",
+                        cls.dir / "b.json"});
+  EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
+  Proc j = run_python("import json,sys\n"
+                      "b = json.load(open(sys.argv[1]))\n"
+                      "for r in b['results']:\n"
+                      "  print(r['server'], r['verdict'], r['peak_memory_kb'] > 96 * 1024,"
+                      " r['peak_memory_kb'] < 64 * 1024, r['cpu_us'] >= 100000,"
+                      " r['message'].split(' a peak')[0])\n",
+                      cls.dir / "b.json");
+  EXPECT_EQ(j.out, "ref pass False True False \n"
+                   "hungry crash True False True over the memory limit:\n")
+      << j.out << j.err;
+}
+
 TEST(Scoreboard, ABadServersFileStopsBeforeAnyCase) {
   TempDir dir;
   write_file(dir / "1.w", "0\n");

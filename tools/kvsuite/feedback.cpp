@@ -229,9 +229,15 @@ bool write_feedback(const FeedbackOptions &opt, const Board &b, std::string *err
       const std::string &p = server.argv[0];
       program = p.find('/') == std::string::npos ? p : "./" + p.substr(p.rfind('/') + 1);
     }
+    // An absolute path among the words is of the grading machine: the
+    // student's copy of that file is beside their server, by its name.
     std::string command = shell_word(program);
-    for (size_t i = 1; i < server.argv.size(); i++)
-      command += " " + shell_word(student_text(opt, server, server.argv[i]));
+    for (size_t i = 1; i < server.argv.size(); i++) {
+      std::string word = student_text(opt, server, server.argv[i]);
+      if (word.size() > 1 && word[0] == '/' && word.back() != '/')
+        word = "./" + word.substr(word.rfind('/') + 1);
+      command += " " + shell_word(word);
+    }
 
     std::string title = server.name.empty() ? "your server" : server.name;
     std::string md = "# Feedback: " + title + "\n\n";
