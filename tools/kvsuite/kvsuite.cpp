@@ -1422,7 +1422,10 @@ static void check_children() {
       p = wait4(r->pid, &status, 0, &usage);
       if (p == r->pid) r->peak_kb = usage.ru_maxrss;
     } else {
-      p = waitpid(r->pid, &status, WNOHANG | WUNTRACED);
+      // A stop, or an exit that came just now: its memory figure still holds.
+      struct rusage usage;
+      p = wait4(r->pid, &status, WNOHANG | WUNTRACED, &usage);
+      if (p == r->pid && !WIFSTOPPED(status)) r->peak_kb = usage.ru_maxrss;
     }
     if (p == r->pid && WIFSTOPPED(status)) {
       if (!r->stopped_by) r->stopped_by = WSTOPSIG(status);
