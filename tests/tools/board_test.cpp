@@ -337,12 +337,15 @@ TEST(Scoreboard, PointsRankTheRowsAndTheMatrixOpensAsText) {
   EXPECT_NE(p.out.find("   2  -forgets         10        1/2"), std::string::npos) << p.out;
   EXPECT_NE(p.out.find("   3  @crashy           5        1/2"), std::string::npos) << p.out;
   Proc m = run_python("import csv,sys,re\n"
-                      "rows = list(csv.reader(open(sys.argv[1], newline='')))\n"
+                      "raw = open(sys.argv[1], 'rb').read()\n"
+                      "print(raw[:3] == b'\\xef\\xbb\\xbf', raw.count(b'\\r\\n'))\n"
+                      "rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8-sig')))\n"
                       "print(rows[0])\n"
                       "for r in rows[1:]:\n"
                       "  print([re.sub(r' [0-9.]+$', ' N', c) for c in r])\n",
                       cls.dir / "m.csv");
-  EXPECT_EQ(m.out, "['server', 'rank', 'score', 'passed', 'cases', '01-worked-example', "
+  EXPECT_EQ(m.out, "True 4\n"
+                   "['server', 'rank', 'score', 'passed', 'cases', '01-worked-example', "
                    "'02-overwrite-delete']\n"
                    "[\"'=1+2\", '1', '15.00', '2', '2', 'pass N', 'pass N']\n"
                    "[\"'@crashy\", '3', '5.00', '1', '2', 'pass N', 'crash']\n"

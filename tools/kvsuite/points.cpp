@@ -175,7 +175,9 @@ void write_matrix_csv(FILE *f, const Board &b) {
   std::vector<BoardRow> rows;
   for (size_t s = 0; s < b.servers.size(); s++) rows.push_back(board_row(b, s));
   std::vector<int> ranks = board_ranks(b, rows);
-  fputs("server,rank,score,passed,cases", f);
+  // A byte order mark first: without it a spreadsheet takes the file for
+  // its local 8-bit code page and garbles names that are not ASCII.
+  fputs("\xef\xbb\xbfserver,rank,score,passed,cases", f);
   for (const std::string &c : b.cases) {
     fputc(',', f);
     csv_field(f, c);
