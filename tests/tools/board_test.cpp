@@ -336,14 +336,15 @@ TEST(Scoreboard, PointsRankTheRowsAndTheMatrixOpensAsText) {
   EXPECT_NE(p.out.find("   1  =1+2             15        2/2"), std::string::npos) << p.out;
   EXPECT_NE(p.out.find("   2  -forgets         10        1/2"), std::string::npos) << p.out;
   EXPECT_NE(p.out.find("   3  @crashy           5        1/2"), std::string::npos) << p.out;
-  Proc m = run_python("import csv,sys,re\n"
-                      "raw = open(sys.argv[1], 'rb').read()\n"
-                      "print(raw[:3] == b'\\xef\\xbb\\xbf', raw.count(b'\\r\\n'))\n"
-                      "rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8-sig')))\n"
-                      "print(rows[0])\n"
-                      "for r in rows[1:]:\n"
-                      "  print([re.sub(r' [0-9.]+$', ' N', c) for c in r])\n",
-                      cls.dir / "m.csv");
+  Proc m =
+      run_python("import csv,sys,re\n"
+                 "raw = open(sys.argv[1], 'rb').read()\n"
+                 "print(raw[:3] == b'\\xef\\xbb\\xbf', raw.count(b'\\r\\n'))\n"
+                 "rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8-sig')))\n"
+                 "print(rows[0])\n"
+                 "for r in rows[1:]:\n"
+                 "  print([re.sub(r' [0-9.]+$', ' N', c) for c in r])\n",
+                 cls.dir / "m.csv");
   EXPECT_EQ(m.out, "True 4\n"
                    "['server', 'rank', 'score', 'passed', 'cases', '01-worked-example', "
                    "'02-overwrite-delete']\n"
