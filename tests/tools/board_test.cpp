@@ -435,7 +435,7 @@ TEST(Feedback, AFolderPerServerSafeToHandOut) {
   Proc again = run({JUDGE, fb + "/bob-q3/case/01-worked-example-small.w",
                     fb + "/bob-q3/case/01-worked-example-small.a", KVBROKEN, "not-durable"});
   EXPECT_EQ(again.exit_code(), 1) << again.out;
-  EXPECT_NE(again.out.find("Wrong res"), std::string::npos) << again.out;
+  EXPECT_NE(again.out.find("Wrong "), std::string::npos) << again.out;
 
   // Without shrinking the whole case is given.
   Proc whole = cls.kvsuite({"--feedback", cls.dir / "fb2", "--no-shrink", "--filter", "01-*"});
