@@ -1254,6 +1254,8 @@ static void write_json(FILE *f) {
       json_bytes(f, o.explanation[k]);
     }
     fputc(']', f);
+    if (o.peak_kb >= 0) fprintf(f, ", \"peak_memory_kb\": %lld", o.peak_kb);
+    if (o.cpu_us >= 0) fprintf(f, ", \"cpu_us\": %lld", o.cpu_us);
     if (board.repeat > 1) {
       fputs(", \"verdicts\": [", f);
       for (size_t i = 0; i < o.verdicts.size(); i++)
