@@ -170,7 +170,7 @@ TEST(HtmlReport, ThirtyServersFitOnOneScreen) {
   std::vector<int> heights;
   for (const char *target : {"", "#s0c0"}) {
     std::string png = d / (std::string(*target ? "open" : "board") + ".png");
-    Proc shot = browse(profile.path, {"--window-size=1400,2000", "--hide-scrollbars",
+    Proc shot = browse(profile.path, {"--window-size=1400,1200", "--hide-scrollbars",
                                       "--screenshot=" + png, "file://" + d / "b.html" + target});
     ASSERT_EQ(shot.exit_code(), 0) << shot.err;
     Proc h = run_python(height_of, png);
