@@ -155,10 +155,10 @@ void json_name(FILE *f, const std::string &name);
 void xml_text(FILE *f, const std::string &text);
 // A name in XML: as the UTF-8 it is when it is clean UTF-8, else as xml_text.
 void xml_name(FILE *f, const std::string &name);
-// One CSV field, quoted when it holds a comma, a quote or a line break.  A
-// field that a spreadsheet would take for a formula (it starts with = + - @,
-// a tab or a carriage return) gets a ' in front, which the sheet shows
-// as text.
+// One CSV field, quoted when it holds a comma or a quote; control bytes
+// are written as \xHH, so no field holds a line break.  A field that a
+// spreadsheet would take for a formula (it starts with = + - or @) gets a '
+// in front, which the sheet shows as text.
 void csv_field(FILE *f, const std::string &text);
 // Whether the bytes are valid UTF-8 without control characters.
 bool clean_utf8(const std::string &s);
