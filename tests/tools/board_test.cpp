@@ -304,6 +304,21 @@ TEST(Points, PricesCasesByTheFirstRuleAndSplitsPerformance) {
   }
 }
 
+// The points file shipped with the examples prices every case of the ladder.
+TEST(Points, TheExamplesPointsFilePricesTheShippedLadder) {
+  Points p;
+  ASSERT_EQ(read_points_file((EXAMPLES + "/grading/points.txt").c_str(), &p), "");
+  double total = 0;
+  for (const char *c : {"01-worked-example", "02-overwrite-delete", "03-clear", "04-keys-1-byte",
+                        "05-keys-32-bytes", "06-restart-plain", "07-restart-durable", "08-zipf-hot",
+                        "09-perf-200k", "10-chaos-kills"}) {
+    EXPECT_NE(points_rule(p, c), nullptr) << c;
+    total += case_max_points(p, c);
+  }
+  EXPECT_EQ(total, 15 + 20 + 45 + 20 + 20);
+  EXPECT_TRUE(performance_case(p, "09-perf-200k"));
+}
+
 // Ranks go by score, then by the speed of the performance cases; a server
 // without a figure comes after those with one, and alike servers share a rank.
 TEST(Points, RanksByScoreThenSpeed) {
