@@ -99,8 +99,8 @@ for f in example.w example.a README.md run.sh servers/kvmini.c servers/kvmini.py
   [ -f "$ex/$f" ] || fail "share/kvproof/examples/$f not installed"
 done
 [ -x "$ex/servers/kvmini.py" ] || fail "kvmini.py is not executable"
-want=$(cd "$source/examples/cases" && ls ./*.w ./*.a | sort)
-got=$(cd "$ex/cases" && ls ./*.w ./*.a | sort)
+want=$(cd "$source/examples/cases" && ls ./*.w ./*.a ./*.chaos | sort)
+got=$(cd "$ex/cases" && ls ./*.w ./*.a ./*.chaos | sort)
 [ "$want" = "$got" ] || fail "installed cases differ: $got"
 
 # The installed judge on the installed example, in a directory of its own

@@ -3,6 +3,7 @@
 // and the screenshot must not be a blank page.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <unistd.h>
 
 #include "test_util.h"
@@ -53,8 +54,9 @@ TEST(HtmlReport, RendersEveryCasesPlotsInChromium) {
 
   Proc dom = browse(profile.path, {"--dump-dom", "file://" + d / "r.html"});
   ASSERT_EQ(dom.exit_code(), 0) << dom.err;
-  const int cases = 8; // examples/cases
-  EXPECT_EQ(count(dom.out, "<svg"), 2u * cases) << dom.out.substr(0, 2000);
+  const int cases = 8; // the judged cases of examples/cases
+  // The chaos case has no flight record: its two plots are empty frames.
+  EXPECT_EQ(count(dom.out, "<svg"), 2u * (cases + 1)) << dom.out.substr(0, 2000);
   for (int i = 0; i < cases; i++) {
     for (const char *kind : {"lat-c", "cdf-c"}) {
       std::string id = "id=\"" + std::string(kind) + std::to_string(i) + "\"";
@@ -99,6 +101,86 @@ TEST(HtmlReport, ServersMakeABoardPage) {
   for (const char *id : {"lat-s0c0", "cdf-s0c0", "lat-s0c1", "lat-s1c0", "cdf-s1c1"})
     EXPECT_NE(page.find(std::string("id=\"") + id + "\""), std::string::npos) << id;
   EXPECT_EQ(count(page, "<svg"), 8u);
-  EXPECT_NE(page.find(">good</a>"), std::string::npos);
+  EXPECT_NE(page.find("<td>good</td>"), std::string::npos);
   EXPECT_NE(page.find("did not survive the restart at line 4"), std::string::npos);
+}
+
+// The board is a matrix first: thirty servers fit on one screen, a cell
+// links to its case's section, and a section shows only as the link's
+// target.  The board comes from a merge of a written board: no server runs.
+TEST(HtmlReport, ThirtyServersFitOnOneScreen) {
+  if (!chromium())
+    GTEST_SKIP() << "chromium is not installed (make deps installs it): the board is not rendered";
+  TempDir d, profile;
+  Proc made = run_python(
+      "import json,sys\n"
+      "cases = ['%02d-case-with-a-longer-name' % i for i in range(1, 11)]\n"
+      "servers = ['student-%02d' % i for i in range(1, 31)]\n"
+      "res = []\n"
+      "for k, s in enumerate(servers):\n"
+      "  for i, c in enumerate(cases):\n"
+      "    ok = (k + i) % 4 != 0\n"
+      "    res.append({'server': s, 'case': c, 'verdict': 'pass' if ok else 'wrong',"
+      " 'score': 100.0 if ok else 0.0, 'elapsed_us': 1000, 'us_per_op': 10.0 if ok else None,"
+      " 'message': '' if ok else 'Wrong res at seq 2: expected 1, but got 0',"
+      " 'verdicts': [], 'flaky': False, 'explanation': [] if ok else ['line one of why']})\n"
+      "json.dump({'format': 'kvsuite board 1', 'version': 'x', 'shard': [1, 1], 'repeat': 1,"
+      " 'cases': cases, 'servers': [{'name': s, 'command': ['/x/' + s], 'cannot_start': None}"
+      " for s in servers], 'results': res}, open(sys.argv[1], 'w'))\n",
+      d / "board.json");
+  ASSERT_EQ(made.exit_code(), 0) << made.err;
+  Proc merged = run({KVSUITE, "--merge", d / "board.json", "--html", d / "b.html"});
+  ASSERT_EQ(merged.exit_code(), 1) << merged.out << merged.err;
+  std::string page = read_file(d / "b.html");
+  EXPECT_EQ(page.find("<script"), std::string::npos);
+  EXPECT_EQ(count(page, "<section class=\"case\""), 300u);
+  EXPECT_NE(page.find("href=\"#s29c9\""), std::string::npos);
+  EXPECT_NE(page.find("line one of why"), std::string::npos);
+
+  // The height of what the page draws: the last row of the screenshot that
+  // is not all background.
+  const std::string height_of =
+      "import struct,sys,zlib\n"
+      "b = open(sys.argv[1], 'rb').read()\n"
+      "at, idat = 8, b''\n"
+      "while at < len(b):\n"
+      "  n, kind = struct.unpack('>I4s', b[at:at + 8])\n"
+      "  body = b[at + 8:at + 8 + n]\n"
+      "  if kind == b'IHDR': w, h, depth, ctype = struct.unpack('>IIBB', body[:10])\n"
+      "  if kind == b'IDAT': idat += body\n"
+      "  at += 12 + n\n"
+      "bpp = {2: 3, 6: 4}[ctype]\n"
+      "raw, stride, prev, last = zlib.decompress(idat), w * bpp, bytearray(w * bpp), 0\n"
+      "for y in range(h):\n"
+      "  f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + "
+      "1)])\n"
+      "  for x in range(stride):\n"
+      "    a = line[x - bpp] if x >= bpp else 0\n"
+      "    up, c = prev[x], prev[x - bpp] if x >= bpp else 0\n"
+      "    if f == 1: line[x] = (line[x] + a) & 255\n"
+      "    elif f == 2: line[x] = (line[x] + up) & 255\n"
+      "    elif f == 3: line[x] = (line[x] + (a + up) // 2) & 255\n"
+      "    elif f == 4:\n"
+      "      p = a + up - c\n"
+      "      pa, pb, pc = abs(p - a), abs(p - up), abs(p - c)\n"
+      "      line[x] = (line[x] + (a if pa <= pb and pa <= pc else up if pb <= pc else c)) & 255\n"
+      "  if any(line[x] < 240 for x in range(0, stride, bpp)): last = y + 1\n"
+      "  prev = line\n"
+      "print(last)\n";
+  std::vector<int> heights;
+  for (const char *target : {"", "#s0c0"}) {
+    std::string png = d / (std::string(*target ? "open" : "board") + ".png");
+    Proc shot = browse(profile.path, {"--window-size=1400,1200", "--hide-scrollbars",
+                                      "--screenshot=" + png, "file://" + d / "b.html" + target});
+    ASSERT_EQ(shot.exit_code(), 0) << shot.err;
+    Proc h = run_python(height_of, png);
+    ASSERT_EQ(h.exit_code(), 0) << h.err;
+    heights.push_back(atoi(h.out.c_str()));
+  }
+  // Thirty rows of about 22 pixels, the header and the legend: one screen
+  // of 1000 pixels holds them.
+  EXPECT_GT(heights[0], 30 * 18) << heights[0];
+  EXPECT_LE(heights[0], 1000) << heights[0];
+  // A cell's target opens its section, plots and all, under the matrix.
+  EXPECT_GT(heights[1], heights[0] + 150) << heights[1] << " against " << heights[0];
 }

@@ -397,7 +397,7 @@ TEST(Html, BoardOfServersHasUniquePlots) {
   b.cases = {c};
   TempDir d;
   FILE *out = fopen((d / "b.html").c_str(), "w");
-  kvreport::write_html_board(out, "board", {a, b});
+  kvreport::write_html_board(out, "board", {"01", "02"}, {a, b});
   fclose(out);
   std::string page = read_file(d / "b.html");
   for (const char *id : {"lat-s0c0", "lat-s0c1", "lat-s1c0", "cdf-s0c0", "cdf-s0c1", "cdf-s1c0"}) {

@@ -337,10 +337,13 @@ TEST_F(Sandbox, KvsuiteSandboxStopsTheCheatAndPassesKvserver) {
   std::string examples = std::string(EXAMPLES_DIR) + "/cases";
   // A Python server's start-up on a busy CPU can take the 4 s of a case
   // with restarts; the limit is not what is tested here.
-  Proc bare = run({KVSUITE, "--time-limit", "20", examples, "--", CHEAT_PY});
+  // The judged cases: the chaos case has no answer file to read, and the
+  // cheat fails it bare too.
+  Proc bare = run({KVSUITE, "--time-limit", "20", "--filter", "0*", examples, "--", CHEAT_PY});
   EXPECT_EQ(bare.exit_code(), 0) << bare.out;
   EXPECT_TRUE(contains(bare.out, "8 cases: 8 pass")) << bare.out;
-  Proc boxed = run({KVSUITE, "--time-limit", "20", "--sandbox", examples, "--", CHEAT_PY});
+  Proc boxed =
+      run({KVSUITE, "--time-limit", "20", "--sandbox", "--filter", "0*", examples, "--", CHEAT_PY});
   EXPECT_EQ(boxed.exit_code(), 1) << boxed.out;
   EXPECT_TRUE(contains(boxed.out, "8 cases: 8 wrong")) << boxed.out;
   std::vector<std::string> limits = {"--max-processes", "4"};
@@ -350,7 +353,7 @@ TEST_F(Sandbox, KvsuiteSandboxStopsTheCheatAndPassesKvserver) {
   argv.insert(argv.end(), {examples, "--", KVSERVER});
   Proc good = run(argv);
   EXPECT_EQ(good.exit_code(), 0) << good.out << good.err;
-  EXPECT_TRUE(contains(good.out, "8 cases: 8 pass")) << good.out;
+  EXPECT_TRUE(contains(good.out, "9 cases: 9 pass")) << good.out;
 }
 
 // kvsuite warns of PYTHONUNBUFFERED exactly where the server gets it: bare,

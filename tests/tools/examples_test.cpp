@@ -162,7 +162,8 @@ TEST(ExampleServers, CorrectServersPassEveryCase) {
     argv.insert(argv.end(), server.begin(), server.end());
     Proc p = run(argv, "", 120);
     EXPECT_EQ(p.exit_code(), 0) << server[0] << "\n" << p.out << p.err;
-    EXPECT_NE(p.out.find("8 cases: 8 pass"), std::string::npos) << p.out;
+    // Eight judged cases and one of kvchaos, which kills the server anywhere.
+    EXPECT_NE(p.out.find("9 cases: 9 pass"), std::string::npos) << p.out;
   }
 }
 
@@ -196,9 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Broken{{"no-flush"}, "01-*", "01-worked-example timeout\n"},
         Broken{{"not-durable"},
-               "0[1267]-*",
+               "[01][01267]-*",
                "01-worked-example wrong\n02-overwrite-delete pass\n06-restart-plain pass\n"
-               "07-restart-durable wrong\n"},
+               "07-restart-durable wrong\n10-chaos-kills wrong\n"},
         Broken{{"log-every-100"}, "0[67]-*", "06-restart-plain pass\n07-restart-durable wrong\n"},
         Broken{{"seq-from-zero"},
                "0[2367]-*",

@@ -378,7 +378,7 @@ TEST(Kvsuite, ExitStatusFilterAndIncompleteCases) {
       {{KVSUITE, "--bogus", cases.path, "--", "srv"}, "unknown option"},
       {{KVSUITE, "--merge"}, "no board given to --merge"},
       {{KVSUITE, "--repeat", "2", "--merge", work / "b.json"},
-       "--merge takes only --json, --csv and boards"},
+       "--merge takes only --json, --csv, --html, --matrix, --points and boards"},
       {{KVSUITE, "--merge", work / "b.json", "--", "srv"},
        "--merge takes boards, not a server command"},
       {{KVSUITE, "--judge", "/nonexistent/judge", cases.path, "--", "srv"}, "cannot be run"},

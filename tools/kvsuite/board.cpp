@@ -2,6 +2,7 @@
 // table, CSV and JSON, and the join of shards' JSON into one board.
 #include "suite.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -20,45 +21,110 @@ BoardRow board_row(const Board &b, size_t s) {
   BoardRow row;
   double sum = 0;
   int with_figure = 0;
+  double all_us = 0, all_ops = 0, perf_us = 0, perf_ops = 0;
   for (size_t c = 0; c < b.cases.size(); c++) {
     const Cell &cell = b.at(s, c);
     if (!cell.wanted) continue;
     row.run++;
     const Outcome &o = cell.result;
+    row.max_score += case_max_points(b.points, b.cases[c]);
+    if (o.peak_kb >= 0) row.peak_kb = std::max(row.peak_kb, o.peak_kb);
+    if (o.cpu_us >= 0) row.cpu_us = (row.cpu_us < 0 ? 0 : row.cpu_us) + o.cpu_us;
     if (o.flaky) row.flaky++;
     if (o.verdict != CLASS_PASS) {
       if (row.first_failure < 0) row.first_failure = (int)c;
       continue;
     }
     row.passed++;
-    char *end = nullptr;
-    double v = o.us_per_op.empty() ? 0 : strtod(o.us_per_op.c_str(), &end);
-    if (end && *end == '\0' && std::isfinite(v)) {
-      sum += v;
-      with_figure++;
+    row.score += case_points(b.points, b.cases[c], o);
+    double v;
+    if (!figure_of(o.us_per_op, &v)) continue;
+    sum += v;
+    with_figure++;
+    // The judge's us/op is its time over its requests: the requests are
+    // the time over the figure, and the pooled mean sums both.
+    if (v > 0 && o.elapsed_us > 0) {
+      double ops = std::round((double)o.elapsed_us / v);
+      if (ops < 1) continue;
+      all_us += (double)o.elapsed_us;
+      all_ops += ops;
+      if (performance_case(b.points, b.cases[c])) {
+        perf_us += (double)o.elapsed_us;
+        perf_ops += ops;
+        row.perf_passed++;
+      }
     }
   }
   if (with_figure) {
     row.has_mean = true;
     row.mean_us_per_op = sum / with_figure;
   }
+  if (all_ops > 0) {
+    row.has_pooled = true;
+    row.pooled_us_per_op = all_us / all_ops;
+  }
+  if (perf_ops > 0) {
+    row.has_speed = true;
+    row.speed_us_per_op = perf_us / perf_ops;
+  } else {
+    bool any_perf = false;
+    for (const std::string &c : b.cases) any_perf = any_perf || performance_case(b.points, c);
+    if (!any_perf && row.has_pooled) {
+      row.has_speed = true;
+      row.speed_us_per_op = row.pooled_us_per_op;
+    }
+  }
   return row;
+}
+
+static std::vector<BoardRow> all_rows(const Board &b) {
+  std::vector<BoardRow> rows;
+  for (size_t s = 0; s < b.servers.size(); s++) rows.push_back(board_row(b, s));
+  return rows;
 }
 
 // ---------------------------------------------------------------- table and CSV
 
+// A score as the board shows it: whole points without decimals.
+std::string score_text(double v) {
+  char buf[32];
+  if (v == std::floor(v))
+    snprintf(buf, sizeof buf, "%.0f", v);
+  else
+    snprintf(buf, sizeof buf, "%.2f", v);
+  return buf;
+}
+
+std::string memory_text(long long kb) {
+  char buf[32];
+  if (kb < 0) return "-";
+  snprintf(buf, sizeof buf, "%.1f", (double)kb / 1024);
+  return buf;
+}
+
+std::string cpu_text(long long us) {
+  char buf[32];
+  if (us < 0) return "-";
+  snprintf(buf, sizeof buf, "%.2f", (double)us / 1e6);
+  return buf;
+}
+
 void print_board(FILE *f, const Board &b, bool tty) {
   int width = 6;
   for (const Server &s : b.servers) width = std::max(width, name_columns(s.name));
-  fprintf(f, "%-*s  %9s  %10s  %s\n", width, "server", "passed", "us/op", "first failure");
-  for (size_t s = 0; s < b.servers.size(); s++) {
-    BoardRow row = board_row(b, s);
+  std::vector<BoardRow> rows = all_rows(b);
+  std::vector<int> ranks = board_ranks(b, rows);
+  fprintf(f, "%4s  %-*s  %9s  %9s  %10s  %7s  %7s  %s\n", "rank", width, "server", "score",
+          "passed", "us/op", "peak MB", "cpu s", "first failure");
+  for (size_t s : rank_order(ranks)) {
+    const BoardRow &row = rows[s];
+    fprintf(f, "%4d  ", ranks[s]);
     print_name_tty(f, b.servers[s].name);
     fprintf(f, "%*s  ", width - name_columns(b.servers[s].name), "");
     char passed[32], mean[32];
     snprintf(passed, sizeof passed, "%d/%d", row.passed, row.run);
-    if (row.has_mean)
-      snprintf(mean, sizeof mean, "%.2f", row.mean_us_per_op);
+    if (row.has_pooled)
+      snprintf(mean, sizeof mean, "%.2f", row.pooled_us_per_op);
     else
       snprintf(mean, sizeof mean, "-");
     const char *on = "", *off = "";
@@ -66,7 +132,8 @@ void print_board(FILE *f, const Board &b, bool tty) {
       on = row.passed == row.run ? "\033[32m" : "\033[31m";
       off = "\033[0m";
     }
-    fprintf(f, "%s%9s%s  %10s  ", on, passed, off, mean);
+    fprintf(f, "%9s  %s%9s%s  %10s  %7s  %7s  ", score_text(row.score).c_str(), on, passed, off,
+            mean, memory_text(row.peak_kb).c_str(), cpu_text(row.cpu_us).c_str());
     if (row.first_failure >= 0) {
       const Outcome &o = b.at(s, (size_t)row.first_failure).result;
       print_name_tty(f, b.cases[(size_t)row.first_failure]);
@@ -83,10 +150,12 @@ void print_board(FILE *f, const Board &b, bool tty) {
 void write_board_csv(FILE *f, const Board &b) {
   fputs("server,passed,cases,mean_us_per_op,first_failure_case,first_failure_verdict,first_failure_"
         "message,"
-        "flaky\n",
+        "flaky,rank,score,max_score,pooled_us_per_op,peak_memory_kb,cpu_ms\n",
         f);
+  std::vector<BoardRow> rows = all_rows(b);
+  std::vector<int> ranks = board_ranks(b, rows);
   for (size_t s = 0; s < b.servers.size(); s++) {
-    BoardRow row = board_row(b, s);
+    const BoardRow &row = rows[s];
     csv_field(f, b.servers[s].name);
     fprintf(f, ",%d,%d,", row.passed, row.run);
     if (row.has_mean) fprintf(f, "%.2f", row.mean_us_per_op);
@@ -99,7 +168,13 @@ void write_board_csv(FILE *f, const Board &b) {
     } else {
       fputs(",,", f);
     }
-    fprintf(f, ",%d\n", row.flaky);
+    fprintf(f, ",%d,%d,%.2f,%.2f,", row.flaky, ranks[s], row.score, row.max_score);
+    if (row.has_pooled) fprintf(f, "%.2f", row.pooled_us_per_op);
+    fputc(',', f);
+    if (row.peak_kb >= 0) fprintf(f, "%lld", row.peak_kb);
+    fputc(',', f);
+    if (row.cpu_us >= 0) fprintf(f, "%.1f", (double)row.cpu_us / 1000);
+    fputc('\n', f);
   }
 }
 
@@ -113,6 +188,33 @@ static void json_number_or_null(FILE *f, const std::string &text) {
     fputs(text.c_str(), f);
   else
     fputs("null", f);
+}
+
+static void json_numbers(FILE *f, const char *key, const std::vector<double> &v) {
+  fprintf(f, ", \"%s\": [", key);
+  for (size_t i = 0; i < v.size(); i++) fprintf(f, "%s%.6g", i ? ", " : "", v[i]);
+  fputc(']', f);
+}
+
+// The latency figures and the plots' data, so that the HTML page of a
+// merged board draws what the shards measured.
+static void write_latency_and_plot(FILE *f, const Outcome &o) {
+  if (o.has_latency)
+    fprintf(f,
+            ", \"latency_us\": {\"count\": %zu, \"p50\": %.3f, \"p90\": %.3f, \"p99\": %.3f, "
+            "\"p999\": %.3f, \"max\": %.3f, \"requests_per_s\": %.1f}",
+            o.latency.count, o.latency.p50, o.latency.p90, o.latency.p99, o.latency.p999,
+            o.latency.max, o.latency.requests_per_s);
+  const kvreport::PlotData &p = o.plot;
+  if (p.bin_p50_us.empty() && p.cdf_us.empty()) return;
+  fprintf(f, ", \"plot\": {\"end_ms\": %.6g", p.end_ms);
+  json_numbers(f, "bin_start_ms", p.bin_start_ms);
+  json_numbers(f, "bin_p50_us", p.bin_p50_us);
+  json_numbers(f, "bin_max_us", p.bin_max_us);
+  json_numbers(f, "restart_ms", p.restart_ms);
+  json_numbers(f, "cdf_us", p.cdf_us);
+  json_numbers(f, "cdf_q", p.cdf_q);
+  fputc('}', f);
 }
 
 void write_board_json(FILE *f, const Board &b) {
@@ -164,11 +266,31 @@ void write_board_json(FILE *f, const Board &b) {
       fputs(", \"verdicts\": [", f);
       for (size_t i = 0; i < o.verdicts.size(); i++)
         fprintf(f, "%s\"%s\"", i ? ", " : "", CLASS_NAME[o.verdicts[i]]);
-      fprintf(f, "], \"flaky\": %s}", o.flaky ? "true" : "false");
+      fprintf(f, "], \"flaky\": %s, \"peak_memory_kb\": ", o.flaky ? "true" : "false");
+      if (o.peak_kb >= 0)
+        fprintf(f, "%lld", o.peak_kb);
+      else
+        fputs("null", f);
+      fputs(", \"cpu_us\": ", f);
+      if (o.cpu_us >= 0)
+        fprintf(f, "%lld", o.cpu_us);
+      else
+        fputs("null", f);
+      // The explanation's lines are escaped text already.
+      fputs(", \"explanation\": [", f);
+      for (size_t k = 0; k < o.explanation.size(); k++) {
+        if (k) fputs(", ", f);
+        json_bytes(f, o.explanation[k]);
+      }
+      fputc(']', f);
+      write_latency_and_plot(f, o);
+      fputc('}', f);
     }
   fputs("],\n \"board\": [", f);
+  std::vector<BoardRow> rows = all_rows(b);
+  std::vector<int> ranks = board_ranks(b, rows);
   for (size_t s = 0; s < b.servers.size(); s++) {
-    BoardRow row = board_row(b, s);
+    const BoardRow &row = rows[s];
     fputs(s ? ",\n  {\"server\": " : "\n  {\"server\": ", f);
     json_name(f, b.servers[s].name);
     fprintf(f, ", \"passed\": %d, \"cases\": %d, \"mean_us_per_op\": ", row.passed, row.run);
@@ -187,7 +309,24 @@ void write_board_json(FILE *f, const Board &b) {
     } else {
       fputs("null", f);
     }
-    fprintf(f, ", \"flaky\": %d}", row.flaky);
+    fprintf(f, ", \"flaky\": %d, \"rank\": %d, \"score\": %.2f, \"max_score\": %.2f", row.flaky,
+            ranks[s], row.score, row.max_score);
+    fputs(", \"pooled_us_per_op\": ", f);
+    if (row.has_pooled)
+      fprintf(f, "%.2f", row.pooled_us_per_op);
+    else
+      fputs("null", f);
+    fputs(", \"peak_memory_kb\": ", f);
+    if (row.peak_kb >= 0)
+      fprintf(f, "%lld", row.peak_kb);
+    else
+      fputs("null", f);
+    fputs(", \"cpu_us\": ", f);
+    if (row.cpu_us >= 0)
+      fprintf(f, "%lld", row.cpu_us);
+    else
+      fputs("null", f);
+    fputc('}', f);
   }
   fputs("]}\n", f);
 }
@@ -416,6 +555,49 @@ static bool int_of(const Json *v, long long lo, long long hi, long long *out) {
   return true;
 }
 
+static bool numbers_of(const Json *v, std::vector<double> *out) {
+  out->clear();
+  if (!v) return true;
+  if (v->type != Json::ARR) return false;
+  for (const Json &x : v->arr) {
+    if (x.type != Json::NUM) return false;
+    out->push_back(strtod(x.number.c_str(), nullptr));
+  }
+  return true;
+}
+
+static double number_of(const Json *v) {
+  return v && v->type == Json::NUM ? strtod(v->number.c_str(), nullptr) : 0;
+}
+
+static bool read_latency_and_plot(const Json &r, Outcome *o) {
+  const Json *lat = r.get("latency_us"), *plot = r.get("plot");
+  if (lat && lat->type == Json::OBJ) {
+    long long count = 0;
+    if (!int_of(lat->get("count"), 0, INT64_MAX, &count)) return false;
+    o->has_latency = count > 0;
+    o->latency.count = (size_t)count;
+    o->latency.p50 = number_of(lat->get("p50"));
+    o->latency.p90 = number_of(lat->get("p90"));
+    o->latency.p99 = number_of(lat->get("p99"));
+    o->latency.p999 = number_of(lat->get("p999"));
+    o->latency.max = number_of(lat->get("max"));
+    o->latency.requests_per_s = number_of(lat->get("requests_per_s"));
+  }
+  if (!plot || plot->type != Json::OBJ) return true;
+  kvreport::PlotData &p = o->plot;
+  p.end_ms = number_of(plot->get("end_ms"));
+  if (!numbers_of(plot->get("bin_start_ms"), &p.bin_start_ms) ||
+      !numbers_of(plot->get("bin_p50_us"), &p.bin_p50_us) ||
+      !numbers_of(plot->get("bin_max_us"), &p.bin_max_us) ||
+      !numbers_of(plot->get("restart_ms"), &p.restart_ms) ||
+      !numbers_of(plot->get("cdf_us"), &p.cdf_us) || !numbers_of(plot->get("cdf_q"), &p.cdf_q))
+    return false;
+  // The plots index these side by side.
+  return p.bin_start_ms.size() == p.bin_p50_us.size() &&
+         p.bin_p50_us.size() == p.bin_max_us.size() && p.cdf_us.size() == p.cdf_q.size();
+}
+
 std::string read_board_json(const char *path, Board *b) {
   FILE *f = fopen(path, "r");
   if (!f) return std::string(path) + ": " + strerror(errno);
@@ -479,7 +661,9 @@ std::string read_board_json(const char *path, Board *b) {
   for (const Json &r : results->arr) {
     const Json *server = r.get("server"), *cs = r.get("case"), *msg = r.get("message"),
                *score = r.get("score"), *elapsed = r.get("elapsed_us"), *us = r.get("us_per_op"),
-               *verdicts = r.get("verdicts"), *flaky = r.get("flaky");
+               *verdicts = r.get("verdicts"), *flaky = r.get("flaky"),
+               *peak = r.get("peak_memory_kb"), *cpu = r.get("cpu_us"),
+               *explanation = r.get("explanation");
     if (!server || server->type != Json::STR || !cs || cs->type != Json::STR)
       return not_board + " (a result's server or case)";
     std::string sname = utf8_of(server->str), cname = utf8_of(cs->str);
@@ -512,6 +696,18 @@ std::string read_board_json(const char *path, Board *b) {
         o.verdicts.push_back(k);
       }
     o.flaky = flaky && flaky->type == Json::BOOL && flaky->boolean;
+    long long figure;
+    if (peak && peak->type == Json::NUM && int_of(peak, 0, INT64_MAX, &figure)) o.peak_kb = figure;
+    if (cpu && cpu->type == Json::NUM && int_of(cpu, 0, INT64_MAX, &figure)) o.cpu_us = figure;
+    if (explanation && explanation->type == Json::ARR)
+      for (const Json &line : explanation->arr) {
+        std::string text;
+        if (line.type != Json::STR || !bytes_of(line.str, &text))
+          return not_board + " (an explanation of " + sname + " " + cname + ")";
+        o.explanation.push_back(text);
+      }
+    if (!read_latency_and_plot(r, &o))
+      return not_board + " (the latency or plot of " + sname + " " + cname + ")";
   }
   return "";
 }
@@ -562,4 +758,52 @@ std::string merge_boards(const std::vector<Board> &shards, const std::vector<std
       return "no shard holds " + out->servers[i / out->cases.size()].name + " " +
              out->cases[i % out->cases.size()];
   return "";
+}
+
+// ---------------------------------------------------------------- HTML
+
+std::vector<kvreport::HtmlServer> html_board(const Board &b) {
+  std::vector<BoardRow> rows = all_rows(b);
+  std::vector<int> ranks = board_ranks(b, rows);
+  std::vector<kvreport::HtmlServer> out;
+  for (size_t s : rank_order(ranks)) {
+    const BoardRow &row = rows[s];
+    kvreport::HtmlServer server;
+    server.title = b.servers[s].name;
+    if (server.title.empty())
+      for (size_t i = 0; i < b.servers[s].argv.size(); i++)
+        server.title += (i ? " " : "") + b.servers[s].argv[i];
+    server.row.rank = ranks[s];
+    server.row.score = score_text(row.score);
+    if (b.points.given) server.row.score += " / " + score_text(row.max_score);
+    server.row.passed = std::to_string(row.passed) + "/" + std::to_string(row.run);
+    char mean[32] = "-";
+    if (row.has_pooled) snprintf(mean, sizeof mean, "%.2f", row.pooled_us_per_op);
+    server.row.us_per_op = mean;
+    server.row.peak_mb = memory_text(row.peak_kb);
+    server.row.cpu_s = cpu_text(row.cpu_us);
+    if (row.first_failure >= 0) {
+      const Outcome &o = b.at(s, (size_t)row.first_failure).result;
+      server.row.first_failure =
+          b.cases[(size_t)row.first_failure] + " " + CLASS_NAME[o.verdict] + ": " + o.msg;
+    }
+    for (size_t c = 0; c < b.cases.size(); c++) {
+      const Cell &cell = b.at(s, c);
+      kvreport::HtmlCase h;
+      h.name = b.cases[c];
+      if (cell.wanted) {
+        const Outcome &o = cell.result;
+        h.verdict = CLASS_NAME[o.verdict];
+        h.us_per_op = o.verdict == CLASS_PASS ? o.us_per_op : "";
+        h.message = o.msg;
+        h.has_latency = o.has_latency;
+        h.latency = o.latency;
+        h.plot = o.plot;
+        h.explanation = o.explanation;
+      }
+      server.cases.push_back(h);
+    }
+    out.push_back(server);
+  }
+  return out;
 }

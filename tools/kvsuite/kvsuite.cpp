@@ -21,7 +21,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <malloc.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -55,6 +57,9 @@ struct CaseFile {
   std::string w, a;            // absolute paths of NAME.w and NAME.a
   bool missing_answer = false; // NAME.a does not exist
   bool too_long = false;       // the name is over NAME_MAX_LEN: not run
+  bool chaos = false;          // NAME.chaos: kvchaos with the file's options
+  std::vector<std::string> chaos_args;
+  std::string chaos_problem; // why the file cannot be used; "" when it can
 };
 
 // One run of the judge: a case for a server, one of its repeats.
@@ -85,18 +90,24 @@ struct Run {
   char err_tail[5][200];        // the last stderr lines, oldest first
   size_t err_tail_len[5];
   int err_tail_count;
+  long long peak_kb, cpu_us; // the kernel's figures, once reaped; -1 before
 };
 
 // ---------------------------------------------------------------- state
 
-static const char *opt_dir;     // the folder of cases
-static const char *opt_junit;   // --junit FILE, or null
-static const char *opt_json;    // --json FILE, or null
-static const char *opt_csv;     // --csv FILE, or null
-static const char *opt_filter;  // --filter GLOB, or null
-static const char *opt_servers; // --servers FILE, or null
-static const char *opt_html;    // --html FILE, or null
-static int opt_merge;           // --merge: the free arguments are boards
+static const char *opt_dir;      // the folder of cases
+static const char *opt_junit;    // --junit FILE, or null
+static const char *opt_json;     // --json FILE, or null
+static const char *opt_csv;      // --csv FILE, or null
+static const char *opt_filter;   // --filter GLOB, or null
+static const char *opt_servers;  // --servers FILE, or null
+static const char *opt_html;     // --html FILE, or null
+static const char *opt_points;   // --points FILE, or null
+static const char *opt_matrix;   // --matrix FILE.csv, or null
+static int opt_max_memory;       // --max-memory MB, or 0
+static FeedbackOptions feedback; // --feedback DIR and its options
+static int opt_shrink_seconds;   // --shrink-seconds S, or 0
+static int opt_merge;            // --merge: the free arguments are boards
 static std::vector<const char *> merge_files;
 static int opt_jobs = 1;                        // cases run at once
 static int opt_lint;                            // --lint: kvlint every case first
@@ -116,7 +127,8 @@ static std::vector<Item> items;                 // the runs of this shard, in or
 static Run runs[MAX_JOBS];                      // the judges in flight
 static int tty;                                 // stdout is a terminal: colour, progress
 static FILE *junit_f, *json_f, *csv_f, *html_f; // opened before any case runs
-static volatile sig_atomic_t interrupted;       // SIGINT or SIGTERM arrived
+static FILE *matrix_f;
+static volatile sig_atomic_t interrupted; // SIGINT or SIGTERM arrived
 
 // ---------------------------------------------------------------- helpers
 
@@ -147,7 +159,8 @@ static uint64_t backstop_us() { return (uint64_t)time_limit_s * 7500000u; }
 static void usage(FILE *f) {
   fputs("Usage: kvsuite [options] DIR -- SERVER [ARGS...]\n"
         "       kvsuite [options] --servers FILE DIR\n"
-        "       kvsuite [--json FILE] [--csv FILE] --merge BOARD.json...\n"
+        "       kvsuite [--json FILE] [--csv FILE] [--html FILE] [--matrix FILE]\n"
+        "               [--points FILE] --merge BOARD.json...\n"
         "Runs the judge on every case NAME.w + NAME.a in DIR against SERVER and\n"
         "prints one row per case: name, verdict, us/op, message; then the totals.\n"
         "With --servers, runs every server of FILE (NAME<TAB>COMMAND lines) over\n"
@@ -169,6 +182,19 @@ static void usage(FILE *f) {
         "  --repeat N        run every case N times; a case whose verdict\n"
         "                    changes between runs is flagged flaky and fails\n"
         "  --shard I/N       run only the I-th of N slices of the work\n"
+        "  --points FILE     what each case is worth: GLOB POINTS lines, or GLOB\n"
+        "                    POINTS FULL_US ZERO_US for a performance case; rows\n"
+        "                    rank by score, then speed (docs/grading.md)\n"
+        "  --matrix FILE     with --servers or --merge: a CSV of one row per server\n"
+        "                    and one column per case, verdict and us/op\n"
+        "  --feedback DIR    with --servers: a folder per server to hand to its\n"
+        "                    student: every verdict and explanation, the first\n"
+        "                    failure shrunk, and the command that runs it again\n"
+        "  --secret GLOB     with --feedback: cases shown by their verdict only\n"
+        "  --no-shrink       with --feedback: give the first failure as it is\n"
+        "  --shrink-seconds S  kvshrink's time per server (default 60)\n"
+        "  --max-memory MB   a server whose peak resident memory in a case goes\n"
+        "                    over MB fails it (under --sandbox also kvbox --memory)\n"
         "  --sandbox         run every server inside kvbox: no access to the cases,\n"
         "                    the judge or the network (docs/sandbox.md)\n"
         "  --memory MB, --max-processes N\n"
@@ -205,6 +231,15 @@ static int parse_int(const char *opt, const char *v, int lo, int hi) {
   return (int)n;
 }
 
+static void read_points() {
+  if (!opt_points) return;
+  std::string why = read_points_file(opt_points, &board.points);
+  if (!why.empty()) {
+    fprintf(stderr, "kvsuite: %s\n", why.c_str());
+    exit(2);
+  }
+}
+
 static void parse_options(int argc, char **argv) {
   const char *judge = nullptr;
   int i = 1;
@@ -232,6 +267,20 @@ static void parse_options(int argc, char **argv) {
       opt_html = v;
     } else if ((v = option_value(argc, argv, &i, "--csv"))) {
       opt_csv = v;
+    } else if ((v = option_value(argc, argv, &i, "--points"))) {
+      opt_points = v;
+    } else if ((v = option_value(argc, argv, &i, "--matrix"))) {
+      opt_matrix = v;
+    } else if ((v = option_value(argc, argv, &i, "--feedback"))) {
+      feedback.dir = v;
+    } else if ((v = option_value(argc, argv, &i, "--secret"))) {
+      feedback.secret.push_back(v);
+    } else if (!strcmp(a, "--no-shrink")) {
+      feedback.shrink = false;
+    } else if ((v = option_value(argc, argv, &i, "--shrink-seconds"))) {
+      opt_shrink_seconds = parse_int("--shrink-seconds", v, 1, 86400);
+    } else if ((v = option_value(argc, argv, &i, "--max-memory"))) {
+      opt_max_memory = parse_int("--max-memory", v, 1, 1 << 20);
     } else if ((v = option_value(argc, argv, &i, "--filter"))) {
       opt_filter = v;
     } else if ((v = option_value(argc, argv, &i, "--servers"))) {
@@ -270,16 +319,31 @@ static void parse_options(int argc, char **argv) {
   }
   if (opt_merge) {
     if (i < argc) usage_error("--merge takes boards, not a server command");
-    if (opt_servers || opt_dir || opt_junit || opt_html || opt_filter || opt_time_limit ||
-        opt_jobs != 1 || board.repeat != 1 || board.shard_count != 1 || opt_sandbox || opt_memory ||
-        opt_max_processes)
-      usage_error("--merge takes only --json, --csv and boards");
+    if (opt_servers || opt_dir || opt_junit || opt_filter || opt_time_limit || opt_jobs != 1 ||
+        board.repeat != 1 || board.shard_count != 1 || opt_sandbox || opt_memory ||
+        opt_max_processes || opt_max_memory)
+      usage_error("--merge takes only --json, --csv, --html, --matrix, --points and boards");
+    if (!feedback.dir.empty())
+      usage_error("--feedback needs the cases: give it to the run of the board, or a shard");
     if (merge_files.empty()) usage_error("no board given to --merge");
+    read_points();
     return;
   }
+  read_points();
   if (!opt_dir) usage_error("no folder of cases given");
+  if (feedback.dir.empty() && (!feedback.secret.empty() || !feedback.shrink || opt_shrink_seconds))
+    usage_error("--secret, --no-shrink and --shrink-seconds are options of --feedback");
+  if (opt_shrink_seconds) feedback.shrink_seconds = opt_shrink_seconds;
+  if (!feedback.dir.empty() && board.shard_count > 1)
+    usage_error("--feedback needs every case of a server: give it to a run without --shard");
   if ((opt_memory || opt_max_processes) && !opt_sandbox)
     usage_error("--memory and --max-processes are limits of --sandbox");
+  // The sandbox enforces --max-memory too, as its address-space limit.
+  static char max_memory_text[16];
+  if (opt_sandbox && opt_max_memory && !opt_memory) {
+    snprintf(max_memory_text, sizeof max_memory_text, "%d", opt_max_memory);
+    opt_memory = max_memory_text;
+  }
   if (opt_servers) {
     if (i < argc) usage_error("give either --servers FILE or -- and a server command, not both");
     std::string why = read_servers_file(opt_servers, &board.servers);
@@ -289,6 +353,9 @@ static void parse_options(int argc, char **argv) {
     }
   } else {
     if (opt_csv) usage_error("--csv writes a board: use it with --servers or --merge");
+    if (opt_matrix || opt_points || !feedback.dir.empty())
+      usage_error("--matrix, --points and --feedback are of a board: use them with --servers or "
+                  "--merge");
     if (i >= argc || i + 1 >= argc) usage_error("no server command given after --");
     if (argc - i - 1 > 1000) usage_error("more than 1000 words in the server command");
     Server s;
@@ -356,9 +423,15 @@ static void find_cases() {
   struct dirent *e;
   while ((e = readdir(d))) {
     size_t n = strlen(e->d_name);
-    if (n < 3 || strcmp(e->d_name + n - 2, ".w") != 0) continue;
     CaseFile c;
-    c.name.assign(e->d_name, n - 2);
+    if (n > 6 && strcmp(e->d_name + n - 6, ".chaos") == 0) {
+      c.chaos = true;
+      c.name.assign(e->d_name, n - 6);
+    } else if (n >= 3 && strcmp(e->d_name + n - 2, ".w") == 0) {
+      c.name.assign(e->d_name, n - 2);
+    } else {
+      continue;
+    }
     if (opt_filter && fnmatch(opt_filter, c.name.c_str(), 0) != 0) continue;
     if ((int)cases.size() == MAX_CASES) {
       fprintf(stderr, "kvsuite: more than %d cases in %s\n", MAX_CASES, dir);
@@ -369,7 +442,10 @@ static void find_cases() {
     c.a = std::string(dir) + "/" + c.name + ".a";
     if (c.w.size() >= PATH_MAX) usage_error("case path too long");
     struct stat st;
-    c.missing_answer = stat(c.a.c_str(), &st) != 0;
+    if (c.chaos)
+      c.chaos_problem = read_chaos_file(std::string(dir) + "/" + c.name + ".chaos", &c.chaos_args);
+    else
+      c.missing_answer = stat(c.a.c_str(), &st) != 0;
     cases.push_back(c);
   }
   if (closedir(d) < 0) die("closedir", dir);
@@ -404,6 +480,44 @@ static void plan_work() {
 
 // ---------------------------------------------------------------- running
 
+static std::string self_folder();
+
+// The user and system time of the children a process reaped, from its
+// /proc stat (cutime and cstime, in clock ticks): read while the judge is a
+// zombie, they are its servers' time without its own.  -1 when unreadable.
+static long long children_cpu_us(pid_t pid) {
+  char path[64], line[1024];
+  snprintf(path, sizeof path, "/proc/%d/stat", (int)pid);
+  int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  ssize_t n = read(fd, line, sizeof line - 1);
+  close(fd);
+  if (n <= 0) return -1;
+  line[n] = '\0';
+  // After "pid (comm)": state, then fields 4..; cutime and cstime are 16 and 17.
+  char *p = strrchr(line, ')');
+  if (!p) return -1;
+  p++;
+  long long field[18];
+  int k = 3;
+  char *end;
+  while (k <= 17) {
+    while (*p == ' ') p++;
+    if (k == 3) {
+      p++; // the state letter
+    } else {
+      errno = 0;
+      field[k] = strtoll(p, &end, 10);
+      if (end == p || errno) return -1;
+      p = end;
+    }
+    k++;
+  }
+  long hz = sysconf(_SC_CLK_TCK);
+  if (hz <= 0) return -1;
+  return (field[16] + field[17]) * 1000000 / hz;
+}
+
 static const char *signal_name(int sig) {
   const char *abbrev = sigabbrev_np(sig);
   static char buf[32];
@@ -432,6 +546,7 @@ static void start_case(Run *r, int item) {
   r->active = 1;
   r->item = item;
   r->err_tail_count = 0;
+  r->peak_kb = r->cpu_us = -1;
   make_case_dir(r);
   // The flight record lies beside the case's directory, not in it: the
   // server must not reach it.
@@ -445,6 +560,10 @@ static void start_case(Run *r, int item) {
   close(trace_fd);
   int out[2], err[2];
   if (pipe2(out, O_CLOEXEC) < 0 || pipe2(err, O_CLOEXEC) < 0) die("pipe2", c.name.c_str());
+  static const std::string kvchaos = self_folder() + "/kvchaos";
+  // kvchaos runs the server in a directory of its own inside the case's;
+  // a sandboxed server run as nobody must be able to pass through it.
+  if (c.chaos && opt_sandbox && chmod(r->dir, 0711) < 0) die("chmod", r->dir);
   r->start_us = now_us();
   r->pid = fork();
   if (r->pid < 0) die("fork", c.name.c_str());
@@ -464,11 +583,20 @@ static void start_case(Run *r, int item) {
       snprintf(limit, sizeof limit, "%d", opt_time_limit);
       setenv("KVPROOF_TIME_LIMIT", limit, 1);
     }
-    static char *argv[1024];
+    static char *argv[1024 + 256];
     int n = 0;
-    argv[n++] = judge_path;
-    argv[n++] = const_cast<char *>(c.w.c_str());
-    argv[n++] = const_cast<char *>(c.a.c_str());
+    if (c.chaos) {
+      // kvchaos keeps the server's directory after a violation: in the
+      // case's own, it goes with it.
+      setenv("TMPDIR", r->dir, 1);
+      argv[n++] = const_cast<char *>(kvchaos.c_str());
+      for (const std::string &word : c.chaos_args) argv[n++] = const_cast<char *>(word.c_str());
+      argv[n++] = (char *)"--";
+    } else {
+      argv[n++] = judge_path;
+      argv[n++] = const_cast<char *>(c.w.c_str());
+      argv[n++] = const_cast<char *>(c.a.c_str());
+    }
     if (opt_sandbox) {
       argv[n++] = kvbox_path;
       if (opt_memory) {
@@ -486,8 +614,8 @@ static void start_case(Run *r, int item) {
     for (const std::string &word : server.argv) argv[n++] = const_cast<char *>(word.c_str());
     argv[n] = nullptr;
     signal(SIGPIPE, SIG_DFL);
-    setenv("KVPROOF_TRACE", r->trace, 1);
-    execvp(judge_path, argv);
+    if (!c.chaos) setenv("KVPROOF_TRACE", r->trace, 1);
+    execvp(argv[0], argv);
     fprintf(stderr, "kvsuite: cannot run the judge %s: %s\n", judge_path, strerror(errno));
     _exit(127);
   }
@@ -778,6 +906,8 @@ static void fold_runs(Cell *cell) {
   Outcome &res = cell->result;
   res = cell->runs[0];
   if (cell->runs.size() == 1) return;
+  long long peak = -1;
+  for (const Outcome &o : cell->runs) peak = std::max(peak, o.peak_kb);
   res.verdicts.clear();
   int count[CLASS_COUNT] = {0, 0, 0, 0, 0, 0};
   for (const Outcome &o : cell->runs) {
@@ -804,8 +934,10 @@ static void fold_runs(Cell *cell) {
       }
     note += " in " + std::to_string(cell->runs.size()) + " runs; ";
     res.msg = note + res.msg;
+    res.peak_kb = peak;
     return;
   }
+  res.peak_kb = peak;
   std::vector<double> figures;
   for (const Outcome &o : cell->runs) {
     char *end = nullptr;
@@ -838,7 +970,9 @@ static void read_flight_record(Run *r, Outcome *o) {
   std::string error;
   // A pass has no explanation, and without --html no plots: the latency
   // alone is read, without loading the response stream.
-  if (o->verdict == CLASS_PASS && !opt_html) {
+  // A board's JSON carries the plots too, for the page of a merged board.
+  bool plots = opt_html || (opt_servers && opt_json);
+  if (o->verdict == CLASS_PASS && !plots) {
     if (recorded && kvreport::latency_of_file(r->trace, &o->latency, &error))
       o->has_latency = o->latency.count > 0;
     unlink(r->trace);
@@ -851,7 +985,7 @@ static void read_flight_record(Run *r, Outcome *o) {
     kvreport::Framing framing = kvreport::frame_responses(trace);
     o->latency = kvreport::latency_of(trace, framing);
     o->has_latency = o->latency.count > 0;
-    if (opt_html) o->plot = kvreport::plot_data_of(trace, framing);
+    if (plots) o->plot = kvreport::plot_data_of(trace, framing);
   }
   if (o->verdict == CLASS_PASS || !recorded) return;
   kvreport::CaseFacts facts;
@@ -863,6 +997,19 @@ static void read_flight_record(Run *r, Outcome *o) {
   o->explanation = kvreport::explain(facts, loaded ? &trace : nullptr, error);
 }
 
+// --max-memory: a server over the limit fails, whatever its answers were.
+static void check_memory(Outcome *o) {
+  if (!opt_max_memory || o->peak_kb < 0 || o->peak_kb <= (long long)opt_max_memory * 1024) return;
+  char text[160];
+  snprintf(text, sizeof text, "over the memory limit: a peak of %.1f MB, the limit is %d MB",
+           (double)o->peak_kb / 1024, opt_max_memory);
+  if (o->verdict == CLASS_PASS || o->verdict == CLASS_WRONG || o->verdict == CLASS_TIMEOUT ||
+      o->verdict == CLASS_CRASH) {
+    o->msg = o->msg.empty() ? std::string(text) : std::string(text) + "; " + o->msg;
+    o->verdict = CLASS_CRASH;
+  }
+}
+
 static void finish_case(Run *r) {
   if (r->err_line_len) scan_err_line(r);
   if (r->out_fd >= 0) close(r->out_fd);
@@ -871,8 +1018,28 @@ static void finish_case(Run *r) {
   remove_case_dir(r);
   Outcome o;
   o.wall_us = r->exit_us - r->start_us;
-  classify(r, &o);
-  read_flight_record(r, &o);
+  const CaseFile &kase = cases[(size_t)items[(size_t)r->item].kase];
+  if (kase.chaos) {
+    std::vector<std::string> err;
+    for (int i = 0; i < r->err_tail_count; i++)
+      err.emplace_back(r->err_tail[i], r->err_tail_len[i]);
+    classify_chaos(r->status, std::string(r->out, r->out_len), err, &o);
+  } else
+    classify(r, &o);
+  if (r->timed_out && kase.chaos) {
+    o.verdict = CLASS_ERROR;
+    o.msg = "kvchaos did not finish within " + std::to_string(backstop_us() / 1000000) + " s";
+  }
+  o.peak_kb = r->peak_kb;
+  o.cpu_us = r->cpu_us;
+  check_memory(&o);
+  if (kase.chaos)
+    unlink(r->trace);
+  else
+    read_flight_record(r, &o);
+  // A trace read back is freed, but a heap keeps its pages: given back, so
+  // that the next judge forked does not start with them counted.
+  malloc_trim(0);
   if (o.verdict != CLASS_PASS || !o.elapsed_us) o.elapsed_us = o.wall_us;
   add_run(r->item, o);
   r->active = 0;
@@ -890,6 +1057,8 @@ static bool finish_unrunnable(int item) {
     o.msg = "not run: the case name is longer than " + std::to_string(NAME_MAX_LEN) + " bytes";
   else if (c.missing_answer)
     o.msg = "missing " + c.name + ".a";
+  else if (!c.chaos_problem.empty())
+    o.msg = "the chaos case cannot be used: " + c.chaos_problem;
   else
     return false;
   add_run(item, o);
@@ -956,7 +1125,8 @@ static void print_row(const CaseFile &c, const Outcome &o, int width) {
   // Explanation lines come escaped already.
   for (const std::string &line : o.explanation) printf("    %s\n", line.c_str());
   // The server's own failures can be shrunk to a small case that shows them.
-  if (o.verdict == CLASS_WRONG || o.verdict == CLASS_CRASH || o.verdict == CLASS_TIMEOUT) {
+  if (!c.chaos &&
+      (o.verdict == CLASS_WRONG || o.verdict == CLASS_CRASH || o.verdict == CLASS_TIMEOUT)) {
     static const std::string kvshrink = self_folder() + "/kvshrink";
     fputs("    shrink: ", stdout);
     print_word(kvshrink);
@@ -992,7 +1162,8 @@ static bool lint_cases() {
   std::string kvlint = self_folder() + "/kvlint";
   std::vector<std::string> prefixes;
   for (const CaseFile &c : cases)
-    if (!c.missing_answer && !c.too_long) prefixes.push_back(c.w.substr(0, c.w.size() - 2));
+    if (!c.missing_answer && !c.too_long && !c.chaos)
+      prefixes.push_back(c.w.substr(0, c.w.size() - 2));
   std::vector<char *> argv = {(char *)kvlint.c_str()};
   for (std::string &p : prefixes) argv.push_back((char *)p.c_str());
   argv.push_back(nullptr);
@@ -1010,21 +1181,36 @@ static bool lint_cases() {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Redrawn only when it changes: the main loop comes by every 20 ms.
-static void print_progress(int finished, int item) {
+// Progress on standard error when it is a terminal: runs done of all, the
+// server and case running, and the time left at the pace so far.  Redrawn
+// when it changes or once a second: the main loop comes by every 20 ms.
+static void print_progress(int finished, int item, uint64_t start_us) {
   static int shown_finished = -1, shown_item = -1; // what the line shows now
-  if (!tty || (finished == shown_finished && item == shown_item)) return;
+  static uint64_t shown_us;
+  static const int on_tty = isatty(2);
+  uint64_t now = now_us();
+  if (!on_tty || (finished == shown_finished && item == shown_item && now - shown_us < 1000000))
+    return;
   shown_finished = finished;
   shown_item = item;
+  shown_us = now;
   const Item &it = items[(size_t)item];
-  printf("\r\033[K[%d/%zu] ", finished, items.size());
+  fprintf(stderr, "\r\033[K[%d/%zu] ", finished, items.size());
   if (opt_servers) {
-    print_name_tty(stdout, board.servers[(size_t)it.server].name);
-    putchar(' ');
+    print_name_tty(stderr, board.servers[(size_t)it.server].name);
+    fputc(' ', stderr);
   }
-  print_name_tty(stdout, cases[(size_t)it.kase].name);
-  fputs(" ...", stdout);
-  fflush(stdout);
+  print_name_tty(stderr, cases[(size_t)it.kase].name);
+  if (finished > 0) {
+    double left = (double)(now - start_us) / 1e6 / finished * (double)(items.size() - finished);
+    if (left >= 60)
+      fprintf(stderr, " ... about %dm%02ds left", (int)left / 60, (int)left % 60);
+    else
+      fprintf(stderr, " ... about %ds left", (int)left + 1);
+  } else {
+    fputs(" ...", stderr);
+  }
+  fflush(stderr);
 }
 
 // One object per case of the one server.
@@ -1068,6 +1254,8 @@ static void write_json(FILE *f) {
       json_bytes(f, o.explanation[k]);
     }
     fputc(']', f);
+    if (o.peak_kb >= 0) fprintf(f, ", \"peak_memory_kb\": %lld", o.peak_kb);
+    if (o.cpu_us >= 0) fprintf(f, ", \"cpu_us\": %lld", o.cpu_us);
     if (board.repeat > 1) {
       fputs(", \"verdicts\": [", f);
       for (size_t i = 0; i < o.verdicts.size(); i++)
@@ -1137,35 +1325,30 @@ static void write_junit(FILE *f, uint64_t total_us) {
 // The HTML page: the table and plots of the one server, or with --servers
 // a board of every server over the same cases.
 static void write_html(FILE *f, const Board &b) {
-  std::vector<kvreport::HtmlServer> servers;
-  for (size_t s = 0; s < b.servers.size(); s++) {
-    kvreport::HtmlServer server;
-    server.title = b.servers[s].name;
-    if (server.title.empty())
-      for (size_t i = 0; i < b.servers[s].argv.size(); i++)
-        server.title += (i ? " " : "") + b.servers[s].argv[i];
-    for (size_t c = 0; c < b.cases.size(); c++) {
-      const Cell &cell = b.at(s, c);
-      if (!cell.wanted) continue;
-      const Outcome &o = cell.result;
-      kvreport::HtmlCase h;
-      h.name = b.cases[c];
-      h.verdict = CLASS_NAME[o.verdict];
-      h.us_per_op = o.verdict == CLASS_PASS ? o.us_per_op : "";
-      h.message = o.msg;
-      h.has_latency = o.has_latency;
-      h.latency = o.latency;
-      h.plot = o.plot;
-      h.explanation = o.explanation;
-      server.cases.push_back(h);
-    }
-    servers.push_back(server);
-  }
   std::string title = std::string("kvsuite: ") + (opt_dir ? opt_dir : "");
-  if (opt_servers)
-    kvreport::write_html_board(f, title, servers);
-  else
-    kvreport::write_html(f, title, servers[0]);
+  if (opt_servers || opt_merge) {
+    kvreport::write_html_board(f, opt_merge ? "kvsuite: the board" : title, b.cases, html_board(b));
+    return;
+  }
+  kvreport::HtmlServer server;
+  for (size_t i = 0; i < b.servers[0].argv.size(); i++)
+    server.title += (i ? " " : "") + b.servers[0].argv[i];
+  for (size_t c = 0; c < b.cases.size(); c++) {
+    const Cell &cell = b.at(0, c);
+    if (!cell.wanted) continue;
+    const Outcome &o = cell.result;
+    kvreport::HtmlCase h;
+    h.name = b.cases[c];
+    h.verdict = CLASS_NAME[o.verdict];
+    h.us_per_op = o.verdict == CLASS_PASS ? o.us_per_op : "";
+    h.message = o.msg;
+    h.has_latency = o.has_latency;
+    h.latency = o.latency;
+    h.plot = o.plot;
+    h.explanation = o.explanation;
+    server.cases.push_back(h);
+  }
+  kvreport::write_html(f, title, server);
 }
 
 // The board's outputs, for --servers and --merge alike.  An HTML report of
@@ -1173,8 +1356,10 @@ static void write_html(FILE *f, const Board &b) {
 static void write_board_reports() {
   if (json_f) write_board_json(json_f, board);
   if (csv_f) write_board_csv(csv_f, board);
+  if (matrix_f) write_matrix_csv(matrix_f, board);
   close_report(json_f, opt_json);
   close_report(csv_f, opt_csv);
+  close_report(matrix_f, opt_matrix);
 }
 
 static int board_exit_status() {
@@ -1188,6 +1373,8 @@ static int board_exit_status() {
 static int merge_main() {
   json_f = open_report(opt_json);
   csv_f = open_report(opt_csv);
+  matrix_f = open_report(opt_matrix);
+  html_f = open_report(opt_html);
   std::vector<Board> shards(merge_files.size());
   std::vector<std::string> paths;
   for (size_t i = 0; i < merge_files.size(); i++) {
@@ -1198,13 +1385,21 @@ static int merge_main() {
       return 2;
     }
   }
+  Points points = board.points;
   std::string why = merge_boards(shards, paths, &board);
   if (!why.empty()) {
     fprintf(stderr, "kvsuite: cannot join the boards: %s\n", why.c_str());
     return 2;
   }
+  board.points = points;
+  for (const std::string &w : points_warnings(board.points, board.cases))
+    fprintf(stderr, "kvsuite: warning: %s\n", w.c_str());
   print_board(stdout, board, isatty(1));
   write_board_reports();
+  if (html_f) {
+    write_html(html_f, board);
+    close_report(html_f, opt_html);
+  }
   return board_exit_status();
 }
 
@@ -1217,7 +1412,23 @@ static void check_children() {
     Run *r = &runs[j];
     if (!r->active || r->pid < 0) continue;
     int status;
-    pid_t p = waitpid(r->pid, &status, WNOHANG | WUNTRACED);
+    // An exit is seen before it is reaped: the zombie's CPU figures for its
+    // reaped children are read first, then wait4 reaps it with its usage.
+    siginfo_t info;
+    info.si_pid = 0;
+    pid_t p = 0;
+    if (waitid(P_PID, (id_t)r->pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+        info.si_pid == r->pid) {
+      r->cpu_us = children_cpu_us(r->pid);
+      struct rusage usage;
+      p = wait4(r->pid, &status, 0, &usage);
+      if (p == r->pid) r->peak_kb = usage.ru_maxrss;
+    } else {
+      // A stop, or an exit that came just now: its memory figure still holds.
+      struct rusage usage;
+      p = wait4(r->pid, &status, WNOHANG | WUNTRACED, &usage);
+      if (p == r->pid && !WIFSTOPPED(status)) r->peak_kb = usage.ru_maxrss;
+    }
     if (p == r->pid && WIFSTOPPED(status)) {
       if (!r->stopped_by) r->stopped_by = WSTOPSIG(status);
       kill_session(r->sid);
@@ -1388,7 +1599,10 @@ int main(int argc, char **argv) {
   junit_f = open_report(opt_junit);
   json_f = open_report(opt_json);
   csv_f = open_report(opt_csv);
+  matrix_f = open_report(opt_matrix);
   html_f = open_report(opt_html);
+  for (const std::string &w : points_warnings(board.points, board.cases))
+    fprintf(stderr, "kvsuite: warning: %s\n", w.c_str());
   if (opt_jobs > 1)
     fprintf(stderr,
             "kvsuite: warning: --jobs %d runs cases in parallel; their timings "
@@ -1438,7 +1652,7 @@ int main(int argc, char **argv) {
     if (finished == item_count && next_print == cases.size()) break;
     for (int j = 0; j < opt_jobs; j++)
       if (runs[j].active) {
-        print_progress(finished, runs[j].item);
+        print_progress(finished, runs[j].item, suite_start);
         break;
       }
 
@@ -1482,11 +1696,11 @@ int main(int argc, char **argv) {
         remove_case_dir(r);
       }
       // The reports were opened empty: none is left standing as if complete.
-      for (const char *path : {opt_junit, opt_json, opt_csv, opt_html})
+      for (const char *path : {opt_junit, opt_json, opt_csv, opt_html, opt_matrix})
         if (path) unlink(path);
       for (int j = 0; j < opt_jobs; j++)
         if (runs[j].active) unlink(runs[j].trace);
-      if (tty) fputs("\r\033[K", stdout);
+      if (isatty(2)) fputs("\r\033[K", stderr);
       fprintf(stderr, "kvsuite: interrupted\n");
       return 130;
     }
@@ -1504,7 +1718,7 @@ int main(int argc, char **argv) {
     }
   }
   uint64_t total_us = now_us() - suite_start;
-  if (tty) fputs("\r\033[K", stdout);
+  if (isatty(2)) fputs("\r\033[K", stderr);
 
   int status;
   if (opt_servers) {
@@ -1529,6 +1743,29 @@ int main(int argc, char **argv) {
   if (html_f) {
     write_html(html_f, board);
     close_report(html_f, opt_html);
+  }
+  if (!feedback.dir.empty()) {
+    feedback.time_limit = opt_time_limit;
+    feedback.case_dir = case_dir;
+    feedback.kvshrink = self_folder() + "/kvshrink";
+    feedback.judge = judge_path;
+    for (const CaseFile &c : cases)
+      if (c.chaos) feedback.chaos.emplace_back(c.name, c.chaos_args);
+    if (opt_sandbox) {
+      feedback.server_prefix.push_back(kvbox_path);
+      for (const char *limit : {"--memory", "--max-processes"}) {
+        const char *value = limit[2] == 'm' ? opt_memory : opt_max_processes;
+        if (!value) continue;
+        feedback.server_prefix.push_back(limit);
+        feedback.server_prefix.push_back(value);
+      }
+      feedback.server_prefix.push_back("--");
+    }
+    std::string why;
+    if (!write_feedback(feedback, board, &why)) {
+      fprintf(stderr, "kvsuite: --feedback: %s\n", why.c_str());
+      return 2;
+    }
   }
   return status;
 }

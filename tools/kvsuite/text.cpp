@@ -192,6 +192,7 @@ void csv_field(FILE *f, const std::string &text) {
       shown += (char)b;
     }
   }
+  if (!shown.empty() && strchr("=+-@", shown[0])) shown.insert(0, "'");
   if (shown.find_first_of(",\"") == std::string::npos) {
     fputs(shown.c_str(), f);
     return;

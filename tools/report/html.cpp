@@ -277,38 +277,94 @@ void write_html(FILE *f, const std::string &title, const HtmlServer &server) {
   fputs("</body></html>\n", f);
 }
 
-void write_html_board(FILE *f, const std::string &title, const std::vector<HtmlServer> &servers) {
+// A cell's letter, so that the matrix reads without its colours too.
+static const char *verdict_letter(const std::string &v) {
+  if (v == "pass") return "&#10003;";
+  if (v == "wrong") return "W";
+  if (v == "crash") return "C";
+  if (v == "timeout") return "T";
+  if (v == "bad input") return "B";
+  if (v == "error") return "E";
+  return "&middot;";
+}
+
+static const char *BOARD_STYLE =
+    "<style>table.m td,table.m th{padding:1px 6px;height:20px;white-space:nowrap}"
+    "table.m th.c{width:22px;padding:1px 2px;text-align:center;font-weight:400;color:#556}"
+    "table.m td.c{width:22px;padding:0 2px;text-align:center}"
+    "table.m td.c a{display:block;color:#fff;text-decoration:none;border-radius:3px;"
+    "font-size:12px;line-height:18px}"
+    ".v-pass{background:#2e9d4f}.v-fail{background:#d23c3c}.v-other{background:#d08a1c}"
+    ".v-none{background:#c8c8d0}td.ff{max-width:420px;overflow:hidden;text-overflow:ellipsis;"
+    "font-family:monospace;font-size:12px}"
+    "section.case{display:none;border-top:2px solid #ccd;margin-top:16px}"
+    "section.case:target{display:block}"
+    ".legend{font-size:12px;color:#445;margin:8px 0}.legend span{margin-right:14px}"
+    "</style>";
+
+void write_html_board(FILE *f, const std::string &title, const std::vector<std::string> &case_names,
+                      const std::vector<HtmlServer> &servers) {
   head(f, title);
-  fputs(
-      "<table><tr><th>server</th><th>passed</th><th>median p50 us</th><th>worst p99 us</th></tr>\n",
-      f);
+  fputs(BOARD_STYLE, f);
+  fputs("<table class=\"m\"><tr><th>rank</th><th>server</th><th>score</th><th>passed</th>"
+        "<th>us/op</th><th>peak MB</th><th>cpu s</th>",
+        f);
+  for (size_t c = 0; c < case_names.size(); c++)
+    fprintf(f, "<th class=\"c\" title=\"%s\">%zu</th>", html(case_names[c]).c_str(), c + 1);
+  fputs("<th>first failure</th></tr>\n", f);
   for (size_t k = 0; k < servers.size(); k++) {
     const HtmlServer &s = servers[k];
-    size_t pass = 0;
-    std::vector<double> p50;
-    double p99 = 0;
-    for (const HtmlCase &c : s.cases) {
-      if (c.verdict == "pass") pass++;
-      if (c.has_latency) {
-        p50.push_back(c.latency.p50);
-        p99 = std::max(p99, c.latency.p99);
+    const HtmlRow &r = s.row;
+    fprintf(f,
+            "<tr><td class=\"n\">%d</td><td>%s</td><td class=\"n\">%s</td><td class=\"n\">%s</td>"
+            "<td class=\"n\">%s</td><td class=\"n\">%s</td><td class=\"n\">%s</td>",
+            r.rank, html(s.title).c_str(), html(r.score).c_str(), html(r.passed).c_str(),
+            html(r.us_per_op).c_str(), html(r.peak_mb).c_str(), html(r.cpu_s).c_str());
+    for (size_t c = 0; c < s.cases.size(); c++) {
+      const HtmlCase &hc = s.cases[c];
+      if (hc.verdict.empty()) {
+        fputs("<td class=\"c\"><a class=\"v-none\">&middot;</a></td>", f);
+        continue;
       }
+      std::string tip = hc.name + ": " + hc.verdict;
+      if (!hc.us_per_op.empty()) tip += ", " + hc.us_per_op + " us/op";
+      fprintf(f, "<td class=\"c\"><a class=\"v-%s\" href=\"#s%zuc%zu\" title=\"%s\">%s</a></td>",
+              verdict_class(hc.verdict), k, c, html(tip).c_str(), verdict_letter(hc.verdict));
     }
-    std::sort(p50.begin(), p50.end());
-    fprintf(
-        f,
-        "<tr><td><a href=\"#s%zu\">%s</a></td><td class=\"n\">%zu / %zu</td><td class=\"n\">%s</td>"
-        "<td class=\"n\">%s</td></tr>\n",
-        k, html(s.title).c_str(), pass, s.cases.size(),
-        p50.empty() ? "-" : number(p50[p50.size() / 2]).c_str(),
-        p50.empty() ? "-" : number(p99).c_str());
+    fprintf(f, "<td class=\"ff\" title=\"%s\">%s</td></tr>\n", html(r.first_failure).c_str(),
+            html(r.first_failure.empty() ? "-" : r.first_failure).c_str());
   }
-  fputs("</table>\n", f);
+  fputs("</table>\n<div class=\"legend\">", f);
+  for (size_t c = 0; c < case_names.size(); c++)
+    fprintf(f, "<span>%zu&nbsp;%s</span>", c + 1, html(case_names[c]).c_str());
+  fputs("</div>\n<div class=\"legend\">&#10003; pass, W wrong, C crash, T timeout, B bad input, E "
+        "error, &middot; not run; a cell opens the case's explanation and plots.</div>\n",
+        f);
   for (size_t k = 0; k < servers.size(); k++) {
-    std::string prefix = fmt("s%zuc", k);
-    fprintf(f, "<h2 id=\"s%zu\">%s</h2>\n", k, html(servers[k].title).c_str());
-    table(f, servers[k], prefix);
-    sections(f, servers[k], prefix);
+    const HtmlServer &s = servers[k];
+    for (size_t c = 0; c < s.cases.size(); c++) {
+      const HtmlCase &hc = s.cases[c];
+      if (hc.verdict.empty()) continue;
+      std::string id = fmt("s%zuc%zu", k, c);
+      fprintf(f, "<section class=\"case\" id=\"%s\"><h3>%s: %s <span class=\"%s\">%s</span></h3>\n",
+              id.c_str(), html(s.title).c_str(), html(hc.name).c_str(), verdict_class(hc.verdict),
+              html(hc.verdict).c_str());
+      if (!hc.us_per_op.empty()) fprintf(f, "<div>%s us/op</div>\n", html(hc.us_per_op).c_str());
+      if (hc.has_latency)
+        fprintf(f,
+                "<div>latency, us: p50 %s, p90 %s, p99 %s, p99.9 %s, max %s; %.0f requests/s over "
+                "%zu responses</div>\n",
+                number(hc.latency.p50).c_str(), number(hc.latency.p90).c_str(),
+                number(hc.latency.p99).c_str(), number(hc.latency.p999).c_str(),
+                number(hc.latency.max).c_str(), hc.latency.requests_per_s, hc.latency.count);
+      if (!hc.message.empty() || !hc.explanation.empty()) {
+        std::string text = hc.message;
+        for (const std::string &l : hc.explanation) text += "\n" + l;
+        fprintf(f, "<pre class=\"explanation\">%s</pre>\n", html(text).c_str());
+      }
+      fprintf(f, "<div class=\"plots\">%s%s</div></section>\n",
+              latency_svg(hc.plot, "lat-" + id).c_str(), cdf_svg(hc.plot, "cdf-" + id).c_str());
+    }
   }
   fputs("</body></html>\n", f);
 }

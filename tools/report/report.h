@@ -147,15 +147,27 @@ struct HtmlCase {
   std::vector<std::string> explanation;
 };
 
+// A board's row of a server, as the text the matrix shows.
+struct HtmlRow {
+  int rank = 0;
+  std::string score, passed, us_per_op, peak_mb, cpu_s, first_failure;
+};
+
 struct HtmlServer {
   std::string title; // the server command, say
   std::vector<HtmlCase> cases;
+  HtmlRow row; // on a board
 };
 
 // One self-contained page: no script, no fetch, every plot inline SVG.
 void write_html(FILE *f, const std::string &title, const HtmlServer &server);
-// The same for several servers over the same cases: a summary board first.
-void write_html_board(FILE *f, const std::string &title, const std::vector<HtmlServer> &servers);
+// The same for several servers over the same cases, in the order given (of
+// their ranks): a matrix first, one row per server and one coloured cell
+// per case; a cell is a link to the case's section, which the page shows
+// only while it is the link's target (CSS :target, no script).  case_names
+// are the columns; a server's cases are in the same order, one each.
+void write_html_board(FILE *f, const std::string &title, const std::vector<std::string> &case_names,
+                      const std::vector<HtmlServer> &servers);
 
 // The SVG of one plot alone (ids: "lat-ID" and "cdf-ID").
 std::string latency_svg(const PlotData &p, const std::string &id);
