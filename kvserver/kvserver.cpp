@@ -25,6 +25,7 @@ static const uint32_t SNAPSHOT_INTERVAL = 10000;
 // million nodes one by one at exit took longer than replaying them, and the
 // system takes the memory back at once.
 static Store &data = *new Store;
+static StoreCache cache;           // the entries of recent keys, beside the store
 static bool durable;               // mode flag was nonzero
 static bool sync_mode;             // KVSERVER_SYNC=1: the file is synced before each answer
 static bool log_unsynced;          // sync mode: the log changed since its last sync
@@ -301,7 +302,7 @@ static void handle_line(const char *line, size_t len, bool terminated) {
     return;
   }
   if (durable && req.op != 'G') log_request(&req, line, len, terminated);
-  apply_request(&data, &req, &resp);
+  apply_request(&data, &cache, &req, &resp);
   if (durable && req.op == 'C') truncate_log();
   if (durable && req.seq % SNAPSHOT_INTERVAL == 0) snapshot();
   if (sync_mode) {

@@ -135,7 +135,7 @@ for ((i = 0; i < reps; i++)); do
   sk+=("$(per_start "$(pinned "$floor/startloop" "$start_n" "$server" 0)")")
 done
 SN=$(median "${sn[@]}") SK=$(median "${sk[@]}")
-row "kvserver start / a C program's that does nothing" "$(ratio "$SK" "$SN")x" "<= 1.20x" \
+row "kvserver start / start of a C program that does nothing" "$(ratio "$SK" "$SN")x" "<= 1.20x" \
   "$SK vs $SN us per start (fork, exec, exit, reap)"
 
 # --- the design's costs: 1,000,000 distinct keys, each snapshot rewriting the store
