@@ -248,10 +248,10 @@ TEST(KvserverDurable, ShortValueFromTheFileIsAnsweredInTheFullLayout) {
   } cases[] = {
       {"G of a snapshot line with a one-byte value", "00000000 S " + a + " b\n",
        request(1, 'G', "a"), response(1, 1, "b")},
-      {"S over a short value of a log line", "00000007 S " + a + " bc\n",
-       request(1, 'S', "a", "d"), response(1, 1, "bc")},
-      {"D of a short value, short tokens throughout", "7 S a b\n",
-       "00000001 D a $\n", response(1, 1, "b")},
+      {"S over a short value of a log line", "00000007 S " + a + " bc\n", request(1, 'S', "a", "d"),
+       response(1, 1, "bc")},
+      {"D of a short value, short tokens throughout", "7 S a b\n", "00000001 D a $\n",
+       response(1, 1, "b")},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);

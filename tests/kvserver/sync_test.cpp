@@ -95,7 +95,8 @@ private:
   // against its working directory, which is the folder.
   std::string path_at(uint64_t addr) const {
     char buf[PATH_MAX];
-    struct iovec local = {buf, sizeof buf - 1}, remote = {reinterpret_cast<void *>(addr), sizeof buf - 1};
+    struct iovec local = {buf, sizeof buf - 1},
+                 remote = {reinterpret_cast<void *>(addr), sizeof buf - 1};
     ssize_t n = process_vm_readv(pid_, &local, 1, &remote, 1, 0);
     if (n <= 0) return "";
     buf[n] = 0;
@@ -350,7 +351,8 @@ TEST(KvserverSync, OtherValuesAreRefused) {
     unsetenv("KVSERVER_SYNC");
     EXPECT_TRUE(r.exited(1));
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, std::string("kvserver: KVSERVER_SYNC: expected 0 or 1, not \"") + value + "\"\n");
+    EXPECT_EQ(r.err,
+              std::string("kvserver: KVSERVER_SYNC: expected 0 or 1, not \"") + value + "\"\n");
     EXPECT_FALSE(dir.exists(DATA));
   }
 }
