@@ -150,16 +150,42 @@ static inline void fill_filler(unsigned char *value) {
   value[KV_LEN] = 0;
 }
 
-void apply_request(Store *store, const Request *req, Response *resp) {
+// The slot of a key: its four words mixed and the top bits taken.
+static inline Store::value_type **slot_of(StoreCache *cache, const KeyArray &key) {
+  uint64_t h = 0;
+  for (int i = 0; i < 32; i += 8) h = (h ^ key_word(key.b + i)) * 0x9e3779b97f4a7c15ull;
+  return &cache->slots[h >> (64 - StoreCache::BITS)];
+}
+
+// The entry of key through its slot, or nullptr when the slot does not
+// hold it (the store may still have it).
+static inline Store::value_type *cached(Store::value_type **slot, const KeyArray &key) {
+  if (!slot || !*slot || memcmp((*slot)->first.b, key.b, sizeof key.b) != 0) return nullptr;
+  return *slot;
+}
+
+static inline void remember(Store::value_type **slot, Store::value_type *entry) {
+  if (slot) *slot = entry;
+}
+
+void apply_request(Store *store, StoreCache *cache, const Request *req, Response *resp) {
   resp->seq = req->seq;
   fill_filler(resp->value);
   KeyArray key;
   memcpy(key.b, req->key, sizeof key.b);
+  Store::value_type **slot = cache ? slot_of(cache, key) : nullptr;
 
   switch (req->op) {
   case 'S': {
     ValueArray value;
     memcpy(value.b, req->value, sizeof value.b);
+    Store::value_type *hit = cached(slot, key);
+    if (hit) {
+      resp->res = 1;
+      memcpy(resp->value, hit->second.b, sizeof resp->value);
+      hit->second = value;
+      break;
+    }
     Store::iterator it = store->lower_bound(key);
     if (it != store->end() && !KeyLess()(key, it->first)) {
       resp->res = 1;
@@ -167,14 +193,19 @@ void apply_request(Store *store, const Request *req, Response *resp) {
       it->second = value;
     } else {
       resp->res = 0;
-      store->emplace_hint(it, key, value);
+      it = store->emplace_hint(it, key, value);
     }
+    remember(slot, &*it);
     break;
   }
   case 'G': {
-    Store::iterator it = store->find(key);
-    resp->res = it != store->end();
-    if (resp->res) memcpy(resp->value, it->second.b, sizeof resp->value);
+    Store::value_type *hit = cached(slot, key);
+    if (!hit) {
+      Store::iterator it = store->find(key);
+      if (it != store->end()) remember(slot, hit = &*it);
+    }
+    resp->res = hit != nullptr;
+    if (hit) memcpy(resp->value, hit->second.b, sizeof resp->value);
     break;
   }
   case 'D': {
@@ -182,12 +213,15 @@ void apply_request(Store *store, const Request *req, Response *resp) {
     resp->res = it != store->end();
     if (resp->res) {
       memcpy(resp->value, it->second.b, sizeof resp->value);
+      // Only the key's own slot can point at its entry.
+      if (slot && *slot == &*it) *slot = nullptr;
       store->erase(it);
     }
     break;
   }
   case 'C':
     store->clear();
+    if (cache) memset(cache->slots, 0, sizeof cache->slots); // they all pointed at freed entries
     resp->res = 1;
     break;
   default:
@@ -218,13 +252,26 @@ static inline char *put_field(char *out, const unsigned char *field) {
   return out + n;
 }
 
+// A response's value field, always KV_LEN bytes: a value shorter than that,
+// which only a hand-written request or data file holds, is padded with the
+// filler, which on the wire is the same value.  The store and the file keep
+// the value as it came.
+static inline char *put_response_value(char *out, const unsigned char *value) {
+  memcpy(out, value, KV_LEN);
+  if (value[KV_LEN - 1] == 0) {
+    size_t n = strnlen(reinterpret_cast<const char *>(value), KV_LEN);
+    memset(out + n, KV_FILLER, KV_LEN - n);
+  }
+  return out + KV_LEN;
+}
+
 size_t format_response(const Response *resp, char *out) {
   char *p = put_hex8(out, resp->seq);
   *p++ = ' ';
   // res is 0 or 1 from the ops; "%d" of anything else would be several bytes.
   *p++ = resp->res == 1 ? '1' : '0';
   *p++ = ' ';
-  p = put_field(p, resp->value);
+  p = put_response_value(p, resp->value);
   *p++ = '\n';
   return static_cast<size_t>(p - out);
 }

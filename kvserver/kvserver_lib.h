@@ -60,14 +60,31 @@ struct Response {
   unsigned char value[KV_LEN + 1]; // zero-terminated
 };
 
+// A direct-mapped cache beside the store: slot hash(key) points at the
+// store's entry of that key, or is empty.  Under the server's loop every
+// request follows system calls, after which a descent of the tree misses
+// the processor's caches and its page translations on nearly every level; a
+// slot that hits costs the slot and the entry instead.  4096 slots of 8
+// bytes keep the slots on few pages.  The store stays the one place that
+// holds the entries: a slot only points into it.  All zero bytes are an
+// empty cache, so a static one costs nothing at start-up.
+struct StoreCache {
+  static constexpr int BITS = 12;
+  static constexpr size_t SLOTS = size_t(1) << BITS;
+  Store::value_type *slots[SLOTS];
+};
+
 // Carries out req on *store and fills *resp: S, G, D and C set resp->res;
-// any other op byte leaves resp->res as it was.
-void apply_request(Store *store, const Request *req, Response *resp);
+// any other op byte leaves resp->res as it was.  cache may be nullptr;
+// given, it must be empty or have seen every change to the store, which
+// holds when every change after the replay comes through here.
+void apply_request(Store *store, StoreCache *cache, const Request *req, Response *resp);
 
 // Longest line that the formatters below produce: 8 + 1 + 1 + 1 + KV_LEN + 1 + KV_LEN + 1.
 constexpr size_t KV_MAX_LINE = REQUEST_LINE_LEN;
 
-// "%08x %d %s\n" of the response into out; returns the byte count.
+// "%08x %d %s\n" of the response into out, the value padded with the filler
+// to KV_LEN bytes: always RESPONSE_LINE_LEN bytes, which it returns.
 size_t format_response(const Response *resp, char *out);
 
 // "%08x %c %s %s\n" of the request into out (the log line); returns the byte count.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <random>
 #include <string>
 
 #include "kvserver_lib.h"
@@ -108,6 +110,36 @@ TEST(KvserverScan, CanonicalOnlyWhenTheLineIsItsOwnLogLine) {
       EXPECT_EQ(logged, c.line + "\n");
     }
   }
+}
+
+// The cache beside the store changes no answer and no entry: the same
+// requests with and without it, over enough keys that many share a slot,
+// with D and C dropping entries that slots point at.
+TEST(KvserverScan, StoreCacheAnswersAsTheStoreAlone) {
+  std::unique_ptr<StoreCache> cache(new StoreCache()); // zeroed: empty
+  Store cached_store, plain_store;
+  Response with = {}, without = {};
+  std::mt19937 rng(20261231);
+  for (int i = 0; i < 200000; i++) {
+    Request req;
+    memset(&req, 0, sizeof req);
+    req.seq = static_cast<uint32_t>(i);
+    unsigned r = rng() % 100;
+    req.op = i % 50000 == 25000 ? 'C' : r < 50 ? 'S' : r < 80 ? 'G' : r < 99 ? 'D' : 'K';
+    snprintf(reinterpret_cast<char *>(req.key), sizeof req.key, "key%u", unsigned(rng() % 6000));
+    snprintf(reinterpret_cast<char *>(req.value), sizeof req.value, "v%d", i);
+    apply_request(&cached_store, cache.get(), &req, &with);
+    apply_request(&plain_store, nullptr, &req, &without);
+    ASSERT_EQ(with.seq, without.seq) << i;
+    ASSERT_EQ(with.res, without.res) << i;
+    ASSERT_EQ(memcmp(with.value, without.value, sizeof with.value), 0) << i;
+  }
+  ASSERT_EQ(cached_store.size(), plain_store.size());
+  for (auto a = cached_store.begin(), b = plain_store.begin(); a != cached_store.end(); ++a, ++b) {
+    ASSERT_EQ(memcmp(a->first.b, b->first.b, sizeof a->first.b), 0);
+    ASSERT_EQ(memcmp(a->second.b, b->second.b, sizeof a->second.b), 0);
+  }
+  EXPECT_GT(cached_store.size(), 1000u);
 }
 
 } // namespace
