@@ -125,6 +125,12 @@ TEST(KvchaosCatches, EveryBrokenServer) {
        {KVBROKEN, "no-flush"},
        {"--stall-ms", "300"},
        "VIOLATION (stall)"},
+      {"answers reads with writes it has not logged yet",
+       {KVRISK, "dirty-read"},
+       {},
+       "VIOLATION (lost write)"},
+      {"logs a batch's writes in reverse order", {KVRISK, "reorder-log"}, {}, "VIOLATION ("},
+      {"writes its log line in two writes", {KVRISK, "split-log"}, {}, "VIOLATION ("},
   };
   TempDir tmp;
   for (const Broken &b : table)
@@ -140,6 +146,18 @@ TEST(KvchaosCatches, EveryBrokenServer) {
                 std::string::npos)
           << p.out;
     }
+}
+
+TEST(KvchaosCatches, AReadThatReportedAWriteLostNamesTheRead) {
+  // dirty-read answers the G's of a batch before it logs the batch's
+  // writes: a kill in between loses a write that an acknowledged G
+  // reported, and the evidence says so.
+  TempDir tmp;
+  Proc p = chaos(tmp, {"--quiet", "--seed", "2"}, {KVRISK, "dirty-read"});
+  ASSERT_EQ(p.exit_code(), 1) << p.out << p.err;
+  for (const char *part : {"VIOLATION (lost write): key k", "(it was not answered, but the G at seq ",
+                           ": the write was lost", ", and the answers demand every request through seq "})
+    EXPECT_NE(p.out.find(part), std::string::npos) << part << "\n" << p.out;
 }
 
 TEST(KvchaosCatches, LostWriteEvidenceNamesKeyValuesKillAndSeqs) {
@@ -167,6 +185,8 @@ TEST(KvchaosPasses, ReferenceAndExampleServers) {
       {{KVMINI}, "--durable"},
       {{KVMINI}, "--plain"},
       {{"python3", KVMINI_PY}, "--durable"},
+      // Answers a G before earlier writes of other keys: allowed.
+      {{KVRISK, "early-read"}, "--durable"},
   };
   TempDir tmp;
   // The stall limit is a liveness guess, not part of what is checked here:

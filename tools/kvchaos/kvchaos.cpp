@@ -365,7 +365,11 @@ static std::vector<uint32_t> readback_keys; // keys still to ask for
 static std::vector<Readback> reads;         // what it answered
 static std::vector<std::string> reads_raw;  // the same, as the value fields it sent
 static int64_t readback_base = -1;          // the last seq before the killed server's first
-static int64_t readback_settled = -1, readback_last = -1; // the kill's open stretch
+// The kill's open stretch: the answers demand every request through
+// readback_settled; those after it up to readback_last may or may not have
+// taken effect.  readback_answered: the highest seq the killed server answered.
+static int64_t readback_settled = -1, readback_last = -1, readback_answered = -1;
+static Demand readback_demand;
 
 static std::string buffered; // response bytes not yet a whole record
 
@@ -746,8 +750,8 @@ static void do_kill() {
 
   // Everything up to the highest answered seq must have taken effect; check
   // what was answered and carry the rest out on the model unchecked.
-  int64_t settled = std::max(life_answered, next_check - 1);
-  for (int64_t s = next_check; s <= settled && !violated; s++) {
+  int64_t answered = std::max(life_answered, next_check - 1);
+  for (int64_t s = next_check; s <= answered && !violated; s++) {
     bool has = in_window[s % KV_WINDOW];
     in_window[s % KV_WINDOW] = false;
     if (has)
@@ -759,7 +763,12 @@ static void do_kill() {
   for (bool &w : in_window) w = false;
   next_check = last_sent + 1;
   readback_base = life_first - 1;
+  // What must have taken effect: every acknowledged change, and every write
+  // whose effect an acknowledged read reported (chaos_check.h).
+  readback_demand = demanded_prefix(history, readback_base, last_sent, life_start_state);
+  int64_t settled = readback_demand.through;
   readback_settled = settled;
+  readback_answered = answered;
   readback_last = last_sent;
   readback_keys = keys_to_read(life_start_state);
   std::reverse(readback_keys.begin(), readback_keys.end()); // popped from the back in key order
@@ -767,20 +776,25 @@ static void do_kill() {
   reads_raw.clear();
 
   char b[512];
-  snprintf(b, sizeof b,
-           "kill %llu (%s, armed at op %llu) %s: answered through seq %lld, %lld in flight",
-           (unsigned long long)kills_done, KILL_NAME[plan.kind], (unsigned long long)plan.op,
-           kill_moment.c_str(), (long long)settled, (long long)(last_sent - settled));
+  int n = snprintf(b, sizeof b, "kill %llu (%s, armed at op %llu) %s: answered through seq %lld",
+                   (unsigned long long)kills_done, KILL_NAME[plan.kind],
+                   (unsigned long long)plan.op, kill_moment.c_str(), (long long)answered);
+  if (settled < answered && n > 0 && (size_t)n < sizeof b)
+    n += snprintf(b + n, sizeof b - (size_t)n, ", must keep through seq %lld, %lld open",
+                  (long long)settled, (long long)(last_sent - settled));
+  else if (n > 0 && (size_t)n < sizeof b)
+    snprintf(b + n, sizeof b - (size_t)n, ", %lld in flight", (long long)(last_sent - settled));
   say("%s", b);
   char ev[512];
   snprintf(ev, sizeof ev,
            "\"event\": \"kill\", \"n\": %llu, \"kind\": %s, \"planned_kind\": %s, \"op\": %llu, "
            "\"param\": %llu, "
-           "\"moment\": %s, \"answered_through\": %lld, \"last_sent\": %lld",
+           "\"moment\": %s, \"answered_through\": %lld, \"must_keep_through\": %lld, "
+           "\"last_sent\": %lld",
            (unsigned long long)kills_done, json_string(KILL_NAME[plan.kind]).c_str(),
            json_string(KILL_NAME[plan.planned_kind]).c_str(), (unsigned long long)plan.op,
-           (unsigned long long)plan.param, json_string(kill_moment).c_str(), (long long)settled,
-           (long long)last_sent);
+           (unsigned long long)plan.param, json_string(kill_moment).c_str(), (long long)answered,
+           (long long)settled, (long long)last_sent);
   kill_next++;
   if (violated) {
     say("\n");
@@ -791,6 +805,33 @@ static void do_kill() {
   reading_back = true;
   say(", read back %zu keys", readback_keys.size());
   pending_kill_event = ev; // finish_readback completes it with the decision
+}
+
+// Whether every key read back holds what it held when the killed server
+// started (it kept none of its requests), and whether that was nothing.
+static bool kept_none() {
+  for (const Readback &r : reads)
+    if (life_start_state[r.key] != r.holds) return false;
+  return true;
+}
+static bool started_empty() {
+  for (const Readback &r : reads)
+    if (life_start_state[r.key] != HOLDS_NOTHING) return false;
+  return true;
+}
+
+// Why a request that was not answered must have taken effect: a later
+// change was acknowledged, or an acknowledged read reported the effect of
+// it or of a later write.
+static std::string demand_reason(int64_t lost) {
+  const Demand &d = readback_demand;
+  if (d.witness < 0) return "a later seq was";
+  const ChaosRequest &w = history[(size_t)d.witness];
+  std::string who = std::string("the ") + w.op + " at seq " + std::to_string(d.witness);
+  if (d.witness == d.through) return who + ", after it, was acknowledged";
+  std::string what = d.through == lost ? std::string("it") : "seq " + std::to_string(d.through) + ", after it";
+  if (history[(size_t)d.through].op == 'S') return who + " read the value stored by " + what;
+  return who + " found the key absent, as " + what + " left it";
 }
 
 static void finish_readback() {
@@ -815,14 +856,19 @@ static void finish_readback() {
   say(": no prefix fits\n");
   std::string key = key_token(d.key);
   std::string open;
+  std::string demand;
+  if (readback_settled < readback_answered)
+    demand = ", and the answers demand every request through seq " +
+             std::to_string(readback_settled);
+  const char *in_flight = demand.empty() ? " were in flight" : " may or may not have taken effect";
   if (readback_last > readback_settled)
     open = "seqs " + std::to_string(readback_settled + 1) + ".." + std::to_string(readback_last) +
-           " were in flight";
+           in_flight;
   else
     open = "nothing was in flight";
-  char seqs[256];
-  snprintf(seqs, sizeof seqs, "  %s; answered through seq %lld, %s", last_kill_text().c_str(),
-           (long long)readback_settled, open.c_str());
+  char seqs[512];
+  snprintf(seqs, sizeof seqs, "  %s; answered through seq %lld%s, %s", last_kill_text().c_str(),
+           (long long)readback_answered, demand.c_str(), open.c_str());
   switch (d.kind) {
   case LOST_WRITE: {
     bool answered = history[(size_t)d.lost_seq].answered;
@@ -831,16 +877,20 @@ static void finish_readback() {
                          : op == 'D' ? "removed the key"
                                      : "emptied the store";
     std::string kept;
-    if (d.kept_through != -2)
+    if (d.kept_through != -2 && kept_none())
+      kept = "\n  the keys read back hold " +
+             std::string(started_empty() ? "nothing" : "what they held when the killed server started") +
+             ": the server kept none of the requests sent to it";
+    else if (d.kept_through != -2)
       kept = "\n  the keys read back hold the store as it was after seq " +
              std::to_string(d.kept_through) +
              ": the server kept the requests up to there and lost the rest";
+    std::string why = answered ? "" : " (it was not answered, but " + demand_reason(d.lost_seq) + ")";
     snprintf(b, sizeof b,
              "key %s holds %s after the restart, but the %s %s\n"
              "  %s%s: the write was lost%s\n%s",
              key.c_str(), describe_holds(d.holds).c_str(), answered ? "acknowledged" : "settled",
-             describe_request(d.lost_seq).c_str(), effect,
-             answered ? "" : " (it was not answered, but a later seq was)", kept.c_str(), seqs);
+             describe_request(d.lost_seq).c_str(), effect, why.c_str(), kept.c_str(), seqs);
     fail("lost write", b);
     violation.lost_seq = d.lost_seq;
     break;
