@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -34,6 +35,14 @@ Proc chaos(const TempDir &tmp, const std::vector<std::string> &options,
 }
 
 std::string seed_text(int seed) { return std::to_string(seed); }
+
+// The kill count of a pass line ("kvchaos: pass: N ops, K kills (..."), -1
+// when there is none.
+long kills_in(const std::string &out) {
+  size_t at = out.find("kvchaos: pass: ");
+  size_t ops = at == std::string::npos ? at : out.find(" ops, ", at);
+  return ops == std::string::npos ? -1 : strtol(out.c_str() + ops + 6, nullptr, 10);
+}
 
 // ---------------------------------------------------------------- what it catches
 
@@ -179,26 +188,39 @@ TEST(KvchaosCatches, LostWriteEvidenceNamesKeyValuesKillAndSeqs) {
 // ---------------------------------------------------------------- what it passes
 
 TEST(KvchaosPasses, ReferenceAndExampleServers) {
-  const std::vector<std::pair<std::vector<std::string>, std::string>> table = {
-      {{KVSERVER}, "--durable"},
-      {{KVSERVER}, "--plain"},
-      {{KVMINI}, "--durable"},
-      {{KVMINI}, "--plain"},
-      {{"python3", KVMINI_PY}, "--durable"},
+  struct Correct {
+    std::vector<std::string> server;
+    std::string mode, ops;
+  };
+  // The default run, but kvmini.py runs a shorter workload: its hundred
+  // seeds of the default are left to tests/chaos/hundred.sh.
+  const std::vector<Correct> table = {
+      {{KVSERVER}, "--durable", "30000"},
+      {{KVSERVER}, "--plain", "30000"},
+      {{KVMINI}, "--durable", "30000"},
+      {{KVMINI}, "--plain", "30000"},
+      {{"python3", KVMINI_PY}, "--durable", "2000"},
       // Answers a G before earlier writes of other keys: allowed.
-      {{KVRISK, "early-read"}, "--durable"},
+      {{KVRISK, "early-read"}, "--durable", "30000"},
   };
   TempDir tmp;
   // The stall limit is a liveness guess, not part of what is checked here:
   // a traced Python server on one busy CPU can go quiet for seconds, so it
   // is set far above any such pause.
-  for (const auto &t : table)
+  for (const Correct &t : table)
     for (int seed = 1; seed <= 3; seed++) {
-      SCOPED_TRACE(t.first.back() + " " + t.second + ", seed " + seed_text(seed));
-      Proc p = chaos(tmp, {t.second, "--quiet", "--seed", seed_text(seed), "--stall-ms", "60000"},
-                     t.first);
+      SCOPED_TRACE(t.server.back() + " " + t.mode + ", seed " + seed_text(seed));
+      Proc p = chaos(tmp,
+                     {t.mode, "--quiet", "--seed", seed_text(seed), "--stall-ms", "60000", "--ops",
+                      t.ops},
+                     t.server);
       EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
-      EXPECT_NE(p.out.find("kvchaos: pass: 2000 ops, 20 kills ("), std::string::npos) << p.out;
+      EXPECT_NE(p.out.find("kvchaos: pass: " + t.ops + " ops, "), std::string::npos) << p.out;
+      // 20 planned, and past seq 10000 the kills aimed at each multiple of it.
+      if (t.ops == "30000")
+        EXPECT_GE(kills_in(p.out), 24) << p.out;
+      else
+        EXPECT_EQ(kills_in(p.out), 20) << p.out;
     }
 }
 
@@ -207,7 +229,7 @@ TEST(KvchaosPasses, ThousandKillsWithEveryKindOfKill) {
   Proc p =
       chaos(tmp, {"--quiet", "--ops", "50000", "--kills", "500", "--pauses", "20"}, {KVSERVER});
   ASSERT_EQ(p.exit_code(), 0) << p.out << p.err;
-  EXPECT_NE(p.out.find("kvchaos: pass: 50000 ops, 500 kills ("), std::string::npos) << p.out;
+  EXPECT_GE(kills_in(p.out), 500) << p.out;
   for (const char *kind : {" moment,", " ack,", " syscall-response,", " syscall-any)"})
     EXPECT_EQ(p.out.find(std::string(" 0") + kind), std::string::npos) << kind << ": " << p.out;
   EXPECT_NE(p.out.find(", 20 pauses, "), std::string::npos) << p.out;
@@ -234,7 +256,7 @@ TEST(KvchaosPasses, WhatEscapesTheProcessGroupIsKilledAtEveryKill) {
   // must reach it, or the drain would wait for an end that never comes.
   TempDir tmp;
   std::string marker = std::to_string(900000 + getpid() % 99999);
-  Proc p = chaos(tmp, {"--quiet", "--kills", "5"},
+  Proc p = chaos(tmp, {"--quiet", "--kills", "5", "--ops", "2000"},
                  {"sh", "-c", "setsid sleep " + marker + " & exec " KVSERVER " \"$0\""});
   EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
   EXPECT_NE(p.out.find("kvchaos: pass: 2000 ops, 5 kills"), std::string::npos) << p.out;
@@ -261,9 +283,10 @@ std::string plan_of(const std::string &out) {
 
 TEST(KvchaosSeeds, TheSameSeedReplaysTheSamePlan) {
   TempDir tmp;
-  Proc a = chaos(tmp, {"--seed", "7"}, {KVSERVER});
-  Proc b = chaos(tmp, {"--seed", "7"}, {KVSERVER});
-  Proc c = chaos(tmp, {"--seed", "8"}, {KVSERVER});
+  // Short of seq 10000: a kill aimed there is planned at run time.
+  Proc a = chaos(tmp, {"--seed", "7", "--ops", "2000"}, {KVSERVER});
+  Proc b = chaos(tmp, {"--seed", "7", "--ops", "2000"}, {KVSERVER});
+  Proc c = chaos(tmp, {"--seed", "8", "--ops", "2000"}, {KVSERVER});
   ASSERT_EQ(a.exit_code(), 0) << a.out << a.err;
   std::string plan = plan_of(a.out);
   EXPECT_NE(plan.find("kill 20 ("), std::string::npos) << plan;
@@ -290,7 +313,7 @@ std::string json_summary(const std::string &path) {
 
 TEST(KvchaosJson, HistoryOfKillsAndTheVerdict) {
   TempDir tmp;
-  Proc pass = chaos(tmp, {"--quiet", "--json", tmp / "pass.json"}, {KVSERVER});
+  Proc pass = chaos(tmp, {"--quiet", "--ops", "2000", "--json", tmp / "pass.json"}, {KVSERVER});
   ASSERT_EQ(pass.exit_code(), 0) << pass.err;
   EXPECT_EQ(json_summary(tmp / "pass.json"), "pass 20 True 20 4\n");
   Proc fail = chaos(tmp, {"--quiet", "--json", tmp / "fail.json"}, {KVLAZY, "respond-then-log"});

@@ -44,7 +44,7 @@ static const uint64_t MAX_OPS = 10000000; // the history keeps 24 bytes per requ
 static const uint64_t MAX_KEYS = 1000000;
 static const uint64_t MAX_WEIGHT = 1000000;
 
-static uint64_t opt_ops = 2000;
+static uint64_t opt_ops = 30000;
 static uint64_t opt_keys = 32;
 static kvwork::Mix opt_mix = {{50, 40, 9, 1}}; // S, G, D, C
 static kvwork::KeyDist opt_dist;
@@ -55,6 +55,7 @@ static bool opt_durable = true;
 static const char *opt_json = nullptr;
 static bool opt_trace = true;
 static uint64_t opt_stall_ms = 3000;
+static uint64_t opt_aim_every = 10000; // kvserver snapshots at every seq that is a multiple of it
 static bool opt_quiet = false;
 static uint64_t opt_kind_weight[4] = {3, 3, 3, 1}; // moment, ack, syscall-response, syscall-any
 static std::vector<std::string> server_argv;       // SERVER ARGS..., then the mode flag
@@ -65,7 +66,7 @@ static void usage(FILE *f) {
         "requests in flight, starts it again in the same directory, and checks that\n"
         "it kept everything it acknowledged.\n"
         "\n"
-        "  --ops N             workload requests (default 2000)\n"
+        "  --ops N             workload requests (default 30000)\n"
         "  --keys K            size of the key space (default 32)\n"
         "  --mix S=50,G=40,D=9,C=1  relative weights of the ops (that is the default)\n"
         "  --dist D            uniform (default), zipf[:THETA], latest,\n"
@@ -84,6 +85,10 @@ static void usage(FILE *f) {
         "                      left out is not drawn\n"
         "  --stall-ms MS       a server silent this long with requests outstanding\n"
         "                      fails (default 3000)\n"
+        "  --aim-every SEQS    when tracing, one more kill at the 1st to 8th system\n"
+        "                      call after each seq that is a multiple of SEQS, sent\n"
+        "                      alone (default 10000, kvserver's snapshot interval;\n"
+        "                      0 for none)\n"
         "  --quiet             print the verdict only\n"
         "  --help, --version\n"
         "\n"
@@ -190,6 +195,8 @@ static void parse_options(int argc, char **argv) {
       parse_kinds(v);
     } else if ((v = option_value(argc, argv, &i, "--stall-ms"))) {
       opt_stall_ms = parse_u64("--stall-ms", v, 1, 3600000);
+    } else if ((v = option_value(argc, argv, &i, "--aim-every"))) {
+      opt_aim_every = parse_u64("--aim-every", v, 0, UINT32_MAX);
     } else {
       usage_error("unknown option '%s'", a);
     }
@@ -279,6 +286,7 @@ struct KillPlan {
   int kind;
   int planned_kind; // before a missing tracer turned a syscall kill into an ack kill
   uint64_t param;   // moment: microseconds after arming; syscall-any: the n-th call returning
+  int64_t aim = -1; // a kill aimed at this seq (--aim-every), or the kill that leads up to it
 };
 struct PausePlan {
   uint64_t op;
@@ -298,14 +306,24 @@ static std::vector<uint64_t> spread(Rng *r, uint64_t n) {
   return at;
 }
 
+// A server whose kill is a system-call kind runs traced from its start,
+// some 15 to 50 times slower: its kill is armed within this many ops of the
+// kill before it, so that the traced lifetimes stay short and the long run
+// between kills goes at full speed.
+static const uint64_t TRACED_LIFETIME_OPS = 64;
+
 static void make_plan(bool tracing) {
   Rng r{opt_seed ^ 0x6b696c6c73ULL};
   const uint64_t *weight = opt_kind_weight;
   uint64_t total = weight[0] + weight[1] + weight[2] + weight[3];
+  uint64_t previous = 0;
   for (uint64_t op : spread(&r, opt_kills)) {
     uint64_t x = r.below(total);
     int kind = 0;
     while (x >= weight[kind]) x -= weight[kind++];
+    uint64_t soon = previous + 1 + r.below(TRACED_LIFETIME_OPS);
+    if (kind >= KILL_SYSCALL_RESPONSE && soon < op) op = soon;
+    previous = op;
     KillPlan k{op, kind, kind, 0};
     if (kind == KILL_MOMENT) k.param = r.below(500);
     if (kind == KILL_SYSCALL_ANY) k.param = 1 + r.below(8);
@@ -355,6 +373,16 @@ static long long kill_deadline = 0; // moment kills
 static uint64_t syscalls_seen = 0;  // syscall-any: calls returned since arming
 static bool kill_now = false;
 static std::string kill_moment; // what the kill landed on, for the report
+
+// The next seq that an aimed kill waits for; -1 when there is none.  A
+// server that acts at every N-th request (kvserver writes its snapshot at
+// every multiple of 10000) is most exposed in the few system calls after
+// that request arrives: the aimed kill sends it alone, once every earlier
+// request is answered, and kills at the 1st to 8th call after.
+static int64_t next_aim = -1;
+// The traced server starts this many seqs before the aimed one: room for
+// its read-backs (one per key the last server touched) and a window more.
+static int64_t aim_lead() { return (int64_t)std::min<uint64_t>(opt_keys, 48) + 16; }
 
 static bool paused = false;
 static long long pause_end = 0;
@@ -776,9 +804,14 @@ static void do_kill() {
   reads_raw.clear();
 
   char b[512];
-  int n = snprintf(b, sizeof b, "kill %llu (%s, armed at op %llu) %s: answered through seq %lld",
-                   (unsigned long long)kills_done, KILL_NAME[plan.kind],
-                   (unsigned long long)plan.op, kill_moment.c_str(), (long long)answered);
+  char armed[64];
+  if (plan.aim >= 0 && plan.kind == KILL_SYSCALL_ANY)
+    snprintf(armed, sizeof armed, "aimed at seq %lld", (long long)plan.aim);
+  else
+    snprintf(armed, sizeof armed, "armed at op %llu", (unsigned long long)plan.op);
+  int n = snprintf(b, sizeof b, "kill %llu (%s, %s) %s: answered through seq %lld",
+                   (unsigned long long)kills_done, KILL_NAME[plan.kind], armed,
+                   kill_moment.c_str(), (long long)answered);
   if (settled < answered && n > 0 && (size_t)n < sizeof b)
     n += snprintf(b + n, sizeof b - (size_t)n, ", must keep through seq %lld, %lld open",
                   (long long)settled, (long long)(last_sent - settled));
@@ -789,12 +822,17 @@ static void do_kill() {
   snprintf(ev, sizeof ev,
            "\"event\": \"kill\", \"n\": %llu, \"kind\": %s, \"planned_kind\": %s, \"op\": %llu, "
            "\"param\": %llu, "
-           "\"moment\": %s, \"answered_through\": %lld, \"must_keep_through\": %lld, "
-           "\"last_sent\": %lld",
+           "\"aimed_at\": %s, \"moment\": %s, \"answered_through\": %lld, "
+           "\"must_keep_through\": %lld, \"last_sent\": %lld",
            (unsigned long long)kills_done, json_string(KILL_NAME[plan.kind]).c_str(),
            json_string(KILL_NAME[plan.planned_kind]).c_str(), (unsigned long long)plan.op,
-           (unsigned long long)plan.param, json_string(kill_moment).c_str(), (long long)answered,
+           (unsigned long long)plan.param,
+           plan.aim >= 0 ? std::to_string(plan.aim).c_str() : "null",
+           json_string(kill_moment).c_str(), (long long)answered,
            (long long)settled, (long long)last_sent);
+  // Whatever ended an aimed kill's server, that aim is done.
+  if (plan.aim >= 0 && plan.kind == KILL_SYSCALL_ANY && next_aim >= 0)
+    next_aim = std::max(next_aim, plan.aim - plan.aim % (int64_t)opt_aim_every + (int64_t)opt_aim_every);
   kill_next++;
   if (violated) {
     say("\n");
@@ -956,6 +994,45 @@ static void arm_due() {
   }
 }
 
+// ---------------------------------------------------------------- kills aimed at a seq
+
+
+// The aimed kill's part in the send loop; true when sending must stop for
+// now (a kill was fired, or the aimed seq waits for the window to empty).
+static bool aim_step(int64_t outstanding) {
+  if (next_aim < 0) return false;
+  int64_t seq = (int64_t)history.size();
+  bool pending = kill_next < kills.size() && kills[kill_next].aim >= 0 &&
+                 kills[kill_next].kind == KILL_SYSCALL_ANY;
+  if (!pending) {
+    if (seq < next_aim - aim_lead() || kill_armed) return false;
+    Rng r{opt_seed ^ 0x61696dULL ^ (uint64_t)next_aim};
+    // Armed here, not by its op.
+    KillPlan aim{UINT64_MAX, KILL_SYSCALL_ANY, KILL_SYSCALL_ANY, 1 + r.below(8), next_aim};
+    kills.insert(kills.begin() + (long)kill_next, aim);
+    if (srv.traced) return false;
+    // The server running now is not traced: it makes way for one that is.
+    KillPlan lead{next_op, KILL_MOMENT, KILL_MOMENT, 0, next_aim};
+    kills.insert(kills.begin() + (long)kill_next, lead);
+    kill_armed = true;
+    armed_seq = seq - 1;
+    char b[128];
+    snprintf(b, sizeof b, "at the send of seq %lld, to start a traced server for seq %lld",
+             (long long)seq, (long long)next_aim);
+    fire_kill(b);
+    return true;
+  }
+  if (kill_armed || seq < next_aim) return false;
+  if (outstanding > 0) return true;
+  kill_armed = true;
+  armed_seq = seq;
+  syscalls_seen = 0;
+  kills[kill_next].op = next_op;
+  kills[kill_next].aim = seq;
+  next_aim += (int64_t)opt_aim_every;
+  return false;
+}
+
 static void server_gone(const char *how) {
   char b[1024];
   snprintf(b, sizeof b, "the server %s with %lld requests outstanding, %s", how,
@@ -1007,6 +1084,7 @@ static void run() {
           fire_kill(b);
           break;
         }
+        if (aim_step(outstanding)) break;
         const kvwork::Op &w = workload[next_op];
         send_request(w.op, w.key, (int64_t)next_op);
         next_op++;
@@ -1150,6 +1228,7 @@ int main(int argc, char **argv) {
   }
   make_workload();
   make_plan(tracing);
+  if (tracing && opt_aim_every > 0) next_aim = (int64_t)opt_aim_every;
 
   const char *tmp = getenv("TMPDIR");
   std::string templ = std::string(tmp && *tmp ? tmp : "/tmp") + "/kvchaos-XXXXXX";

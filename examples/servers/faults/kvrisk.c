@@ -15,8 +15,11 @@
  *                     none is a C, which the protocol allows
  *   dirty-read        answers every G of the batch first, with the value that
  *                     seq order gives, before it logs the writes it reports
- *   reorder-log       logs the batch's writes in reverse order: the replay
- *                     carries them out in that order
+ *   reorder-log       logs the batch's writes grouped by key (in key order,
+ *                     each key's own writes in seq order, a C where it was):
+ *                     the store it replays is right, but a kill in the middle
+ *                     of a batch's log writes keeps a later write without an
+ *                     earlier one
  *   split-log         writes each log line in two writes, and replays the file
  *                     in fixed 77-byte records without cutting a torn line off
  *   rewrite-in-place  at every seq that is a multiple of 10000, empties its
@@ -171,8 +174,25 @@ static void serve_batch(const char *batch, int n) {
     }
     return;
   } else if (is("reorder-log")) {
-    for (int j = n - 1; j >= 0; j--)
-      if (batch[j * REQUEST + 9] != 'G') log_line(batch + j * REQUEST);
+    /* Between two C's, the writes go out by key; on ties in seq order. */
+    int logged[BATCH] = {0};
+    for (int from = 0; from < n;) {
+      int to = from;
+      while (to < n && batch[to * REQUEST + 9] != 'C') to++;
+      for (;;) {
+        int pick = -1;
+        for (int j = from; j < to; j++) {
+          const char *e = batch + j * REQUEST;
+          if (logged[j] || e[9] == 'G') continue;
+          if (pick < 0 || memcmp(e + 11, batch + pick * REQUEST + 11, LEN) < 0) pick = j;
+        }
+        if (pick < 0) break;
+        logged[pick] = 1;
+        log_line(batch + pick * REQUEST);
+      }
+      if (to < n) log_line(batch + to * REQUEST);
+      from = to + 1;
+    }
     for (int j = 0; j < n; j++) {
       res[j] = apply(batch + j * REQUEST, out[j]);
       respond(batch + j * REQUEST, res[j], out[j]);
@@ -189,14 +209,17 @@ static void serve_batch(const char *batch, int n) {
   }
 }
 
-/* Replays the data file.  Every behaviour but split-log cuts a torn last
- * line off, as a correct server must. */
+/* Replays the data file, a chunk at a time.  Every behaviour but split-log
+ * cuts a torn last line off, as a correct server must. */
 static void replay(void) {
-  char line[REQUEST], out[LEN];
+  static char chunk[REQUEST * 1024];
+  char out[LEN];
   off_t whole = 0;
-  while (pread(log_fd, line, REQUEST, whole) == REQUEST) {
-    apply(line, out);
-    whole += REQUEST;
+  for (;;) {
+    ssize_t n = pread(log_fd, chunk, sizeof chunk, whole);
+    if (n < REQUEST) break;
+    for (ssize_t at = 0; at + REQUEST <= n; at += REQUEST) apply(chunk + at, out);
+    whole += n / REQUEST * REQUEST;
   }
   if (!is("split-log") && ftruncate(log_fd, whole) != 0) exit(1);
 }
