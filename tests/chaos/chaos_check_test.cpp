@@ -1,10 +1,12 @@
 // chaos_check_test.cpp -- the prefix sweep on small histories written out by hand.
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
 
 #include <string>
 #include <vector>
 
 #include "chaos_check.h"
+#include "syscall_names.h"
 
 namespace {
 
@@ -204,6 +206,22 @@ TEST(DecidePlain, StoreMustStartEmpty) {
 TEST(DescribeRanges, SingleSeqsAndStretches) {
   EXPECT_EQ(describe_ranges({{3, 3}, {5, 9}}), "seq 3, seqs 5..9");
   EXPECT_EQ(describe_ranges({}), "");
+}
+
+TEST(SyscallName, NamesTheCallsOfAServerAndNumbersTheRest) {
+  EXPECT_EQ(syscall_name(SYS_read), "read");
+  EXPECT_EQ(syscall_name(SYS_write), "write");
+  EXPECT_EQ(syscall_name(SYS_ftruncate), "ftruncate");
+  EXPECT_EQ(syscall_name(SYS_fsync), "fsync");
+  EXPECT_EQ(syscall_name(SYS_close), "close");
+#if defined(__x86_64__)
+  EXPECT_EQ(syscall_name(SYS_rename), "rename");
+  EXPECT_EQ(syscall_name(SYS_openat), "openat");
+  EXPECT_EQ(syscall_name(SYS_splice), "splice");
+  EXPECT_EQ(syscall_name(SYS_clone3), "clone3");
+  EXPECT_EQ(syscall_name(400), "system call 400"); // between the two ranges
+#endif
+  EXPECT_EQ(syscall_name(100000), "system call 100000");
 }
 
 } // namespace

@@ -164,8 +164,9 @@ TEST(KvchaosCatches, AReadThatReportedAWriteLostNamesTheRead) {
   TempDir tmp;
   Proc p = chaos(tmp, {"--quiet", "--seed", "2"}, {KVRISK, "dirty-read"});
   ASSERT_EQ(p.exit_code(), 1) << p.out << p.err;
-  for (const char *part : {"VIOLATION (lost write): key k", "(it was not answered, but the G at seq ",
-                           ": the write was lost", ", and the answers demand every request through seq "})
+  for (const char *part :
+       {"VIOLATION (lost write): key k", "(it was not answered, but the G at seq ",
+        ": the write was lost", ", and the answers demand every request through seq "})
     EXPECT_NE(p.out.find(part), std::string::npos) << part << "\n" << p.out;
 }
 
@@ -183,6 +184,99 @@ TEST(KvchaosCatches, LostWriteEvidenceNamesKeyValuesKillAndSeqs) {
        {"VIOLATION (lost write): key k", "after the restart, but the acknowledged ",
         ": the write was lost", "\n  after kill ", "answered through seq ", " were in flight"})
     EXPECT_NE(v.find(part), std::string::npos) << part << "\n" << v;
+}
+
+TEST(KvchaosMessages, AServerThatKeptNothingIsSaidToHoldNothing) {
+  TempDir tmp;
+  Proc p = chaos(tmp, {"--quiet"}, {KVBROKEN, "not-durable"});
+  ASSERT_EQ(p.exit_code(), 1) << p.out << p.err;
+  EXPECT_NE(p.out.find("\n  the keys read back hold nothing: the server kept none of the requests "
+                       "sent to it\n"),
+            std::string::npos)
+      << p.out;
+  EXPECT_EQ(p.out.find("after seq 0"), std::string::npos) << p.out;
+  EXPECT_EQ(p.out.find("seq -1"), std::string::npos) << p.out;
+}
+
+TEST(KvchaosMessages, EveryViolationEndsWithItsUsualCauseAndTheCommandThatReplaysIt) {
+  // The server's command is a shell string with quotes and spaces, and the
+  // options are none of the defaults: the replay line must give all of it
+  // back to a shell, which must find the same violation.
+  TempDir tmp;
+  const std::vector<std::string> server = {"sh", "-c", "exec " KVBROKEN " flip-res 50 \"$0\""};
+  const std::vector<std::string> options = {
+      "--quiet", "--seed", "5", "--ops", "300", "--kills", "0", "--mix", "S=3,G=2", "--keys", "7"};
+  Proc p = chaos(tmp, options, server);
+  ASSERT_EQ(p.exit_code(), 1) << p.out << p.err;
+  const std::string cause = "\nkvchaos: this usually means: the answer is not what applying";
+  EXPECT_NE(p.out.find(cause), std::string::npos) << p.out;
+  size_t at = p.out.find("\nkvchaos: replay: ");
+  ASSERT_NE(at, std::string::npos) << p.out;
+  std::string line = p.out.substr(at + 18);
+  ASSERT_EQ(line.back(), '\n');
+  line.pop_back();
+  EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+  EXPECT_EQ(line,
+            std::string(KVCHAOS) +
+                " --seed 5 --ops 300 --keys 7 --mix S=3,G=2 --kills 0 -- sh -c 'exec " KVBROKEN
+                " flip-res 50 \"$0\"'");
+  Proc again = run({"sh", "-c", line}, "", 120, {"TMPDIR=" + tmp.path});
+  EXPECT_EQ(again.exit_code(), 1) << again.out << again.err;
+  std::string head = p.out.substr(0, p.out.find('\n'));
+  EXPECT_NE(again.out.find(head), std::string::npos) << head << "\n" << again.out;
+}
+
+TEST(KvchaosMessages, BytesOfABadResponseAreQuotedInCEscapes) {
+  // nopad writes short values unpadded: the 44 bytes cut from its stream
+  // hold a newline where no newline belongs.
+  TempDir tmp;
+  Proc p = chaos(tmp, {"--quiet", "--kills", "0", "--ops", "100"}, {KVFAULT_NOPAD});
+  ASSERT_EQ(p.exit_code(), 1) << p.out << p.err;
+  size_t at = p.out.find("VIOLATION (invalid response): the server wrote a response line whose "
+                         "byte 43 is not a newline: \"");
+  ASSERT_NE(at, std::string::npos) << p.out;
+  std::string quoted = p.out.substr(at, p.out.find('\n', at) - at);
+  EXPECT_NE(quoted.find("\\n"), std::string::npos) << quoted;
+  EXPECT_EQ(quoted.back(), '"') << quoted;
+}
+
+TEST(KvchaosMessages, ARelativePathIsExplainedForWhatItNamesWhereTheServerRuns) {
+  const std::string build = std::string(KVSERVER).substr(0, std::string(KVSERVER).rfind('/'));
+  char real[4096];
+  ASSERT_NE(realpath(EXAMPLES_DIR, real), nullptr);
+  const std::string examples = real;
+  struct Case {
+    std::vector<std::string> server;
+    std::string cwd;
+    int exit;
+    std::string hint;
+  };
+  const std::vector<Case> table = {
+      {{"kvserver"},
+       build,
+       2,
+       "a name without a slash is looked up along PATH, not in the current directory: give "
+       "./kvserver for the file "},
+      {{"./no/such/server"},
+       build,
+       2,
+       "\n  ./no/such/server was taken from the current directory " + build +
+           ", where there is no such file"},
+      {{"python3", "servers/kvmini.py"},
+       examples,
+       1,
+       "\n  the argument servers/kvmini.py names " + examples +
+           "/servers/kvmini.py here, but the server runs in "},
+  };
+  TempDir tmp;
+  for (const Case &c : table) {
+    SCOPED_TRACE(c.server.back());
+    std::vector<std::string> argv = {KVCHAOS, "--quiet", "--ops", "100", "--"};
+    argv.insert(argv.end(), c.server.begin(), c.server.end());
+    Proc p = run(argv, c.cwd, 120, {"TMPDIR=" + tmp.path});
+    EXPECT_EQ(p.exit_code(), c.exit) << p.out << p.err;
+    EXPECT_NE((p.out + p.err).find(c.hint), std::string::npos) << p.out << p.err;
+  }
 }
 
 // ---------------------------------------------------------------- what it passes
@@ -210,10 +304,10 @@ TEST(KvchaosPasses, ReferenceAndExampleServers) {
   for (const Correct &t : table)
     for (int seed = 1; seed <= 3; seed++) {
       SCOPED_TRACE(t.server.back() + " " + t.mode + ", seed " + seed_text(seed));
-      Proc p = chaos(tmp,
-                     {t.mode, "--quiet", "--seed", seed_text(seed), "--stall-ms", "60000", "--ops",
-                      t.ops},
-                     t.server);
+      Proc p = chaos(
+          tmp,
+          {t.mode, "--quiet", "--seed", seed_text(seed), "--stall-ms", "60000", "--ops", t.ops},
+          t.server);
       EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
       EXPECT_NE(p.out.find("kvchaos: pass: " + t.ops + " ops, "), std::string::npos) << p.out;
       // 20 planned, and past seq 10000 the kills aimed at each multiple of it.

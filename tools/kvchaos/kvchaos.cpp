@@ -11,6 +11,7 @@
 // workload is an op stream of workload/, as kvgen's; every kill point and
 // pause comes from the seed.
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdarg>
@@ -24,6 +25,7 @@
 #include <poll.h>
 #include <string>
 #include <sys/signalfd.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
@@ -36,6 +38,8 @@
 #include "judge_lib.h"
 #include "kv_protocol.h"
 #include "model.h"
+#include "report.h"
+#include "syscall_names.h"
 #include "workload.h"
 
 // ---------------------------------------------------------------- limits and options
@@ -59,6 +63,10 @@ static uint64_t opt_aim_every = 10000; // kvserver snapshots at every seq that i
 static bool opt_quiet = false;
 static uint64_t opt_kind_weight[4] = {3, 3, 3, 1}; // moment, ack, syscall-response, syscall-any
 static std::vector<std::string> server_argv;       // SERVER ARGS..., then the mode flag
+static std::string server_given;                   // SERVER as it was given
+static std::string program_name = "kvchaos";       // as it was invoked, for the replay line
+// The options that shape a run, as they were given, for the replay line.
+static std::string opt_mix_text, opt_dist_text, opt_kinds_text;
 
 static void usage(FILE *f) {
   fputs("Usage: kvchaos [options] -- SERVER [ARGS...]\n"
@@ -180,8 +188,10 @@ static void parse_options(int argc, char **argv) {
       opt_keys = parse_u64("--keys", v, 1, MAX_KEYS);
     } else if ((v = option_value(argc, argv, &i, "--mix"))) {
       kvwork::parse_mix(v, MAX_WEIGHT, &opt_mix, bad_value);
+      opt_mix_text = v;
     } else if ((v = option_value(argc, argv, &i, "--dist"))) {
       kvwork::parse_dist(v, &opt_dist, bad_value, "expected a number after the colon");
+      opt_dist_text = v;
     } else if ((v = option_value(argc, argv, &i, "--kills"))) {
       opt_kills = parse_u64("--kills", v, 0, MAX_OPS);
     } else if ((v = option_value(argc, argv, &i, "--pauses"))) {
@@ -193,6 +203,7 @@ static void parse_options(int argc, char **argv) {
       opt_json = v;
     } else if ((v = option_value(argc, argv, &i, "--kill-kinds"))) {
       parse_kinds(v);
+      opt_kinds_text = v;
     } else if ((v = option_value(argc, argv, &i, "--stall-ms"))) {
       opt_stall_ms = parse_u64("--stall-ms", v, 1, 3600000);
     } else if ((v = option_value(argc, argv, &i, "--aim-every"))) {
@@ -203,6 +214,8 @@ static void parse_options(int argc, char **argv) {
   }
   if (i >= argc) usage_error("no server given: kvchaos [options] -- SERVER [ARGS...]");
   for (; i < argc; i++) server_argv.push_back(argv[i]);
+  server_given = server_argv[0];
+  if (argc > 0 && argv[0][0]) program_name = argv[0];
   // The server runs in a directory of its own: a path relative to ours
   // must still name it there.  A bare name is looked up along PATH.
   if (server_argv[0].find('/') != std::string::npos && server_argv[0][0] != '/') {
@@ -350,8 +363,9 @@ static std::vector<int64_t> op_of_seq;    // its workload op, -1 for a read-back
 // on the wire).  At each restart it is loaded with the state that the
 // checker decided the killed server kept.
 static kvmodel::Store model(0, true);
-static int64_t next_check = 0;           // the next response to check, in seq order
-static ResponseRecord window[KV_WINDOW]; // responses held until their turn
+static int64_t next_check = 0;                        // the next response to check, in seq order
+static ResponseRecord window[KV_WINDOW];              // responses held until their turn
+static char window_raw[KV_WINDOW][RESPONSE_LINE_LEN]; // and their bytes as the server wrote them
 static bool in_window[KV_WINDOW];
 static Server srv;
 static int sigfd = -1;
@@ -365,6 +379,7 @@ static size_t pause_next = 0;
 static int lifetime = 0;                 // servers started so far
 static int64_t life_first = 0;           // the first seq sent to the current server
 static int64_t life_answered = -1;       // the highest seq it answered
+static bool answered_any = false;        // any server of the run answered anything
 static uint64_t life_response_bytes = 0; // bytes it wrote down the response pipe (traced)
 
 static bool kill_armed = false;
@@ -529,19 +544,18 @@ static int64_t decode_holds(const ResponseRecord &r) {
   return memcmp(want, r.value, KV_LEN) == 0 ? (int64_t)s : HOLDS_UNKNOWN;
 }
 
-static std::string field_text(const char *f) {
-  std::string s;
-  for (int i = 0; i < KV_LEN; i++) s += f[i] ? f[i] : '.';
-  return s;
+// Bytes in quotes, escaped as every tool of the bench escapes them.
+static std::string quoted(const char *bytes, size_t n) {
+  return "\"" + kvreport::escape_bytes(std::string(bytes, n)) + "\"";
 }
 
 // Checks the response to seq s against the model and carries the request out
 // on it; a read-back response is only recorded.
-static void check_response(int64_t s, const ResponseRecord &got) {
+static void check_response(int64_t s, const ResponseRecord &got, const char *raw) {
   const ChaosRequest &r = history[(size_t)s];
   if (op_of_seq[(size_t)s] < 0) {
     reads.push_back({r.key, decode_holds(got)});
-    reads_raw.push_back(std::to_string(got.res) + " \"" + field_text(got.value) + "\"");
+    reads_raw.push_back(quoted(raw, RESPONSE_LINE_LEN));
     return;
   }
   kvmodel::Outcome o = model.apply(r.op, r.key, (uint32_t)s);
@@ -550,12 +564,13 @@ static void check_response(int64_t s, const ResponseRecord &got) {
   memset(expect, KV_FILLER, KV_LEN);
   if (o.present) to_field(value_token(o.old), expect);
   if (got.res == expect_res && memcmp(got.value, expect, KV_LEN) == 0) return;
-  char b[512];
+  char b[1024];
   snprintf(b, sizeof b,
-           "the response to %s is wrong: expected res %d and \"%s\", got res %d and \"%s\"\n"
-           "  %s; the model was decided at the restart before it",
-           describe_request(s).c_str(), expect_res, field_text(expect).c_str(), got.res,
-           field_text(got.value).c_str(), last_kill_text().c_str());
+           "the response to %s is wrong: expected res %d and %s, got res %d and %s\n"
+           "  (the line %s); %s; the model was decided at the restart before it",
+           describe_request(s).c_str(), expect_res, quoted(expect, KV_LEN).c_str(), got.res,
+           quoted(raw + RESPONSE_VALUE_OFFSET, KV_LEN).c_str(),
+           quoted(raw, RESPONSE_LINE_LEN).c_str(), last_kill_text().c_str());
   fail("wrong response", b);
   violation.seq = s;
   violation.key = r.op == 'C' ? -1 : r.key;
@@ -579,8 +594,8 @@ static bool is_write(int64_t s, int res) {
 static void take_record(const char *rec) {
   ResponseRecord r;
   if (!scan_response(rec, &r)) {
-    fail("invalid response", "the server wrote a response line whose byte 43 is not a newline: \"" +
-                                 std::string(rec, 43) + "\"");
+    fail("invalid response", "the server wrote a response line whose byte 43 is not a newline: " +
+                                 quoted(rec, RESPONSE_LINE_LEN));
     return;
   }
   int64_t s = r.seq;
@@ -602,12 +617,14 @@ static void take_record(const char *rec) {
   }
   in_window[s % KV_WINDOW] = true;
   window[s % KV_WINDOW] = r;
+  memcpy(window_raw[s % KV_WINDOW], rec, RESPONSE_LINE_LEN);
   history[(size_t)s].answered = true;
+  answered_any = true;
   if (s > life_answered) life_answered = s;
   last_progress = now_us();
   while (!violated && in_window[next_check % KV_WINDOW]) {
     in_window[next_check % KV_WINDOW] = false;
-    check_response(next_check, window[next_check % KV_WINDOW]);
+    check_response(next_check, window[next_check % KV_WINDOW], window_raw[next_check % KV_WINDOW]);
     next_check++;
   }
   if (kill_armed && !kill_now && kills[kill_next].kind == KILL_ACK && s >= armed_seq &&
@@ -644,12 +661,9 @@ static bool on_syscall_exit(void *, const SyscallExit &e) {
   bool armed = kill_armed && !kill_now;
   int kind = armed ? kills[kill_next].kind : -1;
   if (kind == KILL_SYSCALL_ANY && ++syscalls_seen >= kills[kill_next].param) {
-    char b[96];
-    const char *name = e.nr == (uint64_t)SYS_read    ? " (read)"
-                       : e.nr == (uint64_t)SYS_write ? " (write)"
-                                                     : "";
-    snprintf(b, sizeof b, "right after system call %llu%s returned %lld in thread %d",
-             (unsigned long long)e.nr, name, (long long)e.rval, (int)e.tid);
+    char b[128];
+    snprintf(b, sizeof b, "right after %s returned %lld in thread %d", syscall_name(e.nr).c_str(),
+             (long long)e.rval, (int)e.tid);
     fire_kill(b);
     return true;
   }
@@ -692,8 +706,35 @@ static bool on_syscall_exit(void *, const SyscallExit &e) {
 
 // ---------------------------------------------------------------- server lives
 
+static bool started_once = false; // a server of the run was executed
+
+// What a path of ours means to the server, which runs in a directory of
+// its own: a hint for a server that could not start or answered nothing.
+static std::string path_hint() {
+  char cwd[4096];
+  std::string here = getcwd(cwd, sizeof cwd) ? cwd : ".";
+  struct stat st;
+  bool bare = server_given.find('/') == std::string::npos;
+  // A bare name is looked up along PATH, not in this directory.
+  if (bare && !started_once && stat(server_given.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+    return "\n  a name without a slash is looked up along PATH, not in the current directory: "
+           "give ./" +
+           server_given + " for the file " + here + "/" + server_given;
+  if (!bare && server_given[0] != '/' && stat(server_argv[0].c_str(), &st) != 0)
+    return "\n  " + server_given + " was taken from the current directory " + here +
+           ", where there is no such file";
+  for (size_t i = 1; i + 1 < server_argv.size(); i++) {
+    const std::string &a = server_argv[i];
+    if (a.empty() || a[0] == '/' || a[0] == '-' || stat(a.c_str(), &st) != 0) continue;
+    return "\n  the argument " + a + " names " + here + "/" + a + " here, but the server runs in " +
+           work_dir + ", where it names nothing: give it as " + here + "/" + a;
+  }
+  return "";
+}
+
 [[noreturn]] static void cannot_start(const std::string &err) {
-  fprintf(stderr, "kvchaos: cannot start %s: %s\n", server_argv[0].c_str(), err.c_str());
+  fprintf(stderr, "kvchaos: cannot start %s: %s%s\n", server_argv[0].c_str(), err.c_str(),
+          path_hint().c_str());
   kill_server(&srv);
   exit(2);
 }
@@ -705,6 +746,7 @@ static bool next_kill_traced() {
 static void start_life() {
   std::string err;
   if (!start_server(server_argv, work_dir, next_kill_traced(), &srv, &err)) cannot_start(err);
+  started_once = true;
   lifetime++;
   life_first = (int64_t)history.size();
   life_answered = life_first - 1;
@@ -783,7 +825,7 @@ static void do_kill() {
     bool has = in_window[s % KV_WINDOW];
     in_window[s % KV_WINDOW] = false;
     if (has)
-      check_response(s, window[s % KV_WINDOW]);
+      check_response(s, window[s % KV_WINDOW], window_raw[s % KV_WINDOW]);
     else
       model.apply(history[(size_t)s].op, history[(size_t)s].key, (uint32_t)s);
   }
@@ -810,8 +852,8 @@ static void do_kill() {
   else
     snprintf(armed, sizeof armed, "armed at op %llu", (unsigned long long)plan.op);
   int n = snprintf(b, sizeof b, "kill %llu (%s, %s) %s: answered through seq %lld",
-                   (unsigned long long)kills_done, KILL_NAME[plan.kind], armed,
-                   kill_moment.c_str(), (long long)answered);
+                   (unsigned long long)kills_done, KILL_NAME[plan.kind], armed, kill_moment.c_str(),
+                   (long long)answered);
   if (settled < answered && n > 0 && (size_t)n < sizeof b)
     n += snprintf(b + n, sizeof b - (size_t)n, ", must keep through seq %lld, %lld open",
                   (long long)settled, (long long)(last_sent - settled));
@@ -828,11 +870,12 @@ static void do_kill() {
            json_string(KILL_NAME[plan.planned_kind]).c_str(), (unsigned long long)plan.op,
            (unsigned long long)plan.param,
            plan.aim >= 0 ? std::to_string(plan.aim).c_str() : "null",
-           json_string(kill_moment).c_str(), (long long)answered,
-           (long long)settled, (long long)last_sent);
+           json_string(kill_moment).c_str(), (long long)answered, (long long)settled,
+           (long long)last_sent);
   // Whatever ended an aimed kill's server, that aim is done.
   if (plan.aim >= 0 && plan.kind == KILL_SYSCALL_ANY && next_aim >= 0)
-    next_aim = std::max(next_aim, plan.aim - plan.aim % (int64_t)opt_aim_every + (int64_t)opt_aim_every);
+    next_aim =
+        std::max(next_aim, plan.aim - plan.aim % (int64_t)opt_aim_every + (int64_t)opt_aim_every);
   kill_next++;
   if (violated) {
     say("\n");
@@ -867,9 +910,25 @@ static std::string demand_reason(int64_t lost) {
   const ChaosRequest &w = history[(size_t)d.witness];
   std::string who = std::string("the ") + w.op + " at seq " + std::to_string(d.witness);
   if (d.witness == d.through) return who + ", after it, was acknowledged";
-  std::string what = d.through == lost ? std::string("it") : "seq " + std::to_string(d.through) + ", after it";
+  std::string what =
+      d.through == lost ? std::string("it") : "seq " + std::to_string(d.through) + ", after it";
   if (history[(size_t)d.through].op == 'S') return who + " read the value stored by " + what;
   return who + " found the key absent, as " + what + " left it";
+}
+
+// The prefixes in words: "the prefix through seqs 12..30", and "nothing"
+// for the prefix that ends before the run's first seq.
+static std::string prefix_text(const std::vector<SeqRange> &ranges) {
+  std::vector<SeqRange> rest = ranges;
+  bool none = !rest.empty() && rest[0].first < 0;
+  if (none && rest[0].last < 0)
+    rest.erase(rest.begin());
+  else if (none)
+    rest[0].first = 0;
+  std::string t = none ? "nothing" : "";
+  if (!rest.empty())
+    t += std::string(none ? ", or " : "") + "the prefix through " + describe_ranges(rest);
+  return t;
 }
 
 static void finish_readback() {
@@ -883,7 +942,7 @@ static void finish_readback() {
   char b[1536];
   if (d.kind == DECIDED) {
     std::string fits = opt_durable ? describe_ranges(d.prefixes) : std::string("empty");
-    say(": %s%s\n", opt_durable ? "prefix through " : "", fits.c_str());
+    say(": %s\n", opt_durable ? ("kept " + prefix_text(d.prefixes)).c_str() : fits.c_str());
     ev +=
         ", \"read_back\": " + std::to_string(reads.size()) + ", \"decided\": " + json_string(fits);
     add_event(ev);
@@ -896,8 +955,8 @@ static void finish_readback() {
   std::string open;
   std::string demand;
   if (readback_settled < readback_answered)
-    demand = ", and the answers demand every request through seq " +
-             std::to_string(readback_settled);
+    demand =
+        ", and the answers demand every request through seq " + std::to_string(readback_settled);
   const char *in_flight = demand.empty() ? " were in flight" : " may or may not have taken effect";
   if (readback_last > readback_settled)
     open = "seqs " + std::to_string(readback_settled + 1) + ".." + std::to_string(readback_last) +
@@ -917,13 +976,15 @@ static void finish_readback() {
     std::string kept;
     if (d.kept_through != -2 && kept_none())
       kept = "\n  the keys read back hold " +
-             std::string(started_empty() ? "nothing" : "what they held when the killed server started") +
+             std::string(started_empty() ? "nothing"
+                                         : "what they held when the killed server started") +
              ": the server kept none of the requests sent to it";
     else if (d.kept_through != -2)
       kept = "\n  the keys read back hold the store as it was after seq " +
              std::to_string(d.kept_through) +
              ": the server kept the requests up to there and lost the rest";
-    std::string why = answered ? "" : " (it was not answered, but " + demand_reason(d.lost_seq) + ")";
+    std::string why =
+        answered ? "" : " (it was not answered, but " + demand_reason(d.lost_seq) + ")";
     snprintf(b, sizeof b,
              "key %s holds %s after the restart, but the %s %s\n"
              "  %s%s: the write was lost%s\n%s",
@@ -938,7 +999,7 @@ static void finish_readback() {
     for (size_t i = 0; i < reads.size(); i++)
       if (reads[i].key == d.key) raw = reads_raw[i];
     snprintf(b, sizeof b,
-             "key %s holds %s (the read-back answered res and value %s) after the restart,\n"
+             "key %s holds %s (the read-back answered %s) after the restart,\n"
              "  which no prefix of the requests explains; at the shortest allowed prefix it holds "
              "%s\n%s",
              key.c_str(), describe_holds(d.holds).c_str(), raw.c_str(),
@@ -947,13 +1008,12 @@ static void finish_readback() {
     break;
   }
   case NO_COMMON_PREFIX:
-    snprintf(
-        b, sizeof b,
-        "no one prefix explains the keys read back: %s holds %s (fits the prefix through %s),\n"
-        "  %s holds %s (fits the prefix through %s)\n%s",
-        key.c_str(), describe_holds(d.holds).c_str(), describe_ranges(d.key_fits).c_str(),
-        key_token(d.other_key).c_str(), describe_holds(d.other_holds).c_str(),
-        describe_ranges(d.other_fits).c_str(), seqs);
+    snprintf(b, sizeof b,
+             "no one prefix explains the keys read back: %s holds %s (fits %s),\n"
+             "  %s holds %s (fits %s)\n%s",
+             key.c_str(), describe_holds(d.holds).c_str(), prefix_text(d.key_fits).c_str(),
+             key_token(d.other_key).c_str(), describe_holds(d.other_holds).c_str(),
+             prefix_text(d.other_fits).c_str(), seqs);
     fail("no common prefix", b);
     break;
   case KEPT_IN_PLAIN:
@@ -996,7 +1056,6 @@ static void arm_due() {
 
 // ---------------------------------------------------------------- kills aimed at a seq
 
-
 // The aimed kill's part in the send loop; true when sending must stop for
 // now (a kill was fired, or the aimed seq waits for the window to empty).
 static bool aim_step(int64_t outstanding) {
@@ -1038,9 +1097,12 @@ static void server_gone(const char *how) {
   snprintf(b, sizeof b, "the server %s with %lld requests outstanding, %s", how,
            (long long)((int64_t)history.size() - next_check), last_kill_text().c_str());
   std::string text = b;
-  if (lifetime == 1 && life_answered < 0)
-    text += "\n  it answered nothing: it runs in " + work_dir +
-            ", so a relative path among its arguments would name nothing there";
+  if (!answered_any) {
+    std::string hint = path_hint();
+    text += hint.empty() ? "\n  no server of the run answered anything: it runs in " + work_dir +
+                               ", so a relative path among its arguments would name nothing there"
+                         : "\n  no server of the run answered anything" + hint;
+  }
   fail("server ended", text);
 }
 
@@ -1168,6 +1230,76 @@ static void run() {
   close_server(&srv);
 }
 
+// ---------------------------------------------------------------- the replay line
+
+// A word as the shell reads it back: bare when it is safe, else in single quotes.
+static std::string shell_word(const std::string &w) {
+  bool plain = !w.empty();
+  for (unsigned char c : w)
+    if (!isalnum(c) && !strchr("@%_+=:,./-", c)) plain = false;
+  if (plain) return w;
+  std::string q = "'";
+  for (char c : w) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+// The command that runs this run again: the seed, every option that shapes
+// the run and differs from its default, and the server.
+static std::string replay_command() {
+  std::vector<std::string> w = {program_name, "--seed", std::to_string(opt_seed)};
+  auto number = [&](const char *name, uint64_t v, uint64_t def) {
+    if (v != def) w.insert(w.end(), {name, std::to_string(v)});
+  };
+  number("--ops", opt_ops, 30000);
+  number("--keys", opt_keys, 32);
+  if (!opt_mix_text.empty()) w.insert(w.end(), {"--mix", opt_mix_text});
+  if (!opt_dist_text.empty()) w.insert(w.end(), {"--dist", opt_dist_text});
+  number("--kills", opt_kills, 20);
+  number("--pauses", opt_pauses, 4);
+  if (!opt_durable) w.push_back("--plain");
+  if (!opt_kinds_text.empty()) w.insert(w.end(), {"--kill-kinds", opt_kinds_text});
+  if (!tracing) w.push_back("--no-trace");
+  number("--stall-ms", opt_stall_ms, 3000);
+  number("--aim-every", opt_aim_every, 10000);
+  w.push_back("--");
+  w.insert(w.end(), server_argv.begin(), server_argv.end() - 1);
+  std::string line;
+  for (const std::string &x : w) line += (line.empty() ? "" : " ") + shell_word(x);
+  return line;
+}
+
+// What a kind of violation usually comes from.
+static const char *usual_cause(const std::string &kind) {
+  static const struct {
+    const char *kind, *cause;
+  } CAUSES[] = {
+      {"lost write", "the server answers a change (or lets a read report it) before the change "
+                     "reaches the operating system, buffers its log, or replays only part of it"},
+      {"unexplained value", "the replay reads the data file out of step (a torn or split line, a "
+                            "line of the wrong length), or the store mixes up keys or values"},
+      {"no common prefix", "effects out of seq order: the server logs or applies the requests of a "
+                           "batch in another order than their seqs"},
+      {"kept in plain mode", "the server reads its data file although its mode flag (its last "
+                             "argument) is 0"},
+      {"wrong response", "the answer is not what applying the requests one by one in seq order "
+                         "gives: a wrong store, effects reordered within the window, or a restart "
+                         "that kept or lost state the checker did not see"},
+      {"invalid seq", "the seq is not outstanding: seqs go on across restarts, they never start "
+                      "again from 0; or a stray byte on standard output shifted the records"},
+      {"duplicate seq", "the server answered a request twice, for example once more while it "
+                        "replays its log"},
+      {"invalid response", "a response is not 44 bytes ending in a newline: a debug print on "
+                           "standard output, a value not padded to 32 bytes, or a seq in decimal"},
+      {"server ended", "a crash, an exit at the end of a read, or a start-up that fails in the "
+                       "server's own directory"},
+      {"stall", "a response held in an output buffer, or a server that waits for more input than "
+                "it got"},
+  };
+  for (const auto &c : CAUSES)
+    if (kind == c.kind) return c.cause;
+  return "";
+}
+
 static void write_json(double seconds) {
   if (!opt_json) return;
   FILE *f = fopen(opt_json, "w");
@@ -1275,6 +1407,8 @@ int main(int argc, char **argv) {
   if (violated) {
     printf("kvchaos: VIOLATION (%s): %s\n", violation.kind.c_str(), violation.message.c_str());
     printf("kvchaos: the server's directory is kept: %s\n", work_dir.c_str());
+    printf("kvchaos: this usually means: %s\n", usual_cause(violation.kind));
+    printf("kvchaos: replay: %s\n", replay_command().c_str());
     return 1;
   }
   printf("kvchaos: pass: %llu ops, %llu kills (%llu moment, %llu ack, %llu syscall-response, %llu "
