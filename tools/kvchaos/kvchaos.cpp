@@ -581,13 +581,24 @@ static void fire_kill(const std::string &moment) {
   kill_moment = moment;
 }
 
-// Whether the workload request s, answered with res, changed the store: an
-// S always does (no value is stored twice), a D when the key was there.  A
-// kill that loses only a D of an absent key would show nothing.
+// Whether the answer to workload request s, with res, is one whose loss a
+// kill right after it shows: a change (an S always, no value being stored
+// twice; any C; a D that found its key), or a read (a G, a D that found
+// nothing) that reports the effect of a write not answered yet.  A kill that
+// loses only a D of an absent key would show nothing.
+static std::vector<char> written; // by seq: the traced server wrote its response
 static bool is_write(int64_t s, int res) {
   if (s < 0 || (size_t)s >= history.size() || op_of_seq[(size_t)s] < 0) return false;
-  char op = history[(size_t)s].op;
-  return op == 'S' || op == 'C' || (op == 'D' && res == 1);
+  const ChaosRequest &r = history[(size_t)s];
+  if (r.op == 'S' || r.op == 'C' || (r.op == 'D' && res == 1)) return true;
+  // Every request sent a window or more before s was answered before s was sent.
+  for (int64_t t = s - 1; t >= std::max<int64_t>(life_first, s - (int64_t)KV_WINDOW); t--) {
+    const ChaosRequest &e = history[(size_t)t];
+    if (e.op == 'C' || ((e.op == 'S' || e.op == 'D') && e.key == r.key))
+      // Only an S surely changed the key; a D or a C may have found it absent.
+      return e.op == 'S' && !e.answered && !((size_t)t < written.size() && written[(size_t)t]);
+  }
+  return false;
 }
 
 // One 44-byte record from the server.
@@ -684,6 +695,20 @@ static bool on_syscall_exit(void *, const SyscallExit &e) {
   }
   uint64_t offset = life_response_bytes % RESPONSE_LINE_LEN;
   life_response_bytes += (uint64_t)e.rval;
+  // What this write answers counts as answered for is_write before kvchaos
+  // reads it from the pipe.
+  for (size_t at = offset ? RESPONSE_LINE_LEN - offset : 0; at + 8 <= got;
+       at += RESPONSE_LINE_LEN) {
+    char hex[9];
+    memcpy(hex, bytes + at, 8);
+    hex[8] = '\0';
+    char *end;
+    unsigned long long s = strtoull(hex, &end, 16);
+    if (*end == '\0' && s < history.size()) {
+      if (written.size() < history.size()) written.resize(history.size());
+      written[s] = 1;
+    }
+  }
   if (kind != KILL_SYSCALL_RESPONSE) return false;
   for (size_t at = offset ? RESPONSE_LINE_LEN - offset : 0; at + 8 <= got;
        at += RESPONSE_LINE_LEN) {
