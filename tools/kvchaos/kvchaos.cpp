@@ -61,7 +61,7 @@ static bool opt_trace = true;
 static uint64_t opt_stall_ms = 3000;
 static uint64_t opt_aim_every = 10000; // kvserver snapshots at every seq that is a multiple of it
 static bool opt_quiet = false;
-static uint64_t opt_kind_weight[4] = {3, 3, 3, 1}; // moment, ack, syscall-response, syscall-any
+static uint64_t opt_kind_weight[4] = {3, 3, 3, 3}; // moment, ack, syscall-response, syscall-any
 static std::vector<std::string> server_argv;       // SERVER ARGS..., then the mode flag
 static std::string server_given;                   // SERVER as it was given
 static std::string program_name = "kvchaos";       // as it was invoked, for the replay line
@@ -89,7 +89,7 @@ static void usage(FILE *f) {
         "  --no-trace          no ptrace: system-call kill points become kills at the\n"
         "                      arrival of a write's response\n"
         "  --kill-kinds LIST   the kinds of kill to draw from, with weights: default\n"
-        "                      moment=3,ack=3,syscall-response=3,syscall-any=1; a kind\n"
+        "                      moment=3,ack=3,syscall-response=3,syscall-any=3; a kind\n"
         "                      left out is not drawn\n"
         "  --stall-ms MS       a server silent this long with requests outstanding\n"
         "                      fails (default 3000)\n"
@@ -323,7 +323,7 @@ static std::vector<uint64_t> spread(Rng *r, uint64_t n) {
 // some 15 to 50 times slower: its kill is armed within this many ops of the
 // kill before it, so that the traced lifetimes stay short and the long run
 // between kills goes at full speed.
-static const uint64_t TRACED_LIFETIME_OPS = 64;
+static const uint64_t TRACED_LIFETIME_OPS = 16;
 
 static void make_plan(bool tracing) {
   Rng r{opt_seed ^ 0x6b696c6c73ULL};
