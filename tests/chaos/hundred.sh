@@ -11,11 +11,13 @@
 # respond-then-log, unflushed-log, log-every-100, not-durable,
 # forget-delete, dirty-read, reorder-log, split-log, rewrite-in-place.
 # Default: all of them.  Each line of output gives a server's count.
+# KVCHAOS=PATH runs another kvchaos binary than BUILD_DIR's.
 set -u
 build=$(cd "$1" && pwd)
 src=$(cd "$2" && pwd)
 shift 2
 servers=$build/examples/servers
+kvchaos=${KVCHAOS:-$build/kvchaos}
 [ $# -gt 0 ] || set -- kvserver kvserver-plain kvmini kvmini-plain kvmini.py kvmini.py-plain \
   early-read respond-then-log unflushed-log log-every-100 not-durable forget-delete \
   dirty-read reorder-log split-log rewrite-in-place
@@ -41,7 +43,7 @@ for which in "$@"; do
   good=0
   start=$(date +%s.%N)
   for seed in $(seq 1 "$seeds"); do
-    TMPDIR=$tmp "$build/kvchaos" --quiet $mode --seed "$seed" -- "${server[@]}" >"$tmp/out" 2>&1
+    TMPDIR=$tmp "$kvchaos" --quiet $mode --seed "$seed" -- "${server[@]}" >"$tmp/out" 2>&1
     status=$?
     if [ $faulty = 0 ] && [ $status = 0 ]; then
       good=$((good + 1))

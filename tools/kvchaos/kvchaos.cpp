@@ -321,15 +321,17 @@ static std::vector<uint64_t> spread(Rng *r, uint64_t n) {
 
 // A server whose kill is a system-call kind runs traced from its start,
 // some 15 to 50 times slower: its kill is armed within this many ops of the
-// kill before it, so that the traced lifetimes stay short and the long run
-// between kills goes at full speed.
+// kill before it (of the first window, for the first kill), so that the
+// traced lifetimes stay short and the long run between kills goes at full
+// speed.
 static const uint64_t TRACED_LIFETIME_OPS = 16;
 
 static void make_plan(bool tracing) {
   Rng r{opt_seed ^ 0x6b696c6c73ULL};
   const uint64_t *weight = opt_kind_weight;
   uint64_t total = weight[0] + weight[1] + weight[2] + weight[3];
-  uint64_t previous = 0;
+  // The first server has answered something once the first window is sent.
+  uint64_t previous = KV_WINDOW - 1;
   for (uint64_t op : spread(&r, opt_kills)) {
     uint64_t x = r.below(total);
     int kind = 0;
