@@ -51,7 +51,15 @@ struct Broken {
   std::vector<std::string> server;
   std::vector<std::string> options;
   const char *violation; // the head of the verdict line
+  bool traced = false;   // caught surely only by system-call kills: skipped without ptrace
 };
+
+// Many system-call kills of a kind: each lands on a call where a fault that
+// shows only between two calls of the server is exposed with a fair
+// chance, so a hundred of them leave no room for a miss.
+std::vector<std::string> syscall_kills(const char *kind) {
+  return {"--ops", "5000", "--kills", "100", "--kill-kinds", kind, "--aim-every", "0"};
+}
 
 TEST(KvchaosCatches, AnsweringBeforeLoggingInNineteenOfTwentySeeds) {
   TempDir tmp;
@@ -71,8 +79,8 @@ TEST(KvchaosCatches, AnsweringBeforeLoggingInNineteenOfTwentySeeds) {
 // One run of server with its single kill placed after a response's write.
 Proc kill_after_response(const TempDir &tmp, int seed, const std::vector<std::string> &server) {
   return chaos(tmp,
-               {"--kills", "1", "--pauses", "0", "--kill-kinds", "syscall-response", "--seed",
-                seed_text(seed)},
+               {"--ops", "2000", "--kills", "1", "--pauses", "0", "--kill-kinds", "syscall-response",
+                "--seed", seed_text(seed)},
                server);
 }
 
@@ -136,10 +144,19 @@ TEST(KvchaosCatches, EveryBrokenServer) {
        "VIOLATION (stall)"},
       {"answers reads with writes it has not logged yet",
        {KVRISK, "dirty-read"},
-       {},
-       "VIOLATION (lost write)"},
-      {"logs a batch's writes in reverse order", {KVRISK, "reorder-log"}, {}, "VIOLATION ("},
-      {"writes its log line in two writes", {KVRISK, "split-log"}, {}, "VIOLATION ("},
+       syscall_kills("syscall-response"),
+       "VIOLATION (lost write)",
+       true},
+      {"logs a batch's writes by key",
+       {KVRISK, "reorder-log"},
+       syscall_kills("syscall-any"),
+       "VIOLATION (",
+       true},
+      {"writes its log line in two writes",
+       {KVRISK, "split-log"},
+       syscall_kills("syscall-any"),
+       "VIOLATION (",
+       true},
   };
   TempDir tmp;
   for (const Broken &b : table)
@@ -148,6 +165,7 @@ TEST(KvchaosCatches, EveryBrokenServer) {
       std::vector<std::string> options = b.options;
       options.insert(options.end(), {"--quiet", "--seed", seed_text(seed)});
       Proc p = chaos(tmp, options, b.server);
+      if (b.traced && p.err.find("tracing unavailable") != std::string::npos) continue;
       EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
       EXPECT_NE(p.out.find(std::string("kvchaos: ") + b.violation), std::string::npos)
           << p.out << p.err;
@@ -157,12 +175,45 @@ TEST(KvchaosCatches, EveryBrokenServer) {
     }
 }
 
+TEST(KvchaosCatches, AKillAimedAtSeq10000CatchesARewriteInPlace) {
+  // rewrite-in-place empties its file at seq 10000 and writes the store
+  // back line by line.  The aimed kill lands on the n-th system call after
+  // seq 10000 is sent alone (n from the seed, in the JSON): the read that
+  // takes it, the log write, then the truncation.  From n = 3 on the file
+  // has been emptied and not yet refilled.
+  TempDir tmp;
+  int aimed_late = 0;
+  for (int seed = 1; seed <= 6; seed++) {
+    SCOPED_TRACE("seed " + seed_text(seed));
+    std::string json = tmp / ("h" + seed_text(seed) + ".json");
+    Proc p = chaos(tmp, {"--quiet", "--ops", "10100", "--kills", "0", "--pauses", "0", "--seed",
+                         seed_text(seed), "--json", json},
+                   {KVRISK, "rewrite-in-place"});
+    if (p.err.find("tracing unavailable") != std::string::npos) GTEST_SKIP() << p.err;
+    Proc n = run_python("import json,sys\n"
+                        "h=json.load(open(sys.argv[1]))\n"
+                        "print([e['param'] for e in h['events'] if e.get('aimed_at') == 10000 and "
+                        "e['kind'] == 'syscall-any'][0])\n",
+                        json);
+    ASSERT_EQ(n.exit_code(), 0) << n.err << p.out;
+    if (atoi(n.out.c_str()) < 3) continue;
+    aimed_late++;
+    EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
+    EXPECT_NE(p.out.find("VIOLATION (lost write)"), std::string::npos) << p.out;
+    EXPECT_NE(p.out.find("after kill 2 (right after "), std::string::npos) << p.out;
+  }
+  EXPECT_GE(aimed_late, 1);
+}
+
 TEST(KvchaosCatches, AReadThatReportedAWriteLostNamesTheRead) {
   // dirty-read answers the G's of a batch before it logs the batch's
   // writes: a kill in between loses a write that an acknowledged G
   // reported, and the evidence says so.
   TempDir tmp;
-  Proc p = chaos(tmp, {"--quiet", "--seed", "2"}, {KVRISK, "dirty-read"});
+  std::vector<std::string> options = syscall_kills("syscall-response");
+  options.push_back("--quiet");
+  Proc p = chaos(tmp, options, {KVRISK, "dirty-read"});
+  if (p.err.find("tracing unavailable") != std::string::npos) GTEST_SKIP() << p.err;
   ASSERT_EQ(p.exit_code(), 1) << p.out << p.err;
   for (const char *part :
        {"VIOLATION (lost write): key k", "(it was not answered, but the G at seq ",

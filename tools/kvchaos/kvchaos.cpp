@@ -336,8 +336,10 @@ static void make_plan(bool tracing) {
     uint64_t x = r.below(total);
     int kind = 0;
     while (x >= weight[kind]) x -= weight[kind++];
+    // Only where untraced kills take the long stretches: a plan of system-
+    // call kills alone traces every server anyway, and spreads them.
     uint64_t soon = previous + 1 + r.below(TRACED_LIFETIME_OPS);
-    if (kind >= KILL_SYSCALL_RESPONSE && soon < op) op = soon;
+    if (kind >= KILL_SYSCALL_RESPONSE && weight[0] + weight[1] > 0 && soon < op) op = soon;
     previous = op;
     KillPlan k{op, kind, kind, 0};
     if (kind == KILL_MOMENT) k.param = r.below(500);
