@@ -79,8 +79,8 @@ TEST(KvchaosCatches, AnsweringBeforeLoggingInNineteenOfTwentySeeds) {
 // One run of server with its single kill placed after a response's write.
 Proc kill_after_response(const TempDir &tmp, int seed, const std::vector<std::string> &server) {
   return chaos(tmp,
-               {"--ops", "2000", "--kills", "1", "--pauses", "0", "--kill-kinds", "syscall-response",
-                "--seed", seed_text(seed)},
+               {"--ops", "2000", "--kills", "1", "--pauses", "0", "--kill-kinds",
+                "syscall-response", "--seed", seed_text(seed)},
                server);
 }
 
@@ -186,8 +186,9 @@ TEST(KvchaosCatches, AKillAimedAtSeq10000CatchesARewriteInPlace) {
   for (int seed = 1; seed <= 6; seed++) {
     SCOPED_TRACE("seed " + seed_text(seed));
     std::string json = tmp / ("h" + seed_text(seed) + ".json");
-    Proc p = chaos(tmp, {"--quiet", "--ops", "10100", "--kills", "0", "--pauses", "0", "--seed",
-                         seed_text(seed), "--json", json},
+    Proc p = chaos(tmp,
+                   {"--quiet", "--ops", "10100", "--kills", "0", "--pauses", "0", "--seed",
+                    seed_text(seed), "--json", json},
                    {KVRISK, "rewrite-in-place"});
     if (p.err.find("tracing unavailable") != std::string::npos) GTEST_SKIP() << p.err;
     Proc n = run_python("import json,sys\n"
