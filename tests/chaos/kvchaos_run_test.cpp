@@ -545,6 +545,7 @@ TEST(ExampleServers, TornLastLogLineIsCutOffBeforeAppending) {
 TEST(KvchaosCommandLine, UsageErrorsExitTwo) {
   const std::vector<std::vector<std::string>> table = {
       {"--ops", "x", "--", KVSERVER},
+      {"--aim-every", "50", "--", KVSERVER},
       {"--ops", "-1", "--", KVSERVER},
       {"--keys", "0", "--", KVSERVER},
       {"--durable", "--plain", "--", KVSERVER},

@@ -87,7 +87,7 @@ static void usage(FILE *f) {
         "                      survive a kill; 0: the store must be empty after one\n"
         "  --json FILE         write the history of kills and pauses and the verdict\n"
         "  --no-trace          no ptrace: system-call kill points become kills at the\n"
-        "                      arrival of a write's response\n"
+        "                      arrival of a write's response, and nothing is aimed\n"
         "  --kill-kinds LIST   the kinds of kill to draw from, with weights: default\n"
         "                      moment=3,ack=3,syscall-response=3,syscall-any=3; a kind\n"
         "                      left out is not drawn\n"
@@ -95,8 +95,8 @@ static void usage(FILE *f) {
         "                      fails (default 3000)\n"
         "  --aim-every SEQS    when tracing, one more kill at the 1st to 8th system\n"
         "                      call after each seq that is a multiple of SEQS, sent\n"
-        "                      alone (default 10000, kvserver's snapshot interval;\n"
-        "                      0 for none)\n"
+        "                      once every earlier request is answered (default\n"
+        "                      10000, kvserver's snapshot interval; 0 for none)\n"
         "  --quiet             print the verdict only\n"
         "  --help, --version\n"
         "\n"
@@ -208,6 +208,9 @@ static void parse_options(int argc, char **argv) {
       opt_stall_ms = parse_u64("--stall-ms", v, 1, 3600000);
     } else if ((v = option_value(argc, argv, &i, "--aim-every"))) {
       opt_aim_every = parse_u64("--aim-every", v, 0, UINT32_MAX);
+      // Each aim takes two kills and a traced stretch of some 64 seqs.
+      if (opt_aim_every > 0 && opt_aim_every < 100)
+        bad_value("--aim-every", v, "expected 0 or at least 100");
     } else {
       usage_error("unknown option '%s'", a);
     }
@@ -396,8 +399,8 @@ static std::string kill_moment; // what the kill landed on, for the report
 // The next seq that an aimed kill waits for; -1 when there is none.  A
 // server that acts at every N-th request (kvserver writes its snapshot at
 // every multiple of 10000) is most exposed in the few system calls after
-// that request arrives: the aimed kill sends it alone, once every earlier
-// request is answered, and kills at the 1st to 8th call after.
+// that request arrives: the aimed kill holds it back until every earlier
+// request is answered, then kills at the 1st to 8th call after it is sent.
 static int64_t next_aim = -1;
 // The traced server starts this many seqs before the aimed one: room for
 // its read-backs (one per key the last server touched) and a window more.
@@ -847,8 +850,9 @@ static void do_kill() {
   kills_done++;
   kills_by_kind[plan.kind]++;
 
-  // Everything up to the highest answered seq must have taken effect; check
-  // what was answered and carry the rest out on the model unchecked.
+  // Check every answer up to the highest answered seq in seq order, carrying
+  // the unanswered requests out on the model unchecked: an answer given early
+  // must still be the one that seq order gives.
   int64_t answered = std::max(life_answered, next_check - 1);
   for (int64_t s = next_check; s <= answered && !violated; s++) {
     bool has = in_window[s % KV_WINDOW];
@@ -903,8 +907,7 @@ static void do_kill() {
            (long long)last_sent);
   // Whatever ended an aimed kill's server, that aim is done.
   if (plan.aim >= 0 && plan.kind == KILL_SYSCALL_ANY && next_aim >= 0)
-    next_aim =
-        std::max(next_aim, plan.aim - plan.aim % (int64_t)opt_aim_every + (int64_t)opt_aim_every);
+    next_aim = std::max(next_aim, (plan.aim / (int64_t)opt_aim_every + 1) * (int64_t)opt_aim_every);
   kill_next++;
   if (violated) {
     say("\n");
@@ -1117,7 +1120,7 @@ static bool aim_step(int64_t outstanding) {
   syscalls_seen = 0;
   kills[kill_next].op = next_op;
   kills[kill_next].aim = seq;
-  next_aim += (int64_t)opt_aim_every;
+  next_aim = (seq / (int64_t)opt_aim_every + 1) * (int64_t)opt_aim_every;
   return false;
 }
 
