@@ -37,7 +37,7 @@ for server in kvserver kvmini; do
   esac
   : >"$tmp/plain"; : >"$tmp/traced"
   for rep in $(seq 1 "$reps"); do
-    set -- --ops 20000 --kills 20 --pauses 0 --seed "$rep"
+    set -- --ops 20000 --kills 20 --pauses 0 --aim-every 0 --seed "$rep"
     one "$@" --kill-kinds ack -- "${cmd[@]}" | awk '{ print $1 * 1e6 / $2 }' >>"$tmp/plain"
     one "$@" --kill-kinds syscall-any -- "${cmd[@]}" | awk '{ print $1 * 1e6 / $2 }' >>"$tmp/traced"
   done

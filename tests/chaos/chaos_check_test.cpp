@@ -1,10 +1,12 @@
 // chaos_check_test.cpp -- the prefix sweep on small histories written out by hand.
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
 
 #include <string>
 #include <vector>
 
 #include "chaos_check.h"
+#include "syscall_names.h"
 
 namespace {
 
@@ -120,6 +122,74 @@ TEST(DecideDurable, EvidenceNamesWhatTheKeyHoldsAndShouldHold) {
   EXPECT_EQ(d.other_key, 1u);
 }
 
+struct DemandCase {
+  const char *name;
+  std::vector<std::string> history;
+  int64_t through, witness;
+};
+
+// clang-format off
+const std::vector<DemandCase> DEMANDS = {
+    {"nothing answered", {"Sa", "Sb"}, -1, -1},
+    {"an answered write demands itself and all before it", {"Sa", "Sb!", "Sa"}, 1, 1},
+    {"a read answered before an earlier write of another key", {"Sa!", "Sb", "Ga!"}, 0, 0},
+    {"a read of a key nothing changed demands nothing", {"Sb", "Ga!"}, -1, -1},
+    {"a read that reports an unanswered write", {"Sa!", "Sb", "Gb!"}, 1, 2},
+    {"a read that finds the key removed by an unanswered D", {"Sa!", "Sb!", "Da", "Ga!"}, 2, 3},
+    {"a D that finds its key demands itself", {"Sa!", "Sb", "Da!"}, 2, 2},
+    {"a D that finds nothing is a read", {"Sa!", "Sb", "Dc!"}, 0, 0},
+    {"a D of an absent key changes nothing a read reports", {"Sa!", "Db", "Gb!"}, 0, 0},
+    {"a read after an unanswered C of its key", {"Sa!", "C", "Ga!"}, 1, 2},
+    {"a C changes no key that was absent", {"Sa!", "C", "Gb!"}, 0, 0},
+    {"an answered C demands itself", {"Sa", "C!"}, 1, 1},
+    {"the highest demand wins", {"Sa!", "Sb", "Sc!", "Gb!"}, 2, 2},
+};
+// clang-format on
+
+TEST(DemandedPrefix, EveryAcknowledgedChangeAndEveryWriteAReadReported) {
+  for (const DemandCase &c : DEMANDS) {
+    SCOPED_TRACE(c.name);
+    std::vector<ChaosRequest> h = history_of(c.history);
+    Demand d = demanded_prefix(h, -1, (int64_t)h.size() - 1, KeyState(3, HOLDS_NOTHING));
+    EXPECT_EQ(d.through, c.through);
+    EXPECT_EQ(d.witness, c.witness);
+  }
+}
+
+TEST(DemandedPrefix, StartsFromTheStoreTheKilledServerStartedWith) {
+  // seqs 0..1 belong to an earlier server: b holds seq 1 at base.  The D of
+  // b at 3 finds it, so it is a change; the read of a at 4 reports seq 2.
+  std::vector<ChaosRequest> h = history_of({"Sa!", "Sb!", "Sa", "Db!", "Ga!"});
+  Demand d = demanded_prefix(h, 1, 4, replay(h, 1, 3));
+  EXPECT_EQ(d.through, 3);
+  EXPECT_EQ(d.witness, 3);
+  // Nothing answered after base: the base itself.
+  h = history_of({"Sa!", "Sb!", "Sa", "Db"});
+  d = demanded_prefix(h, 1, 3, replay(h, 1, 3));
+  EXPECT_EQ(d.through, 1);
+  EXPECT_EQ(d.witness, -1);
+}
+
+TEST(DecideDurable, AReadAnsweredEarlyLeavesTheEarlierWriteOpen) {
+  // Sb at 1 was in flight when the G of a at 2 was answered: the G reports
+  // only seq 0, so the store may hold b or not.
+  std::vector<ChaosRequest> h = history_of({"Sa!", "Sb", "Ga!"});
+  Demand demand = demanded_prefix(h, -1, 2, KeyState(2, HOLDS_NOTHING));
+  for (int64_t b : {N, (int64_t)1}) {
+    KeyState state(2, HOLDS_NOTHING);
+    Decision d = decide_durable(h, -1, demand.through, 2, {{0, 0}, {1, b}}, &state);
+    EXPECT_EQ(d.kind, DECIDED) << b;
+  }
+  // The G of b at 2 reported seq 1: losing it is a lost write.
+  h = history_of({"Sa!", "Sb", "Gb!"});
+  demand = demanded_prefix(h, -1, 2, KeyState(2, HOLDS_NOTHING));
+  KeyState state(2, HOLDS_NOTHING);
+  Decision d = decide_durable(h, -1, demand.through, 2, {{0, 0}, {1, N}}, &state);
+  EXPECT_EQ(d.kind, LOST_WRITE);
+  EXPECT_EQ(d.lost_seq, 1);
+  EXPECT_EQ(d.key, 1u);
+}
+
 TEST(DecidePlain, StoreMustStartEmpty) {
   KeyState state = {4, N, 2};
   Decision ok = decide_plain({{0, N}, {2, N}}, &state);
@@ -136,6 +206,22 @@ TEST(DecidePlain, StoreMustStartEmpty) {
 TEST(DescribeRanges, SingleSeqsAndStretches) {
   EXPECT_EQ(describe_ranges({{3, 3}, {5, 9}}), "seq 3, seqs 5..9");
   EXPECT_EQ(describe_ranges({}), "");
+}
+
+TEST(SyscallName, NamesTheCallsOfAServerAndNumbersTheRest) {
+  EXPECT_EQ(syscall_name(SYS_read), "read");
+  EXPECT_EQ(syscall_name(SYS_write), "write");
+  EXPECT_EQ(syscall_name(SYS_ftruncate), "ftruncate");
+  EXPECT_EQ(syscall_name(SYS_fsync), "fsync");
+  EXPECT_EQ(syscall_name(SYS_close), "close");
+#if defined(__x86_64__)
+  EXPECT_EQ(syscall_name(SYS_rename), "rename");
+  EXPECT_EQ(syscall_name(SYS_openat), "openat");
+  EXPECT_EQ(syscall_name(SYS_splice), "splice");
+  EXPECT_EQ(syscall_name(SYS_clone3), "clone3");
+  EXPECT_EQ(syscall_name(400), "system call 400"); // between the two ranges
+#endif
+  EXPECT_EQ(syscall_name(100000), "system call 100000");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -35,6 +36,14 @@ Proc chaos(const TempDir &tmp, const std::vector<std::string> &options,
 
 std::string seed_text(int seed) { return std::to_string(seed); }
 
+// The kill count of a pass line ("kvchaos: pass: N ops, K kills (..."), -1
+// when there is none.
+long kills_in(const std::string &out) {
+  size_t at = out.find("kvchaos: pass: ");
+  size_t ops = at == std::string::npos ? at : out.find(" ops, ", at);
+  return ops == std::string::npos ? -1 : strtol(out.c_str() + ops + 6, nullptr, 10);
+}
+
 // ---------------------------------------------------------------- what it catches
 
 struct Broken {
@@ -42,7 +51,15 @@ struct Broken {
   std::vector<std::string> server;
   std::vector<std::string> options;
   const char *violation; // the head of the verdict line
+  bool traced = false;   // caught surely only by system-call kills: skipped without ptrace
 };
+
+// Many system-call kills of a kind: each lands on a call where a fault that
+// shows only between two calls of the server is exposed with a fair
+// chance, so a hundred of them leave no room for a miss.
+std::vector<std::string> syscall_kills(const char *kind) {
+  return {"--ops", "5000", "--kills", "100", "--kill-kinds", kind, "--aim-every", "0"};
+}
 
 TEST(KvchaosCatches, AnsweringBeforeLoggingInNineteenOfTwentySeeds) {
   TempDir tmp;
@@ -62,8 +79,8 @@ TEST(KvchaosCatches, AnsweringBeforeLoggingInNineteenOfTwentySeeds) {
 // One run of server with its single kill placed after a response's write.
 Proc kill_after_response(const TempDir &tmp, int seed, const std::vector<std::string> &server) {
   return chaos(tmp,
-               {"--kills", "1", "--pauses", "0", "--kill-kinds", "syscall-response", "--seed",
-                seed_text(seed)},
+               {"--ops", "2000", "--kills", "1", "--pauses", "0", "--kill-kinds",
+                "syscall-response", "--seed", seed_text(seed)},
                server);
 }
 
@@ -125,6 +142,21 @@ TEST(KvchaosCatches, EveryBrokenServer) {
        {KVBROKEN, "no-flush"},
        {"--stall-ms", "300"},
        "VIOLATION (stall)"},
+      {"answers reads with writes it has not logged yet",
+       {KVRISK, "dirty-read"},
+       syscall_kills("syscall-response"),
+       "VIOLATION (lost write)",
+       true},
+      {"logs a batch's writes by key",
+       {KVRISK, "reorder-log"},
+       syscall_kills("syscall-any"),
+       "VIOLATION (",
+       true},
+      {"writes its log line in two writes",
+       {KVRISK, "split-log"},
+       syscall_kills("syscall-any"),
+       "VIOLATION (",
+       true},
   };
   TempDir tmp;
   for (const Broken &b : table)
@@ -133,6 +165,7 @@ TEST(KvchaosCatches, EveryBrokenServer) {
       std::vector<std::string> options = b.options;
       options.insert(options.end(), {"--quiet", "--seed", seed_text(seed)});
       Proc p = chaos(tmp, options, b.server);
+      if (b.traced && p.err.find("tracing unavailable") != std::string::npos) continue;
       EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
       EXPECT_NE(p.out.find(std::string("kvchaos: ") + b.violation), std::string::npos)
           << p.out << p.err;
@@ -140,6 +173,53 @@ TEST(KvchaosCatches, EveryBrokenServer) {
                 std::string::npos)
           << p.out;
     }
+}
+
+TEST(KvchaosCatches, AKillAimedAtSeq10000CatchesARewriteInPlace) {
+  // rewrite-in-place empties its file at seq 10000 and writes the store
+  // back line by line.  The aimed kill lands on the n-th system call after
+  // seq 10000 is sent alone (n from the seed, in the JSON): the read that
+  // takes it, the log write, then the truncation.  From n = 3 on the file
+  // has been emptied and not yet refilled.
+  TempDir tmp;
+  int aimed_late = 0;
+  for (int seed = 1; seed <= 6; seed++) {
+    SCOPED_TRACE("seed " + seed_text(seed));
+    std::string json = tmp / ("h" + seed_text(seed) + ".json");
+    Proc p = chaos(tmp,
+                   {"--quiet", "--ops", "10100", "--kills", "0", "--pauses", "0", "--seed",
+                    seed_text(seed), "--json", json},
+                   {KVRISK, "rewrite-in-place"});
+    if (p.err.find("tracing unavailable") != std::string::npos) GTEST_SKIP() << p.err;
+    Proc n = run_python("import json,sys\n"
+                        "h=json.load(open(sys.argv[1]))\n"
+                        "print([e['param'] for e in h['events'] if e.get('aimed_at') == 10000 and "
+                        "e['kind'] == 'syscall-any'][0])\n",
+                        json);
+    ASSERT_EQ(n.exit_code(), 0) << n.err << p.out;
+    if (atoi(n.out.c_str()) < 3) continue;
+    aimed_late++;
+    EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
+    EXPECT_NE(p.out.find("VIOLATION (lost write)"), std::string::npos) << p.out;
+    EXPECT_NE(p.out.find("after kill 2 (right after "), std::string::npos) << p.out;
+  }
+  EXPECT_GE(aimed_late, 1);
+}
+
+TEST(KvchaosCatches, AReadThatReportedAWriteLostNamesTheRead) {
+  // dirty-read answers the G's of a batch before it logs the batch's
+  // writes: a kill in between loses a write that an acknowledged G
+  // reported, and the evidence says so.
+  TempDir tmp;
+  std::vector<std::string> options = syscall_kills("syscall-response");
+  options.push_back("--quiet");
+  Proc p = chaos(tmp, options, {KVRISK, "dirty-read"});
+  if (p.err.find("tracing unavailable") != std::string::npos) GTEST_SKIP() << p.err;
+  ASSERT_EQ(p.exit_code(), 1) << p.out << p.err;
+  for (const char *part :
+       {"VIOLATION (lost write): key k", "(it was not answered, but the G at seq ",
+        ": the write was lost", ", and the answers demand every request through seq "})
+    EXPECT_NE(p.out.find(part), std::string::npos) << part << "\n" << p.out;
 }
 
 TEST(KvchaosCatches, LostWriteEvidenceNamesKeyValuesKillAndSeqs) {
@@ -158,27 +238,135 @@ TEST(KvchaosCatches, LostWriteEvidenceNamesKeyValuesKillAndSeqs) {
     EXPECT_NE(v.find(part), std::string::npos) << part << "\n" << v;
 }
 
+TEST(KvchaosMessages, AServerThatKeptNothingIsSaidToHoldNothing) {
+  TempDir tmp;
+  Proc p = chaos(tmp, {"--quiet"}, {KVBROKEN, "not-durable"});
+  ASSERT_EQ(p.exit_code(), 1) << p.out << p.err;
+  EXPECT_NE(p.out.find("\n  the keys read back hold nothing: the server kept none of the requests "
+                       "sent to it\n"),
+            std::string::npos)
+      << p.out;
+  EXPECT_EQ(p.out.find("after seq 0"), std::string::npos) << p.out;
+  EXPECT_EQ(p.out.find("seq -1"), std::string::npos) << p.out;
+}
+
+TEST(KvchaosMessages, EveryViolationEndsWithItsUsualCauseAndTheCommandThatReplaysIt) {
+  // The server's command is a shell string with quotes and spaces, and the
+  // options are none of the defaults: the replay line must give all of it
+  // back to a shell, which must find the same violation.
+  TempDir tmp;
+  const std::vector<std::string> server = {"sh", "-c", "exec " KVBROKEN " flip-res 50 \"$0\""};
+  const std::vector<std::string> options = {
+      "--quiet", "--seed", "5", "--ops", "300", "--kills", "0", "--mix", "S=3,G=2", "--keys", "7"};
+  Proc p = chaos(tmp, options, server);
+  ASSERT_EQ(p.exit_code(), 1) << p.out << p.err;
+  const std::string cause = "\nkvchaos: this usually means: the answer is not what applying";
+  EXPECT_NE(p.out.find(cause), std::string::npos) << p.out;
+  size_t at = p.out.find("\nkvchaos: replay: ");
+  ASSERT_NE(at, std::string::npos) << p.out;
+  std::string line = p.out.substr(at + 18);
+  ASSERT_EQ(line.back(), '\n');
+  line.pop_back();
+  EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+  EXPECT_EQ(line,
+            std::string(KVCHAOS) +
+                " --seed 5 --ops 300 --keys 7 --mix S=3,G=2 --kills 0 -- sh -c 'exec " KVBROKEN
+                " flip-res 50 \"$0\"'");
+  Proc again = run({"sh", "-c", line}, "", 120, {"TMPDIR=" + tmp.path});
+  EXPECT_EQ(again.exit_code(), 1) << again.out << again.err;
+  std::string head = p.out.substr(0, p.out.find('\n'));
+  EXPECT_NE(again.out.find(head), std::string::npos) << head << "\n" << again.out;
+}
+
+TEST(KvchaosMessages, BytesOfABadResponseAreQuotedInCEscapes) {
+  // nopad writes short values unpadded: the 44 bytes cut from its stream
+  // hold a newline where no newline belongs.
+  TempDir tmp;
+  Proc p = chaos(tmp, {"--quiet", "--kills", "0", "--ops", "100"}, {KVFAULT_NOPAD});
+  ASSERT_EQ(p.exit_code(), 1) << p.out << p.err;
+  size_t at = p.out.find("VIOLATION (invalid response): the server wrote a response line whose "
+                         "byte 43 is not a newline: \"");
+  ASSERT_NE(at, std::string::npos) << p.out;
+  std::string quoted = p.out.substr(at, p.out.find('\n', at) - at);
+  EXPECT_NE(quoted.find("\\n"), std::string::npos) << quoted;
+  EXPECT_EQ(quoted.back(), '"') << quoted;
+}
+
+TEST(KvchaosMessages, ARelativePathIsExplainedForWhatItNamesWhereTheServerRuns) {
+  const std::string build = std::string(KVSERVER).substr(0, std::string(KVSERVER).rfind('/'));
+  char real[4096];
+  ASSERT_NE(realpath(EXAMPLES_DIR, real), nullptr);
+  const std::string examples = real;
+  struct Case {
+    std::vector<std::string> server;
+    std::string cwd;
+    int exit;
+    std::string hint;
+  };
+  const std::vector<Case> table = {
+      {{"kvserver"},
+       build,
+       2,
+       "a name without a slash is looked up along PATH, not in the current directory: give "
+       "./kvserver for the file "},
+      {{"./no/such/server"},
+       build,
+       2,
+       "\n  ./no/such/server was taken from the current directory " + build +
+           ", where there is no such file"},
+      {{"python3", "servers/kvmini.py"},
+       examples,
+       1,
+       "\n  the argument servers/kvmini.py names " + examples +
+           "/servers/kvmini.py here, but the server runs in "},
+  };
+  TempDir tmp;
+  for (const Case &c : table) {
+    SCOPED_TRACE(c.server.back());
+    std::vector<std::string> argv = {KVCHAOS, "--quiet", "--ops", "100", "--"};
+    argv.insert(argv.end(), c.server.begin(), c.server.end());
+    Proc p = run(argv, c.cwd, 120, {"TMPDIR=" + tmp.path});
+    EXPECT_EQ(p.exit_code(), c.exit) << p.out << p.err;
+    EXPECT_NE((p.out + p.err).find(c.hint), std::string::npos) << p.out << p.err;
+  }
+}
+
 // ---------------------------------------------------------------- what it passes
 
 TEST(KvchaosPasses, ReferenceAndExampleServers) {
-  const std::vector<std::pair<std::vector<std::string>, std::string>> table = {
-      {{KVSERVER}, "--durable"},
-      {{KVSERVER}, "--plain"},
-      {{KVMINI}, "--durable"},
-      {{KVMINI}, "--plain"},
-      {{"python3", KVMINI_PY}, "--durable"},
+  struct Correct {
+    std::vector<std::string> server;
+    std::string mode, ops;
+  };
+  // The default run, but kvmini.py runs a shorter workload: its hundred
+  // seeds of the default are left to tests/chaos/hundred.sh.
+  const std::vector<Correct> table = {
+      {{KVSERVER}, "--durable", "30000"},
+      {{KVSERVER}, "--plain", "30000"},
+      {{KVMINI}, "--durable", "30000"},
+      {{KVMINI}, "--plain", "30000"},
+      {{"python3", KVMINI_PY}, "--durable", "2000"},
+      // Answers a G before earlier writes of other keys: allowed.
+      {{KVRISK, "early-read"}, "--durable", "30000"},
   };
   TempDir tmp;
   // The stall limit is a liveness guess, not part of what is checked here:
   // a traced Python server on one busy CPU can go quiet for seconds, so it
   // is set far above any such pause.
-  for (const auto &t : table)
+  for (const Correct &t : table)
     for (int seed = 1; seed <= 3; seed++) {
-      SCOPED_TRACE(t.first.back() + " " + t.second + ", seed " + seed_text(seed));
-      Proc p = chaos(tmp, {t.second, "--quiet", "--seed", seed_text(seed), "--stall-ms", "60000"},
-                     t.first);
+      SCOPED_TRACE(t.server.back() + " " + t.mode + ", seed " + seed_text(seed));
+      Proc p = chaos(
+          tmp,
+          {t.mode, "--quiet", "--seed", seed_text(seed), "--stall-ms", "60000", "--ops", t.ops},
+          t.server);
       EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
-      EXPECT_NE(p.out.find("kvchaos: pass: 2000 ops, 20 kills ("), std::string::npos) << p.out;
+      EXPECT_NE(p.out.find("kvchaos: pass: " + t.ops + " ops, "), std::string::npos) << p.out;
+      // 20 planned, and past seq 10000 the kills aimed at each multiple of it.
+      if (t.ops == "30000")
+        EXPECT_GE(kills_in(p.out), 24) << p.out;
+      else
+        EXPECT_EQ(kills_in(p.out), 20) << p.out;
     }
 }
 
@@ -187,7 +375,7 @@ TEST(KvchaosPasses, ThousandKillsWithEveryKindOfKill) {
   Proc p =
       chaos(tmp, {"--quiet", "--ops", "50000", "--kills", "500", "--pauses", "20"}, {KVSERVER});
   ASSERT_EQ(p.exit_code(), 0) << p.out << p.err;
-  EXPECT_NE(p.out.find("kvchaos: pass: 50000 ops, 500 kills ("), std::string::npos) << p.out;
+  EXPECT_GE(kills_in(p.out), 500) << p.out;
   for (const char *kind : {" moment,", " ack,", " syscall-response,", " syscall-any)"})
     EXPECT_EQ(p.out.find(std::string(" 0") + kind), std::string::npos) << kind << ": " << p.out;
   EXPECT_NE(p.out.find(", 20 pauses, "), std::string::npos) << p.out;
@@ -214,7 +402,7 @@ TEST(KvchaosPasses, WhatEscapesTheProcessGroupIsKilledAtEveryKill) {
   // must reach it, or the drain would wait for an end that never comes.
   TempDir tmp;
   std::string marker = std::to_string(900000 + getpid() % 99999);
-  Proc p = chaos(tmp, {"--quiet", "--kills", "5"},
+  Proc p = chaos(tmp, {"--quiet", "--kills", "5", "--ops", "2000"},
                  {"sh", "-c", "setsid sleep " + marker + " & exec " KVSERVER " \"$0\""});
   EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
   EXPECT_NE(p.out.find("kvchaos: pass: 2000 ops, 5 kills"), std::string::npos) << p.out;
@@ -241,9 +429,10 @@ std::string plan_of(const std::string &out) {
 
 TEST(KvchaosSeeds, TheSameSeedReplaysTheSamePlan) {
   TempDir tmp;
-  Proc a = chaos(tmp, {"--seed", "7"}, {KVSERVER});
-  Proc b = chaos(tmp, {"--seed", "7"}, {KVSERVER});
-  Proc c = chaos(tmp, {"--seed", "8"}, {KVSERVER});
+  // Short of seq 10000: a kill aimed there is planned at run time.
+  Proc a = chaos(tmp, {"--seed", "7", "--ops", "2000"}, {KVSERVER});
+  Proc b = chaos(tmp, {"--seed", "7", "--ops", "2000"}, {KVSERVER});
+  Proc c = chaos(tmp, {"--seed", "8", "--ops", "2000"}, {KVSERVER});
   ASSERT_EQ(a.exit_code(), 0) << a.out << a.err;
   std::string plan = plan_of(a.out);
   EXPECT_NE(plan.find("kill 20 ("), std::string::npos) << plan;
@@ -270,7 +459,7 @@ std::string json_summary(const std::string &path) {
 
 TEST(KvchaosJson, HistoryOfKillsAndTheVerdict) {
   TempDir tmp;
-  Proc pass = chaos(tmp, {"--quiet", "--json", tmp / "pass.json"}, {KVSERVER});
+  Proc pass = chaos(tmp, {"--quiet", "--ops", "2000", "--json", tmp / "pass.json"}, {KVSERVER});
   ASSERT_EQ(pass.exit_code(), 0) << pass.err;
   EXPECT_EQ(json_summary(tmp / "pass.json"), "pass 20 True 20 4\n");
   Proc fail = chaos(tmp, {"--quiet", "--json", tmp / "fail.json"}, {KVLAZY, "respond-then-log"});
@@ -356,6 +545,7 @@ TEST(ExampleServers, TornLastLogLineIsCutOffBeforeAppending) {
 TEST(KvchaosCommandLine, UsageErrorsExitTwo) {
   const std::vector<std::vector<std::string>> table = {
       {"--ops", "x", "--", KVSERVER},
+      {"--aim-every", "50", "--", KVSERVER},
       {"--ops", "-1", "--", KVSERVER},
       {"--keys", "0", "--", KVSERVER},
       {"--durable", "--plain", "--", KVSERVER},

@@ -25,6 +25,36 @@ static bool touches(const ChaosRequest &r, uint32_t key) {
   return r.op == 'C' || ((r.op == 'S' || r.op == 'D') && r.key == key);
 }
 
+Demand demanded_prefix(const std::vector<ChaosRequest> &history, int64_t base, int64_t last_sent,
+                       const KeyState &at_base) {
+  Demand d;
+  d.through = base;
+  KeyState state = at_base;
+  // The last seq after base that changed each key; base when none did.
+  std::vector<int64_t> changed(at_base.size(), base);
+  for (int64_t s = base + 1; s <= last_sent; s++) {
+    const ChaosRequest &r = history[(size_t)s];
+    int64_t need = base;
+    bool present = r.op != 'C' && state[r.key] != HOLDS_NOTHING;
+    if (r.op == 'S' || r.op == 'C' || (r.op == 'D' && present))
+      need = s;
+    else if (r.op == 'G' || r.op == 'D')
+      need = changed[r.key];
+    if (r.answered && need > d.through) {
+      d.through = need;
+      d.witness = s;
+    }
+    if (r.op == 'C') {
+      for (size_t k = 0; k < state.size(); k++)
+        if (state[k] != HOLDS_NOTHING) changed[k] = s;
+    } else if (r.op == 'S' || (r.op == 'D' && present)) {
+      changed[r.key] = s;
+    }
+    apply_request(&state, r, s);
+  }
+  return d;
+}
+
 static bool ranges_meet(const std::vector<SeqRange> &a, const std::vector<SeqRange> &b) {
   size_t i = 0, j = 0;
   while (i < a.size() && j < b.size()) {

@@ -1,13 +1,16 @@
 // chaos_check.h -- kvchaos's checker: which store states a correct server may
 // hold after it was killed with requests in flight.
 //
-// A correct server carries out requests one at a time in seq order, and in
-// durable mode hands each change to the operating system before it answers.
-// Killed at any moment, it has therefore carried out some prefix of the
-// requests sent to it, and that prefix holds every request that was
-// answered.  The requests after the last answered one are indeterminate: the
-// checker keeps every prefix length open until the server's own answers to
-// reads of the keys involved decide it.
+// A correct server carries out requests in seq order, and in durable mode
+// hands each change to the operating system before it answers it.  Killed
+// at any moment, it has therefore kept some prefix of the requests sent to
+// it.  That prefix must hold every acknowledged change and every write whose
+// effect an acknowledged read observed; it need not hold a write that no
+// acknowledged answer depended on, since a read may be answered before an
+// earlier write to another key is carried out.  The requests after the
+// prefix that the answers demand are indeterminate: the checker keeps every
+// prefix length open until the server's own answers to reads of the keys
+// involved decide it.
 //
 // Values are named by the seq of the S that stored them: a run never stores
 // the same value twice, so a value read back says which write it came from.
@@ -79,10 +82,25 @@ struct Decision {
   std::vector<SeqRange> key_fits, other_fits;
 };
 
+// The shortest prefix that the answers of a killed server demand, and why.
+struct Demand {
+  int64_t through = -1; // every request up to this seq must have taken effect
+  int64_t witness = -1; // the answered request that demands it; -1: none does
+};
+
+// Walks the requests after `base` up to `last_sent` from the store at_base
+// (the store after base).  An answered S or C, and an answered D that found
+// its key, demand their own seq; an answered G, and an answered D that found
+// nothing, demand the last earlier request that changed their key's state,
+// the write whose effect the answer reports.  Through is the highest
+// demand, never below base.
+Demand demanded_prefix(const std::vector<ChaosRequest> &history, int64_t base, int64_t last_sent,
+                       const KeyState &at_base);
+
 // Durable mode.  history: every request of the run so far, by seq.  *state:
 // the store after seq `base` (the start of the server that was killed).
-// `settled`: the last request that must have taken effect (the highest
-// answered one; everything up to it is settled).  The requests after it up
+// `settled`: the last request that must have taken effect (the demanded
+// prefix; everything up to it is settled).  The requests after it up
 // to `last_sent` are indeterminate.  reads: what the restarted server holds
 // for the keys it was asked about.  On DECIDED, *state becomes the store at
 // the shortest fitting prefix; it is the same at every fitting prefix on

@@ -11,6 +11,7 @@
 // workload is an op stream of workload/, as kvgen's; every kill point and
 // pause comes from the seed.
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdarg>
@@ -24,6 +25,7 @@
 #include <poll.h>
 #include <string>
 #include <sys/signalfd.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
@@ -36,6 +38,8 @@
 #include "judge_lib.h"
 #include "kv_protocol.h"
 #include "model.h"
+#include "report.h"
+#include "syscall_names.h"
 #include "workload.h"
 
 // ---------------------------------------------------------------- limits and options
@@ -44,7 +48,7 @@ static const uint64_t MAX_OPS = 10000000; // the history keeps 24 bytes per requ
 static const uint64_t MAX_KEYS = 1000000;
 static const uint64_t MAX_WEIGHT = 1000000;
 
-static uint64_t opt_ops = 2000;
+static uint64_t opt_ops = 30000;
 static uint64_t opt_keys = 32;
 static kvwork::Mix opt_mix = {{50, 40, 9, 1}}; // S, G, D, C
 static kvwork::KeyDist opt_dist;
@@ -55,9 +59,14 @@ static bool opt_durable = true;
 static const char *opt_json = nullptr;
 static bool opt_trace = true;
 static uint64_t opt_stall_ms = 3000;
+static uint64_t opt_aim_every = 10000; // kvserver snapshots at every seq that is a multiple of it
 static bool opt_quiet = false;
-static uint64_t opt_kind_weight[4] = {3, 3, 3, 1}; // moment, ack, syscall-response, syscall-any
+static uint64_t opt_kind_weight[4] = {3, 3, 3, 3}; // moment, ack, syscall-response, syscall-any
 static std::vector<std::string> server_argv;       // SERVER ARGS..., then the mode flag
+static std::string server_given;                   // SERVER as it was given
+static std::string program_name = "kvchaos";       // as it was invoked, for the replay line
+// The options that shape a run, as they were given, for the replay line.
+static std::string opt_mix_text, opt_dist_text, opt_kinds_text;
 
 static void usage(FILE *f) {
   fputs("Usage: kvchaos [options] -- SERVER [ARGS...]\n"
@@ -65,7 +74,7 @@ static void usage(FILE *f) {
         "requests in flight, starts it again in the same directory, and checks that\n"
         "it kept everything it acknowledged.\n"
         "\n"
-        "  --ops N             workload requests (default 2000)\n"
+        "  --ops N             workload requests (default 30000)\n"
         "  --keys K            size of the key space (default 32)\n"
         "  --mix S=50,G=40,D=9,C=1  relative weights of the ops (that is the default)\n"
         "  --dist D            uniform (default), zipf[:THETA], latest,\n"
@@ -78,12 +87,16 @@ static void usage(FILE *f) {
         "                      survive a kill; 0: the store must be empty after one\n"
         "  --json FILE         write the history of kills and pauses and the verdict\n"
         "  --no-trace          no ptrace: system-call kill points become kills at the\n"
-        "                      arrival of a write's response\n"
+        "                      arrival of a write's response, and nothing is aimed\n"
         "  --kill-kinds LIST   the kinds of kill to draw from, with weights: default\n"
-        "                      moment=3,ack=3,syscall-response=3,syscall-any=1; a kind\n"
+        "                      moment=3,ack=3,syscall-response=3,syscall-any=3; a kind\n"
         "                      left out is not drawn\n"
         "  --stall-ms MS       a server silent this long with requests outstanding\n"
         "                      fails (default 3000)\n"
+        "  --aim-every SEQS    when tracing, one more kill at the 1st to 8th system\n"
+        "                      call after each seq that is a multiple of SEQS, sent\n"
+        "                      once every earlier request is answered (default\n"
+        "                      10000, kvserver's snapshot interval; 0 for none)\n"
         "  --quiet             print the verdict only\n"
         "  --help, --version\n"
         "\n"
@@ -175,8 +188,10 @@ static void parse_options(int argc, char **argv) {
       opt_keys = parse_u64("--keys", v, 1, MAX_KEYS);
     } else if ((v = option_value(argc, argv, &i, "--mix"))) {
       kvwork::parse_mix(v, MAX_WEIGHT, &opt_mix, bad_value);
+      opt_mix_text = v;
     } else if ((v = option_value(argc, argv, &i, "--dist"))) {
       kvwork::parse_dist(v, &opt_dist, bad_value, "expected a number after the colon");
+      opt_dist_text = v;
     } else if ((v = option_value(argc, argv, &i, "--kills"))) {
       opt_kills = parse_u64("--kills", v, 0, MAX_OPS);
     } else if ((v = option_value(argc, argv, &i, "--pauses"))) {
@@ -188,14 +203,22 @@ static void parse_options(int argc, char **argv) {
       opt_json = v;
     } else if ((v = option_value(argc, argv, &i, "--kill-kinds"))) {
       parse_kinds(v);
+      opt_kinds_text = v;
     } else if ((v = option_value(argc, argv, &i, "--stall-ms"))) {
       opt_stall_ms = parse_u64("--stall-ms", v, 1, 3600000);
+    } else if ((v = option_value(argc, argv, &i, "--aim-every"))) {
+      opt_aim_every = parse_u64("--aim-every", v, 0, UINT32_MAX);
+      // Each aim takes two kills and a traced stretch of some 64 seqs.
+      if (opt_aim_every > 0 && opt_aim_every < 100)
+        bad_value("--aim-every", v, "expected 0 or at least 100");
     } else {
       usage_error("unknown option '%s'", a);
     }
   }
   if (i >= argc) usage_error("no server given: kvchaos [options] -- SERVER [ARGS...]");
   for (; i < argc; i++) server_argv.push_back(argv[i]);
+  server_given = server_argv[0];
+  if (argc > 0 && argv[0][0]) program_name = argv[0];
   // The server runs in a directory of its own: a path relative to ours
   // must still name it there.  A bare name is looked up along PATH.
   if (server_argv[0].find('/') != std::string::npos && server_argv[0][0] != '/') {
@@ -279,6 +302,7 @@ struct KillPlan {
   int kind;
   int planned_kind; // before a missing tracer turned a syscall kill into an ack kill
   uint64_t param;   // moment: microseconds after arming; syscall-any: the n-th call returning
+  int64_t aim = -1; // a kill aimed at this seq (--aim-every), or the kill that leads up to it
 };
 struct PausePlan {
   uint64_t op;
@@ -298,14 +322,28 @@ static std::vector<uint64_t> spread(Rng *r, uint64_t n) {
   return at;
 }
 
+// A server whose kill is a system-call kind runs traced from its start,
+// some 15 to 50 times slower: its kill is armed within this many ops of the
+// kill before it (of the first window, for the first kill), so that the
+// traced lifetimes stay short and the long run between kills goes at full
+// speed.
+static const uint64_t TRACED_LIFETIME_OPS = 16;
+
 static void make_plan(bool tracing) {
   Rng r{opt_seed ^ 0x6b696c6c73ULL};
   const uint64_t *weight = opt_kind_weight;
   uint64_t total = weight[0] + weight[1] + weight[2] + weight[3];
+  // The first server has answered something once the first window is sent.
+  uint64_t previous = KV_WINDOW - 1;
   for (uint64_t op : spread(&r, opt_kills)) {
     uint64_t x = r.below(total);
     int kind = 0;
     while (x >= weight[kind]) x -= weight[kind++];
+    // Only where untraced kills take the long stretches: a plan of system-
+    // call kills alone traces every server anyway, and spreads them.
+    uint64_t soon = previous + 1 + r.below(TRACED_LIFETIME_OPS);
+    if (kind >= KILL_SYSCALL_RESPONSE && weight[0] + weight[1] > 0 && soon < op) op = soon;
+    previous = op;
     KillPlan k{op, kind, kind, 0};
     if (kind == KILL_MOMENT) k.param = r.below(500);
     if (kind == KILL_SYSCALL_ANY) k.param = 1 + r.below(8);
@@ -332,8 +370,9 @@ static std::vector<int64_t> op_of_seq;    // its workload op, -1 for a read-back
 // on the wire).  At each restart it is loaded with the state that the
 // checker decided the killed server kept.
 static kvmodel::Store model(0, true);
-static int64_t next_check = 0;           // the next response to check, in seq order
-static ResponseRecord window[KV_WINDOW]; // responses held until their turn
+static int64_t next_check = 0;                        // the next response to check, in seq order
+static ResponseRecord window[KV_WINDOW];              // responses held until their turn
+static char window_raw[KV_WINDOW][RESPONSE_LINE_LEN]; // and their bytes as the server wrote them
 static bool in_window[KV_WINDOW];
 static Server srv;
 static int sigfd = -1;
@@ -347,6 +386,7 @@ static size_t pause_next = 0;
 static int lifetime = 0;                 // servers started so far
 static int64_t life_first = 0;           // the first seq sent to the current server
 static int64_t life_answered = -1;       // the highest seq it answered
+static bool answered_any = false;        // any server of the run answered anything
 static uint64_t life_response_bytes = 0; // bytes it wrote down the response pipe (traced)
 
 static bool kill_armed = false;
@@ -355,6 +395,16 @@ static long long kill_deadline = 0; // moment kills
 static uint64_t syscalls_seen = 0;  // syscall-any: calls returned since arming
 static bool kill_now = false;
 static std::string kill_moment; // what the kill landed on, for the report
+
+// The next seq that an aimed kill waits for; -1 when there is none.  A
+// server that acts at every N-th request (kvserver writes its snapshot at
+// every multiple of 10000) is most exposed in the few system calls after
+// that request arrives: the aimed kill holds it back until every earlier
+// request is answered, then kills at the 1st to 8th call after it is sent.
+static int64_t next_aim = -1;
+// The traced server starts this many seqs before the aimed one: room for
+// its read-backs (one per key the last server touched) and a window more.
+static int64_t aim_lead() { return (int64_t)std::min<uint64_t>(opt_keys, 48) + 16; }
 
 static bool paused = false;
 static long long pause_end = 0;
@@ -365,7 +415,11 @@ static std::vector<uint32_t> readback_keys; // keys still to ask for
 static std::vector<Readback> reads;         // what it answered
 static std::vector<std::string> reads_raw;  // the same, as the value fields it sent
 static int64_t readback_base = -1;          // the last seq before the killed server's first
-static int64_t readback_settled = -1, readback_last = -1; // the kill's open stretch
+// The kill's open stretch: the answers demand every request through
+// readback_settled; those after it up to readback_last may or may not have
+// taken effect.  readback_answered: the highest seq the killed server answered.
+static int64_t readback_settled = -1, readback_last = -1, readback_answered = -1;
+static Demand readback_demand;
 
 static std::string buffered; // response bytes not yet a whole record
 
@@ -497,19 +551,18 @@ static int64_t decode_holds(const ResponseRecord &r) {
   return memcmp(want, r.value, KV_LEN) == 0 ? (int64_t)s : HOLDS_UNKNOWN;
 }
 
-static std::string field_text(const char *f) {
-  std::string s;
-  for (int i = 0; i < KV_LEN; i++) s += f[i] ? f[i] : '.';
-  return s;
+// Bytes in quotes, escaped as every tool of the bench escapes them.
+static std::string quoted(const char *bytes, size_t n) {
+  return "\"" + kvreport::escape_bytes(std::string(bytes, n)) + "\"";
 }
 
 // Checks the response to seq s against the model and carries the request out
 // on it; a read-back response is only recorded.
-static void check_response(int64_t s, const ResponseRecord &got) {
+static void check_response(int64_t s, const ResponseRecord &got, const char *raw) {
   const ChaosRequest &r = history[(size_t)s];
   if (op_of_seq[(size_t)s] < 0) {
     reads.push_back({r.key, decode_holds(got)});
-    reads_raw.push_back(std::to_string(got.res) + " \"" + field_text(got.value) + "\"");
+    reads_raw.push_back(quoted(raw, RESPONSE_LINE_LEN));
     return;
   }
   kvmodel::Outcome o = model.apply(r.op, r.key, (uint32_t)s);
@@ -518,12 +571,13 @@ static void check_response(int64_t s, const ResponseRecord &got) {
   memset(expect, KV_FILLER, KV_LEN);
   if (o.present) to_field(value_token(o.old), expect);
   if (got.res == expect_res && memcmp(got.value, expect, KV_LEN) == 0) return;
-  char b[512];
+  char b[1024];
   snprintf(b, sizeof b,
-           "the response to %s is wrong: expected res %d and \"%s\", got res %d and \"%s\"\n"
-           "  %s; the model was decided at the restart before it",
-           describe_request(s).c_str(), expect_res, field_text(expect).c_str(), got.res,
-           field_text(got.value).c_str(), last_kill_text().c_str());
+           "the response to %s is wrong: expected res %d and %s, got res %d and %s\n"
+           "  (the line %s); %s; the model was decided at the restart before it",
+           describe_request(s).c_str(), expect_res, quoted(expect, KV_LEN).c_str(), got.res,
+           quoted(raw + RESPONSE_VALUE_OFFSET, KV_LEN).c_str(),
+           quoted(raw, RESPONSE_LINE_LEN).c_str(), last_kill_text().c_str());
   fail("wrong response", b);
   violation.seq = s;
   violation.key = r.op == 'C' ? -1 : r.key;
@@ -534,21 +588,32 @@ static void fire_kill(const std::string &moment) {
   kill_moment = moment;
 }
 
-// Whether the workload request s, answered with res, changed the store: an
-// S always does (no value is stored twice), a D when the key was there.  A
-// kill that loses only a D of an absent key would show nothing.
+// Whether the answer to workload request s, with res, is one whose loss a
+// kill right after it shows: a change (an S always, no value being stored
+// twice; any C; a D that found its key), or a read (a G, a D that found
+// nothing) that reports the effect of a write not answered yet.  A kill that
+// loses only a D of an absent key would show nothing.
+static std::vector<char> written; // by seq: the traced server wrote its response
 static bool is_write(int64_t s, int res) {
   if (s < 0 || (size_t)s >= history.size() || op_of_seq[(size_t)s] < 0) return false;
-  char op = history[(size_t)s].op;
-  return op == 'S' || op == 'C' || (op == 'D' && res == 1);
+  const ChaosRequest &r = history[(size_t)s];
+  if (r.op == 'S' || r.op == 'C' || (r.op == 'D' && res == 1)) return true;
+  // Every request sent a window or more before s was answered before s was sent.
+  for (int64_t t = s - 1; t >= std::max<int64_t>(life_first, s - (int64_t)KV_WINDOW); t--) {
+    const ChaosRequest &e = history[(size_t)t];
+    if (e.op == 'C' || ((e.op == 'S' || e.op == 'D') && e.key == r.key))
+      // Only an S surely changed the key; a D or a C may have found it absent.
+      return e.op == 'S' && !e.answered && !((size_t)t < written.size() && written[(size_t)t]);
+  }
+  return false;
 }
 
 // One 44-byte record from the server.
 static void take_record(const char *rec) {
   ResponseRecord r;
   if (!scan_response(rec, &r)) {
-    fail("invalid response", "the server wrote a response line whose byte 43 is not a newline: \"" +
-                                 std::string(rec, 43) + "\"");
+    fail("invalid response", "the server wrote a response line whose byte 43 is not a newline: " +
+                                 quoted(rec, RESPONSE_LINE_LEN));
     return;
   }
   int64_t s = r.seq;
@@ -570,12 +635,14 @@ static void take_record(const char *rec) {
   }
   in_window[s % KV_WINDOW] = true;
   window[s % KV_WINDOW] = r;
+  memcpy(window_raw[s % KV_WINDOW], rec, RESPONSE_LINE_LEN);
   history[(size_t)s].answered = true;
+  answered_any = true;
   if (s > life_answered) life_answered = s;
   last_progress = now_us();
   while (!violated && in_window[next_check % KV_WINDOW]) {
     in_window[next_check % KV_WINDOW] = false;
-    check_response(next_check, window[next_check % KV_WINDOW]);
+    check_response(next_check, window[next_check % KV_WINDOW], window_raw[next_check % KV_WINDOW]);
     next_check++;
   }
   if (kill_armed && !kill_now && kills[kill_next].kind == KILL_ACK && s >= armed_seq &&
@@ -612,12 +679,9 @@ static bool on_syscall_exit(void *, const SyscallExit &e) {
   bool armed = kill_armed && !kill_now;
   int kind = armed ? kills[kill_next].kind : -1;
   if (kind == KILL_SYSCALL_ANY && ++syscalls_seen >= kills[kill_next].param) {
-    char b[96];
-    const char *name = e.nr == (uint64_t)SYS_read    ? " (read)"
-                       : e.nr == (uint64_t)SYS_write ? " (write)"
-                                                     : "";
-    snprintf(b, sizeof b, "right after system call %llu%s returned %lld in thread %d",
-             (unsigned long long)e.nr, name, (long long)e.rval, (int)e.tid);
+    char b[128];
+    snprintf(b, sizeof b, "right after %s returned %lld in thread %d", syscall_name(e.nr).c_str(),
+             (long long)e.rval, (int)e.tid);
     fire_kill(b);
     return true;
   }
@@ -638,6 +702,20 @@ static bool on_syscall_exit(void *, const SyscallExit &e) {
   }
   uint64_t offset = life_response_bytes % RESPONSE_LINE_LEN;
   life_response_bytes += (uint64_t)e.rval;
+  // What this write answers counts as answered for is_write before kvchaos
+  // reads it from the pipe.
+  for (size_t at = offset ? RESPONSE_LINE_LEN - offset : 0; at + 8 <= got;
+       at += RESPONSE_LINE_LEN) {
+    char hex[9];
+    memcpy(hex, bytes + at, 8);
+    hex[8] = '\0';
+    char *end;
+    unsigned long long s = strtoull(hex, &end, 16);
+    if (*end == '\0' && s < history.size()) {
+      if (written.size() < history.size()) written.resize(history.size());
+      written[s] = 1;
+    }
+  }
   if (kind != KILL_SYSCALL_RESPONSE) return false;
   for (size_t at = offset ? RESPONSE_LINE_LEN - offset : 0; at + 8 <= got;
        at += RESPONSE_LINE_LEN) {
@@ -660,8 +738,35 @@ static bool on_syscall_exit(void *, const SyscallExit &e) {
 
 // ---------------------------------------------------------------- server lives
 
+static bool started_once = false; // a server of the run was executed
+
+// What a path of ours means to the server, which runs in a directory of
+// its own: a hint for a server that could not start or answered nothing.
+static std::string path_hint() {
+  char cwd[4096];
+  std::string here = getcwd(cwd, sizeof cwd) ? cwd : ".";
+  struct stat st;
+  bool bare = server_given.find('/') == std::string::npos;
+  // A bare name is looked up along PATH, not in this directory.
+  if (bare && !started_once && stat(server_given.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+    return "\n  a name without a slash is looked up along PATH, not in the current directory: "
+           "give ./" +
+           server_given + " for the file " + here + "/" + server_given;
+  if (!bare && server_given[0] != '/' && stat(server_argv[0].c_str(), &st) != 0)
+    return "\n  " + server_given + " was taken from the current directory " + here +
+           ", where there is no such file";
+  for (size_t i = 1; i + 1 < server_argv.size(); i++) {
+    const std::string &a = server_argv[i];
+    if (a.empty() || a[0] == '/' || a[0] == '-' || stat(a.c_str(), &st) != 0) continue;
+    return "\n  the argument " + a + " names " + here + "/" + a + " here, but the server runs in " +
+           work_dir + ", where it names nothing: give it as " + here + "/" + a;
+  }
+  return "";
+}
+
 [[noreturn]] static void cannot_start(const std::string &err) {
-  fprintf(stderr, "kvchaos: cannot start %s: %s\n", server_argv[0].c_str(), err.c_str());
+  fprintf(stderr, "kvchaos: cannot start %s: %s%s\n", server_argv[0].c_str(), err.c_str(),
+          path_hint().c_str());
   kill_server(&srv);
   exit(2);
 }
@@ -673,6 +778,7 @@ static bool next_kill_traced() {
 static void start_life() {
   std::string err;
   if (!start_server(server_argv, work_dir, next_kill_traced(), &srv, &err)) cannot_start(err);
+  started_once = true;
   lifetime++;
   life_first = (int64_t)history.size();
   life_answered = life_first - 1;
@@ -744,14 +850,15 @@ static void do_kill() {
   kills_done++;
   kills_by_kind[plan.kind]++;
 
-  // Everything up to the highest answered seq must have taken effect; check
-  // what was answered and carry the rest out on the model unchecked.
-  int64_t settled = std::max(life_answered, next_check - 1);
-  for (int64_t s = next_check; s <= settled && !violated; s++) {
+  // Check every answer up to the highest answered seq in seq order, carrying
+  // the unanswered requests out on the model unchecked: an answer given early
+  // must still be the one that seq order gives.
+  int64_t answered = std::max(life_answered, next_check - 1);
+  for (int64_t s = next_check; s <= answered && !violated; s++) {
     bool has = in_window[s % KV_WINDOW];
     in_window[s % KV_WINDOW] = false;
     if (has)
-      check_response(s, window[s % KV_WINDOW]);
+      check_response(s, window[s % KV_WINDOW], window_raw[s % KV_WINDOW]);
     else
       model.apply(history[(size_t)s].op, history[(size_t)s].key, (uint32_t)s);
   }
@@ -759,7 +866,12 @@ static void do_kill() {
   for (bool &w : in_window) w = false;
   next_check = last_sent + 1;
   readback_base = life_first - 1;
+  // What must have taken effect: every acknowledged change, and every write
+  // whose effect an acknowledged read reported (chaos_check.h).
+  readback_demand = demanded_prefix(history, readback_base, last_sent, life_start_state);
+  int64_t settled = readback_demand.through;
   readback_settled = settled;
+  readback_answered = answered;
   readback_last = last_sent;
   readback_keys = keys_to_read(life_start_state);
   std::reverse(readback_keys.begin(), readback_keys.end()); // popped from the back in key order
@@ -767,20 +879,35 @@ static void do_kill() {
   reads_raw.clear();
 
   char b[512];
-  snprintf(b, sizeof b,
-           "kill %llu (%s, armed at op %llu) %s: answered through seq %lld, %lld in flight",
-           (unsigned long long)kills_done, KILL_NAME[plan.kind], (unsigned long long)plan.op,
-           kill_moment.c_str(), (long long)settled, (long long)(last_sent - settled));
+  char armed[64];
+  if (plan.aim >= 0 && plan.kind == KILL_SYSCALL_ANY)
+    snprintf(armed, sizeof armed, "aimed at seq %lld", (long long)plan.aim);
+  else
+    snprintf(armed, sizeof armed, "armed at op %llu", (unsigned long long)plan.op);
+  int n = snprintf(b, sizeof b, "kill %llu (%s, %s) %s: answered through seq %lld",
+                   (unsigned long long)kills_done, KILL_NAME[plan.kind], armed, kill_moment.c_str(),
+                   (long long)answered);
+  if (settled < answered && n > 0 && (size_t)n < sizeof b)
+    n += snprintf(b + n, sizeof b - (size_t)n, ", must keep through seq %lld, %lld open",
+                  (long long)settled, (long long)(last_sent - settled));
+  else if (n > 0 && (size_t)n < sizeof b)
+    snprintf(b + n, sizeof b - (size_t)n, ", %lld in flight", (long long)(last_sent - settled));
   say("%s", b);
   char ev[512];
   snprintf(ev, sizeof ev,
            "\"event\": \"kill\", \"n\": %llu, \"kind\": %s, \"planned_kind\": %s, \"op\": %llu, "
            "\"param\": %llu, "
-           "\"moment\": %s, \"answered_through\": %lld, \"last_sent\": %lld",
+           "\"aimed_at\": %s, \"moment\": %s, \"answered_through\": %lld, "
+           "\"must_keep_through\": %lld, \"last_sent\": %lld",
            (unsigned long long)kills_done, json_string(KILL_NAME[plan.kind]).c_str(),
            json_string(KILL_NAME[plan.planned_kind]).c_str(), (unsigned long long)plan.op,
-           (unsigned long long)plan.param, json_string(kill_moment).c_str(), (long long)settled,
+           (unsigned long long)plan.param,
+           plan.aim >= 0 ? std::to_string(plan.aim).c_str() : "null",
+           json_string(kill_moment).c_str(), (long long)answered, (long long)settled,
            (long long)last_sent);
+  // Whatever ended an aimed kill's server, that aim is done.
+  if (plan.aim >= 0 && plan.kind == KILL_SYSCALL_ANY && next_aim >= 0)
+    next_aim = std::max(next_aim, (plan.aim / (int64_t)opt_aim_every + 1) * (int64_t)opt_aim_every);
   kill_next++;
   if (violated) {
     say("\n");
@@ -791,6 +918,49 @@ static void do_kill() {
   reading_back = true;
   say(", read back %zu keys", readback_keys.size());
   pending_kill_event = ev; // finish_readback completes it with the decision
+}
+
+// Whether every key read back holds what it held when the killed server
+// started (it kept none of its requests), and whether that was nothing.
+static bool kept_none() {
+  for (const Readback &r : reads)
+    if (life_start_state[r.key] != r.holds) return false;
+  return true;
+}
+static bool started_empty() {
+  for (const Readback &r : reads)
+    if (life_start_state[r.key] != HOLDS_NOTHING) return false;
+  return true;
+}
+
+// Why a request that was not answered must have taken effect: a later
+// change was acknowledged, or an acknowledged read reported the effect of
+// it or of a later write.
+static std::string demand_reason(int64_t lost) {
+  const Demand &d = readback_demand;
+  if (d.witness < 0) return "a later seq was";
+  const ChaosRequest &w = history[(size_t)d.witness];
+  std::string who = std::string("the ") + w.op + " at seq " + std::to_string(d.witness);
+  if (d.witness == d.through) return who + ", after it, was acknowledged";
+  std::string what =
+      d.through == lost ? std::string("it") : "seq " + std::to_string(d.through) + ", after it";
+  if (history[(size_t)d.through].op == 'S') return who + " read the value stored by " + what;
+  return who + " found the key absent, as " + what + " left it";
+}
+
+// The prefixes in words: "the prefix through seqs 12..30", and "nothing"
+// for the prefix that ends before the run's first seq.
+static std::string prefix_text(const std::vector<SeqRange> &ranges) {
+  std::vector<SeqRange> rest = ranges;
+  bool none = !rest.empty() && rest[0].first < 0;
+  if (none && rest[0].last < 0)
+    rest.erase(rest.begin());
+  else if (none)
+    rest[0].first = 0;
+  std::string t = none ? "nothing" : "";
+  if (!rest.empty())
+    t += std::string(none ? ", or " : "") + "the prefix through " + describe_ranges(rest);
+  return t;
 }
 
 static void finish_readback() {
@@ -804,7 +974,7 @@ static void finish_readback() {
   char b[1536];
   if (d.kind == DECIDED) {
     std::string fits = opt_durable ? describe_ranges(d.prefixes) : std::string("empty");
-    say(": %s%s\n", opt_durable ? "prefix through " : "", fits.c_str());
+    say(": %s\n", opt_durable ? ("kept " + prefix_text(d.prefixes)).c_str() : fits.c_str());
     ev +=
         ", \"read_back\": " + std::to_string(reads.size()) + ", \"decided\": " + json_string(fits);
     add_event(ev);
@@ -815,14 +985,19 @@ static void finish_readback() {
   say(": no prefix fits\n");
   std::string key = key_token(d.key);
   std::string open;
+  std::string demand;
+  if (readback_settled < readback_answered)
+    demand =
+        ", and the answers demand every request through seq " + std::to_string(readback_settled);
+  const char *in_flight = demand.empty() ? " were in flight" : " may or may not have taken effect";
   if (readback_last > readback_settled)
     open = "seqs " + std::to_string(readback_settled + 1) + ".." + std::to_string(readback_last) +
-           " were in flight";
+           in_flight;
   else
     open = "nothing was in flight";
-  char seqs[256];
-  snprintf(seqs, sizeof seqs, "  %s; answered through seq %lld, %s", last_kill_text().c_str(),
-           (long long)readback_settled, open.c_str());
+  char seqs[512];
+  snprintf(seqs, sizeof seqs, "  %s; answered through seq %lld%s, %s", last_kill_text().c_str(),
+           (long long)readback_answered, demand.c_str(), open.c_str());
   switch (d.kind) {
   case LOST_WRITE: {
     bool answered = history[(size_t)d.lost_seq].answered;
@@ -831,16 +1006,22 @@ static void finish_readback() {
                          : op == 'D' ? "removed the key"
                                      : "emptied the store";
     std::string kept;
-    if (d.kept_through != -2)
+    if (d.kept_through != -2 && kept_none())
+      kept = "\n  the keys read back hold " +
+             std::string(started_empty() ? "nothing"
+                                         : "what they held when the killed server started") +
+             ": the server kept none of the requests sent to it";
+    else if (d.kept_through != -2)
       kept = "\n  the keys read back hold the store as it was after seq " +
              std::to_string(d.kept_through) +
              ": the server kept the requests up to there and lost the rest";
+    std::string why =
+        answered ? "" : " (it was not answered, but " + demand_reason(d.lost_seq) + ")";
     snprintf(b, sizeof b,
              "key %s holds %s after the restart, but the %s %s\n"
              "  %s%s: the write was lost%s\n%s",
              key.c_str(), describe_holds(d.holds).c_str(), answered ? "acknowledged" : "settled",
-             describe_request(d.lost_seq).c_str(), effect,
-             answered ? "" : " (it was not answered, but a later seq was)", kept.c_str(), seqs);
+             describe_request(d.lost_seq).c_str(), effect, why.c_str(), kept.c_str(), seqs);
     fail("lost write", b);
     violation.lost_seq = d.lost_seq;
     break;
@@ -850,7 +1031,7 @@ static void finish_readback() {
     for (size_t i = 0; i < reads.size(); i++)
       if (reads[i].key == d.key) raw = reads_raw[i];
     snprintf(b, sizeof b,
-             "key %s holds %s (the read-back answered res and value %s) after the restart,\n"
+             "key %s holds %s (the read-back answered %s) after the restart,\n"
              "  which no prefix of the requests explains; at the shortest allowed prefix it holds "
              "%s\n%s",
              key.c_str(), describe_holds(d.holds).c_str(), raw.c_str(),
@@ -859,13 +1040,12 @@ static void finish_readback() {
     break;
   }
   case NO_COMMON_PREFIX:
-    snprintf(
-        b, sizeof b,
-        "no one prefix explains the keys read back: %s holds %s (fits the prefix through %s),\n"
-        "  %s holds %s (fits the prefix through %s)\n%s",
-        key.c_str(), describe_holds(d.holds).c_str(), describe_ranges(d.key_fits).c_str(),
-        key_token(d.other_key).c_str(), describe_holds(d.other_holds).c_str(),
-        describe_ranges(d.other_fits).c_str(), seqs);
+    snprintf(b, sizeof b,
+             "no one prefix explains the keys read back: %s holds %s (fits %s),\n"
+             "  %s holds %s (fits %s)\n%s",
+             key.c_str(), describe_holds(d.holds).c_str(), prefix_text(d.key_fits).c_str(),
+             key_token(d.other_key).c_str(), describe_holds(d.other_holds).c_str(),
+             prefix_text(d.other_fits).c_str(), seqs);
     fail("no common prefix", b);
     break;
   case KEPT_IN_PLAIN:
@@ -906,14 +1086,55 @@ static void arm_due() {
   }
 }
 
+// ---------------------------------------------------------------- kills aimed at a seq
+
+// The aimed kill's part in the send loop; true when sending must stop for
+// now (a kill was fired, or the aimed seq waits for the window to empty).
+static bool aim_step(int64_t outstanding) {
+  if (next_aim < 0) return false;
+  int64_t seq = (int64_t)history.size();
+  bool pending = kill_next < kills.size() && kills[kill_next].aim >= 0 &&
+                 kills[kill_next].kind == KILL_SYSCALL_ANY;
+  if (!pending) {
+    if (seq < next_aim - aim_lead() || kill_armed) return false;
+    Rng r{opt_seed ^ 0x61696dULL ^ (uint64_t)next_aim};
+    // Armed here, not by its op.
+    KillPlan aim{UINT64_MAX, KILL_SYSCALL_ANY, KILL_SYSCALL_ANY, 1 + r.below(8), next_aim};
+    kills.insert(kills.begin() + (long)kill_next, aim);
+    if (srv.traced) return false;
+    // The server running now is not traced: it makes way for one that is.
+    KillPlan lead{next_op, KILL_MOMENT, KILL_MOMENT, 0, next_aim};
+    kills.insert(kills.begin() + (long)kill_next, lead);
+    kill_armed = true;
+    armed_seq = seq - 1;
+    char b[128];
+    snprintf(b, sizeof b, "at the send of seq %lld, to start a traced server for seq %lld",
+             (long long)seq, (long long)next_aim);
+    fire_kill(b);
+    return true;
+  }
+  if (kill_armed || seq < next_aim) return false;
+  if (outstanding > 0) return true;
+  kill_armed = true;
+  armed_seq = seq;
+  syscalls_seen = 0;
+  kills[kill_next].op = next_op;
+  kills[kill_next].aim = seq;
+  next_aim = (seq / (int64_t)opt_aim_every + 1) * (int64_t)opt_aim_every;
+  return false;
+}
+
 static void server_gone(const char *how) {
   char b[1024];
   snprintf(b, sizeof b, "the server %s with %lld requests outstanding, %s", how,
            (long long)((int64_t)history.size() - next_check), last_kill_text().c_str());
   std::string text = b;
-  if (lifetime == 1 && life_answered < 0)
-    text += "\n  it answered nothing: it runs in " + work_dir +
-            ", so a relative path among its arguments would name nothing there";
+  if (!answered_any) {
+    std::string hint = path_hint();
+    text += hint.empty() ? "\n  no server of the run answered anything: it runs in " + work_dir +
+                               ", so a relative path among its arguments would name nothing there"
+                         : "\n  no server of the run answered anything" + hint;
+  }
   fail("server ended", text);
 }
 
@@ -957,6 +1178,7 @@ static void run() {
           fire_kill(b);
           break;
         }
+        if (aim_step(outstanding)) break;
         const kvwork::Op &w = workload[next_op];
         send_request(w.op, w.key, (int64_t)next_op);
         next_op++;
@@ -1040,6 +1262,76 @@ static void run() {
   close_server(&srv);
 }
 
+// ---------------------------------------------------------------- the replay line
+
+// A word as the shell reads it back: bare when it is safe, else in single quotes.
+static std::string shell_word(const std::string &w) {
+  bool plain = !w.empty();
+  for (unsigned char c : w)
+    if (!isalnum(c) && !strchr("@%_+=:,./-", c)) plain = false;
+  if (plain) return w;
+  std::string q = "'";
+  for (char c : w) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+// The command that runs this run again: the seed, every option that shapes
+// the run and differs from its default, and the server.
+static std::string replay_command() {
+  std::vector<std::string> w = {program_name, "--seed", std::to_string(opt_seed)};
+  auto number = [&](const char *name, uint64_t v, uint64_t def) {
+    if (v != def) w.insert(w.end(), {name, std::to_string(v)});
+  };
+  number("--ops", opt_ops, 30000);
+  number("--keys", opt_keys, 32);
+  if (!opt_mix_text.empty()) w.insert(w.end(), {"--mix", opt_mix_text});
+  if (!opt_dist_text.empty()) w.insert(w.end(), {"--dist", opt_dist_text});
+  number("--kills", opt_kills, 20);
+  number("--pauses", opt_pauses, 4);
+  if (!opt_durable) w.push_back("--plain");
+  if (!opt_kinds_text.empty()) w.insert(w.end(), {"--kill-kinds", opt_kinds_text});
+  if (!tracing) w.push_back("--no-trace");
+  number("--stall-ms", opt_stall_ms, 3000);
+  number("--aim-every", opt_aim_every, 10000);
+  w.push_back("--");
+  w.insert(w.end(), server_argv.begin(), server_argv.end() - 1);
+  std::string line;
+  for (const std::string &x : w) line += (line.empty() ? "" : " ") + shell_word(x);
+  return line;
+}
+
+// What a kind of violation usually comes from.
+static const char *usual_cause(const std::string &kind) {
+  static const struct {
+    const char *kind, *cause;
+  } CAUSES[] = {
+      {"lost write", "the server answers a change (or lets a read report it) before the change "
+                     "reaches the operating system, buffers its log, or replays only part of it"},
+      {"unexplained value", "the replay reads the data file out of step (a torn or split line, a "
+                            "line of the wrong length), or the store mixes up keys or values"},
+      {"no common prefix", "effects out of seq order: the server logs or applies the requests of a "
+                           "batch in another order than their seqs"},
+      {"kept in plain mode", "the server reads its data file although its mode flag (its last "
+                             "argument) is 0"},
+      {"wrong response", "the answer is not what applying the requests one by one in seq order "
+                         "gives: a wrong store, effects reordered within the window, or a restart "
+                         "that kept or lost state the checker did not see"},
+      {"invalid seq", "the seq is not outstanding: seqs go on across restarts, they never start "
+                      "again from 0; or a stray byte on standard output shifted the records"},
+      {"duplicate seq", "the server answered a request twice, for example once more while it "
+                        "replays its log"},
+      {"invalid response", "a response is not 44 bytes ending in a newline: a debug print on "
+                           "standard output, a value not padded to 32 bytes, or a seq in decimal"},
+      {"server ended", "a crash, an exit at the end of a read, or a start-up that fails in the "
+                       "server's own directory"},
+      {"stall", "a response held in an output buffer, or a server that waits for more input than "
+                "it got"},
+  };
+  for (const auto &c : CAUSES)
+    if (kind == c.kind) return c.cause;
+  return "";
+}
+
 static void write_json(double seconds) {
   if (!opt_json) return;
   FILE *f = fopen(opt_json, "w");
@@ -1100,6 +1392,7 @@ int main(int argc, char **argv) {
   }
   make_workload();
   make_plan(tracing);
+  if (tracing && opt_aim_every > 0) next_aim = (int64_t)opt_aim_every;
 
   const char *tmp = getenv("TMPDIR");
   std::string templ = std::string(tmp && *tmp ? tmp : "/tmp") + "/kvchaos-XXXXXX";
@@ -1146,6 +1439,8 @@ int main(int argc, char **argv) {
   if (violated) {
     printf("kvchaos: VIOLATION (%s): %s\n", violation.kind.c_str(), violation.message.c_str());
     printf("kvchaos: the server's directory is kept: %s\n", work_dir.c_str());
+    printf("kvchaos: this usually means: %s\n", usual_cause(violation.kind));
+    printf("kvchaos: replay: %s\n", replay_command().c_str());
     return 1;
   }
   printf("kvchaos: pass: %llu ops, %llu kills (%llu moment, %llu ack, %llu syscall-response, %llu "
