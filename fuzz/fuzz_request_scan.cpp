@@ -108,8 +108,15 @@ static void check_line(const char *line, size_t len) {
   resp.res = req.seq & 1;
   memcpy(resp.value, req.value, sizeof resp.value);
   n = format_response(&resp, out);
-  m = snprintf(want, sizeof want, "%08x %d %s\n", resp.seq, resp.res, (const char *)resp.value);
-  FUZZ_CHECK(n == (size_t)m && memcmp(out, want, n) == 0, "response as the formatter writes it");
+  // A value shorter than its field is padded with the filler: every
+  // response has the protocol's 44 bytes.
+  char padded[KV_LEN + 1];
+  memset(padded, KV_FILLER, KV_LEN);
+  padded[KV_LEN] = 0;
+  memcpy(padded, resp.value, strnlen((const char *)resp.value, KV_LEN));
+  m = snprintf(want, sizeof want, "%08x %d %s\n", resp.seq, resp.res, padded);
+  FUZZ_CHECK(n == RESPONSE_LINE_LEN && n == (size_t)m && memcmp(out, want, n) == 0,
+             "response as the formatter writes it");
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {

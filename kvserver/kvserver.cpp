@@ -4,7 +4,9 @@
 // Usage: kvserver MODE.  MODE 0 (or anything not a number) is plain mode,
 // which touches no file; any other number is durable mode, which keeps the
 // store in the data file (KV_DATA_FILE) in the working directory.  --help
-// and --version as the sole argument print and exit.
+// and --version as the sole argument print and exit.  KVSERVER_SYNC=1 in
+// the environment makes durable mode outlive a power cut: every answer
+// waits for the sync of the lines it rests on.
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -24,12 +26,18 @@ static const uint32_t SNAPSHOT_INTERVAL = 10000;
 // system takes the memory back at once.
 static Store &data = *new Store;
 static bool durable;               // mode flag was nonzero
+static bool sync_mode;             // KVSERVER_SYNC=1: the file is synced before each answer
+static bool log_unsynced;          // sync mode: the log changed since its last sync
+static int dir_fd = -1;            // sync mode: the folder of data_path, synced after names change
 static int log_fd = -1;            // the data file, open for appending (durable mode)
 static char in_buf[1 << 16];       // standard input, read in large pieces
 static char replay_buf[1 << 20];   // the data file at start-up, read in large pieces
 static char snapshot_buf[1 << 18]; // snapshot lines waiting for one write
 static char data_path[PATH_MAX];   // the file a snapshot replaces: KV_DATA_FILE or a link's target
 static char temp_path[PATH_MAX];   // data_path and KV_TEMP_SUFFIX
+static char dir_path[PATH_MAX];    // the folder of data_path
+static char out_buf[1 << 15];      // sync mode: answers waiting for the sync that covers them
+static size_t out_used;            // bytes in out_buf
 static unsigned long input_line;   // lines of standard input taken so far, for messages
 static Response resp;              // the response fields; res persists across requests
 
@@ -151,6 +159,57 @@ static void find_data_path(void) {
   }
   strcpy(temp_path, data_path);
   strcat(temp_path, KV_TEMP_SUFFIX);
+  const char *slash = strrchr(data_path, '/');
+  if (!slash) {
+    strcpy(dir_path, ".");
+  } else if (slash == data_path) {
+    strcpy(dir_path, "/");
+  } else {
+    memcpy(dir_path, data_path, static_cast<size_t>(slash - data_path));
+    dir_path[slash - data_path] = 0;
+  }
+}
+
+// ---------------------------------------------------------------- sync mode
+
+// What a power cut keeps is what was synced: a file's bytes at its last
+// fdatasync, and a name once its folder has been synced since the name
+// changed.  Sync mode orders its calls by those two rules.  A failed sync
+// ends the server: Linux reports the error once and forgets the bytes it
+// lost, so a later sync would succeed over them.
+static void sync_file(int fd, const char *what) {
+  while (fdatasync(fd) != 0) {
+    if (errno != EINTR) fail_call(what, "fdatasync");
+  }
+}
+
+static void sync_dir(void) {
+  while (fsync(dir_fd) != 0) {
+    if (errno != EINTR) fail_call(dir_path, "fsync");
+  }
+}
+
+// Syncs the log when it changed, then writes every waiting answer: none
+// leaves before the sync of the lines it rests on.  The answers of all the
+// requests that one read brought share one sync.
+static void flush_answers(void) {
+  if (log_unsynced) {
+    sync_file(log_fd, KV_DATA_FILE);
+    log_unsynced = false;
+  }
+  write_all(1, out_buf, out_used, "standard output");
+  out_used = 0;
+}
+
+// Whether KVSERVER_SYNC asks for sync mode.  A value that is neither 0
+// nor 1 ends the server: a misspelt request for syncs must not run
+// without them.
+static bool sync_requested(void) {
+  const char *v = getenv("KVSERVER_SYNC");
+  if (!v || !*v || strcmp(v, "0") == 0) return false;
+  if (strcmp(v, "1") == 0) return true;
+  fprintf(stderr, "kvserver: KVSERVER_SYNC: expected 0 or 1, not \"%s\"\n", v);
+  exit(1);
 }
 
 // Replays the data file into the store, then keeps it open for appending.
@@ -174,11 +233,20 @@ static void durable_start(void) {
       write_all(log_fd, "\n", 1, KV_DATA_FILE);
     }
   }
+  // Sync mode answers nothing the disk does not hold: the replayed file, its
+  // repair, and its name (created just now, perhaps) are synced first.
+  if (sync_mode) {
+    dir_fd = open(dir_path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir_fd < 0) fail_call(dir_path, "open");
+    sync_file(log_fd, KV_DATA_FILE);
+    sync_dir();
+  }
 }
 
 // The log line of a request: the request's own bytes with their newline
 // when they are already that line, which the judge's requests always are.
 static void log_request(const Request *req, const char *line, size_t len, bool terminated) {
+  log_unsynced = sync_mode;
   if (req->canonical && terminated) {
     write_all(log_fd, line, len + 1, KV_DATA_FILE);
     return;
@@ -188,18 +256,33 @@ static void log_request(const Request *req, const char *line, size_t len, bool t
 }
 
 // After a C the file is emptied; the C's own log line goes with the rest.
+// Sync mode syncs the file's new length and, since a power cut may treat
+// a truncation like a change of name, its folder too.
 static void truncate_log(void) {
   if (ftruncate(log_fd, 0) != 0) fail_call(KV_DATA_FILE, "ftruncate");
+  if (sync_mode) {
+    sync_file(log_fd, KV_DATA_FILE);
+    sync_dir();
+    log_unsynced = false;
+  }
 }
 
 // Writes the whole store to the temp file and renames it over the data
 // file, so that a kill at any moment leaves either the old file or the new
-// one, each complete.  The temp file's descriptor becomes the log.
+// one, each complete.  The temp file's descriptor becomes the log.  In sync
+// mode the temp file is synced before the rename and the folder after it,
+// so that a power cut too leaves one of the two files whole; the snapshot
+// then holds every log line of the old file, synced or not.
 static void snapshot(void) {
   int fd = open(temp_path, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0666);
   if (fd < 0) fail_call(temp_path, "open");
   if (!write_snapshot(data, fd, snapshot_buf, sizeof snapshot_buf)) fail_call(temp_path, "write");
+  if (sync_mode) sync_file(fd, temp_path);
   if (rename(temp_path, data_path) != 0) fail_call(data_path, "rename");
+  if (sync_mode) {
+    sync_dir();
+    log_unsynced = false;
+  }
   if (close(log_fd) != 0) fail_call(data_path, "close");
   log_fd = fd;
 }
@@ -221,6 +304,11 @@ static void handle_line(const char *line, size_t len, bool terminated) {
   apply_request(&data, &req, &resp);
   if (durable && req.op == 'C') truncate_log();
   if (durable && req.seq % SNAPSHOT_INTERVAL == 0) snapshot();
+  if (sync_mode) {
+    if (sizeof out_buf - out_used < RESPONSE_LINE_LEN) flush_answers();
+    out_used += format_response(&resp, out_buf + out_used);
+    return;
+  }
   char out[KV_MAX_LINE];
   write_all(1, out, format_response(&resp, out), "standard output");
 }
@@ -250,6 +338,7 @@ static void serve(void) {
       handle_line(in_buf + pos, static_cast<size_t>(nl - (in_buf + pos)), true);
       pos = static_cast<size_t>(nl - in_buf) + 1;
     }
+    if (out_used > 0) flush_answers(); // before the next read can wait
     if (pos == 0 && have == sizeof in_buf) {
       // No request is this long; report it once and drop it to its newline.
       input_line++;
@@ -262,6 +351,7 @@ static void serve(void) {
     have -= pos;
   }
   if (have > 0 && !overlong) handle_line(in_buf, have, false);
+  if (out_used > 0) flush_answers();
 }
 
 // The mode flag as "%d" reads it: white space, a sign, digits; no number is 0.
@@ -287,6 +377,10 @@ static const char USAGE[] =
     "  --help        this text\n"
     "  --version     the version\n"
     "\n"
+    "KVSERVER_SYNC=1 in the environment: in durable mode, every answer waits\n"
+    "until the data file is synced to the disk, so the store outlives a power\n"
+    "cut; 0 or unset: lines are only handed to the operating system.\n"
+    "\n"
     "Exit status: 0 at the end of standard input, 1 when a call on a stream or\n"
     "on the data file fails.  Any other argument count is an assertion failure.\n";
 
@@ -302,6 +396,7 @@ int main(int argc, char **argv) {
     return fflush(stdout) == 0 ? 0 : 1;
   }
   durable = mode_is_durable(argv[1]);
+  sync_mode = durable && sync_requested();
   resp.res = 0;
   if (durable) durable_start();
   serve();

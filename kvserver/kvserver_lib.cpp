@@ -218,13 +218,26 @@ static inline char *put_field(char *out, const unsigned char *field) {
   return out + n;
 }
 
+// A response's value field, always KV_LEN bytes: a value shorter than that,
+// which only a hand-written request or data file holds, is padded with the
+// filler, which on the wire is the same value.  The store and the file keep
+// the value as it came.
+static inline char *put_response_value(char *out, const unsigned char *value) {
+  memcpy(out, value, KV_LEN);
+  if (value[KV_LEN - 1] == 0) {
+    size_t n = strnlen(reinterpret_cast<const char *>(value), KV_LEN);
+    memset(out + n, KV_FILLER, KV_LEN - n);
+  }
+  return out + KV_LEN;
+}
+
 size_t format_response(const Response *resp, char *out) {
   char *p = put_hex8(out, resp->seq);
   *p++ = ' ';
   // res is 0 or 1 from the ops; "%d" of anything else would be several bytes.
   *p++ = resp->res == 1 ? '1' : '0';
   *p++ = ' ';
-  p = put_field(p, resp->value);
+  p = put_response_value(p, resp->value);
   *p++ = '\n';
   return static_cast<size_t>(p - out);
 }

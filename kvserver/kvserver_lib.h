@@ -67,7 +67,8 @@ void apply_request(Store *store, const Request *req, Response *resp);
 // Longest line that the formatters below produce: 8 + 1 + 1 + 1 + KV_LEN + 1 + KV_LEN + 1.
 constexpr size_t KV_MAX_LINE = REQUEST_LINE_LEN;
 
-// "%08x %d %s\n" of the response into out; returns the byte count.
+// "%08x %d %s\n" of the response into out, the value padded with the filler
+// to KV_LEN bytes: always RESPONSE_LINE_LEN bytes, which it returns.
 size_t format_response(const Response *resp, char *out);
 
 // "%08x %c %s %s\n" of the request into out (the log line); returns the byte count.

@@ -5,7 +5,11 @@
 # one write and no work; flushserver 1 also appends the line to a file with
 # one write first, the least a logging server does.  kvserver 0 and 1 are
 # compared with them as pairs: the goal is that durable / plain of kvserver
-# stays within 1.10 times durable / plain of the floor.  Every speed figure is
+# stays within 1.10 times durable / plain of the floor, and kvserver 1 alone
+# within 1.10 times flushserver 1.  syncserver is the floor of sync mode
+# (KVSERVER_SYNC=1): a write and an fdatasync per line ("line"), or one
+# fdatasync per read ("read").  startloop times starts of kvserver against
+# noop, a C program that does nothing.  Every speed figure is
 # the median of REPS alternating rounds (default 5), each run in a fresh
 # working directory; replay and snapshot figures are medians too.
 # Also writes BENCH_OUT/keys.tsv (series, keys, us/op) for bench/plot.py.
@@ -22,7 +26,8 @@ server="$build/kvserver"
 judge="$build/judge"
 floor="$build/obj/bench/floor"
 kvbench="$build/obj/bench/kvserver/kvbench"
-for f in "$server" "$judge" "$kvbench" "$floor/minjudge" "$floor/flushserver"; do
+for f in "$server" "$judge" "$kvbench" "$floor/minjudge" "$floor/flushserver" \
+  "$floor/syncserver" "$floor/startloop" "$floor/noop"; do
   [ -x "$f" ] || { echo "missing $f: build first" >&2; exit 1; }
 done
 
@@ -80,6 +85,7 @@ FP=$(median "${fp[@]}") FD=$(median "${fd[@]}") KP=$(median "${kp[@]}") KD=$(med
 row "judge, 1000 keys: kv durable/plain / floor's" "$(pair "$KD" "$KP" "$FD" "$FP")x" "<= 1.10x" \
   "kv $KD/$KP, floor $FD/$FP us/op ($(ratio "$KD" "$KP")x vs $(ratio "$FD" "$FP")x)"
 row "judge, 1000 keys: kv plain / floor plain" "$(ratio "$KP" "$FP")x" "" "$KP vs $FP us/op"
+row "judge, 1000 keys: kv durable / floor durable" "$(ratio "$KD" "$FD")x" "<= 1.10x" "$KD vs $FD us/op"
 
 # --- the same requests under minjudge --blocking, which does not check
 fp=() fd=() kp=() kd=()
@@ -93,6 +99,44 @@ FP=$(median "${fp[@]}") FD=$(median "${fd[@]}") KP=$(median "${kp[@]}") KD=$(med
 row "minjudge --blocking, 1000 keys: kv durable/plain / floor's" "$(pair "$KD" "$KP" "$FD" "$FP")x" "<= 1.10x" \
   "kv $KD/$KP, floor $FD/$FP us/op ($(ratio "$KD" "$KP")x vs $(ratio "$FD" "$FP")x)"
 row "minjudge --blocking, 1000 keys: kv plain / floor plain" "$(ratio "$KP" "$FP")x" "" "$KP vs $FP us/op"
+row "minjudge --blocking, 1000 keys: kv durable / floor durable" "$(ratio "$KD" "$FD")x" "<= 1.10x" \
+  "$KD vs $FD us/op"
+
+# --- sync mode: SYNC_N S requests over 1000 keys under minjudge --blocking,
+# against the floors that sync each line, or each read's lines, and against
+# kvserver 1 without syncs
+sync_n=${SYNC_N:-3000}
+sl=() sr=() ks=() kd=()
+for ((i = 0; i < reps; i++)); do
+  sl+=("$(mj "$sync_n" 1000 "$floor/syncserver" line)")
+  sr+=("$(mj "$sync_n" 1000 "$floor/syncserver" read)")
+  ks+=("$(mj "$sync_n" 1000 env KVSERVER_SYNC=1 "$server" 1)")
+  kd+=("$(mj "$sync_n" 1000 "$server" 1)")
+done
+SL=$(median "${sl[@]}") SR=$(median "${sr[@]}") KS=$(median "${ks[@]}") KD=$(median "${kd[@]}")
+row "sync mode, 1000 keys: kv KVSERVER_SYNC=1 / write+fdatasync per line" "$(ratio "$KS" "$SL")x" "" \
+  "$KS vs $SL us/op: the requests of one read share a sync"
+row "sync mode, 1000 keys: kv KVSERVER_SYNC=1 / one fdatasync per read" "$(ratio "$KS" "$SR")x" "" \
+  "$KS vs $SR us/op"
+row "sync mode, 1000 keys: kv KVSERVER_SYNC=1 / kv durable" "$(ratio "$KS" "$KD")x" "" \
+  "$KS vs $KD us/op: the price of outliving a power cut"
+
+# --- kvserver's own start, up to its exit on empty input, against a C
+# program that does nothing: START_N starts a round
+start_n=${START_N:-1000}
+per_start() {
+  local v; v=$(sed -n 's/^Per start: \([0-9.]*\) us$/\1/p' <<< "$1")
+  [ -n "$v" ] || run_failed "$1"
+  echo "$v"
+}
+sn=() sk=()
+for ((i = 0; i < reps; i++)); do
+  sn+=("$(per_start "$(pinned "$floor/startloop" "$start_n" "$floor/noop")")")
+  sk+=("$(per_start "$(pinned "$floor/startloop" "$start_n" "$server" 0)")")
+done
+SN=$(median "${sn[@]}") SK=$(median "${sk[@]}")
+row "kvserver start / a C program's that does nothing" "$(ratio "$SK" "$SN")x" "<= 1.20x" \
+  "$SK vs $SN us per start (fork, exec, exit, reap)"
 
 # --- the design's costs: 1,000,000 distinct keys, each snapshot rewriting the store
 fp=() fd=() kp=() kd=()

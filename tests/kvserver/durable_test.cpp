@@ -235,6 +235,37 @@ TEST(KvserverDurable, DamagedFileIsReplayedAroundTheDamage) {
   }
 }
 
+// A value shorter than its field, as a damaged or hand-written file may
+// hold, is answered padded with the filler, in the 44-byte layout, and the
+// file keeps it as it was.
+TEST(KvserverDurable, ShortValueFromTheFileIsAnsweredInTheFullLayout) {
+  const std::string a = field("a");
+  const struct {
+    const char *name;
+    std::string file;
+    std::string input;
+    std::string out;
+  } cases[] = {
+      {"G of a snapshot line with a one-byte value", "00000000 S " + a + " b\n",
+       request(1, 'G', "a"), response(1, 1, "b")},
+      {"S over a short value of a log line", "00000007 S " + a + " bc\n",
+       request(1, 'S', "a", "d"), response(1, 1, "bc")},
+      {"D of a short value, short tokens throughout", "7 S a b\n",
+       "00000001 D a $\n", response(1, 1, "b")},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    dir.write(DATA, c.file);
+    RunResult r = run_durable(dir, c.input);
+    EXPECT_TRUE(r.exited(0)) << r.err;
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.out.size(), RESPONSE_LINE_LEN);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(dir.read(DATA).substr(0, c.file.size()), c.file);
+  }
+}
+
 // After start-up the next log line begins a line of its own: appended to
 // an unterminated last line it would merge with it, and a replay would
 // lose both.

@@ -242,14 +242,15 @@ TEST(KvserverRequests, BlankLinesAreNotRequestsButCountAsLines) {
 }
 
 // Short tokens leave no bytes of an earlier, longer token in their field:
-// "a" after "abcd" is the key "a", not "a", zero, "cd".
+// "a" after "abcd" is the key "a", not "a", zero, "cd".  A short value is
+// answered padded with the filler: every response is 44 bytes.
 TEST(KvserverRequests, FieldsAreClearedBeforeEachScan) {
   expect_exchanges({
       {"00000000 S a x\n", "00000000 0 " + field("") + "\n"},
       {"00000001 S abcd yyyy\n", "00000001 0 " + field("") + "\n"},
-      {"00000002 S a z\n", "00000002 1 x\n"},
-      {"00000003 G a\t$\n", "00000003 1 z\n"},
-      {"00000004 G abcd $\n", "00000004 1 yyyy\n"},
+      {"00000002 S a z\n", "00000002 1 " + field("x") + "\n"},
+      {"00000003 G a\t$\n", "00000003 1 " + field("z") + "\n"},
+      {"00000004 G abcd $\n", "00000004 1 " + field("yyyy") + "\n"},
   });
 }
 
