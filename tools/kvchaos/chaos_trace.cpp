@@ -394,7 +394,7 @@ void FileWatch::arm_error(uint64_t skip, bool enospc) {
 }
 
 bool FileWatch::inject(const Fd &f, bool is_write, const char *call, int *err) {
-  if (!error_armed_ || f.id < 0) return false;
+  if (!error_armed_ || errors_held_ || f.id < 0) return false;
   if (error_skip_ > 0) {
     error_skip_--;
     return false;

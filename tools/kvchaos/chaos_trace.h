@@ -57,6 +57,8 @@ public:
   // fails, a write with ENOSPC when enospc, else every call with EIO.
   void arm_error(uint64_t skip, bool enospc);
   bool error_armed() const { return error_armed_; }
+  // While held, an armed error waits: no call fails.
+  void hold_errors(bool held) { errors_held_ = held; }
   // Errors injected so far, and what the last one was ("the fsync of
   // kv-ox.dat").
   uint64_t errors_injected() const { return errors_injected_; }
@@ -95,7 +97,7 @@ private:
   uint64_t fd_generation_ = 0;
   std::unordered_map<pid_t, Pending> pending_;
   std::unordered_map<uint64_t, int> ino_id_;
-  bool error_armed_ = false, error_enospc_ = false;
+  bool error_armed_ = false, error_enospc_ = false, errors_held_ = false;
   uint64_t error_skip_ = 0, errors_injected_ = 0;
   std::string last_error_;
   int64_t last_error_mark_ = -1;

@@ -345,8 +345,24 @@ static void make_plan(bool tracing) {
   }
   Rng p{opt_seed ^ 0x7061757365ULL};
   for (uint64_t op : spread(&p, opt_pauses)) pauses.push_back({op, 1 + p.below(40)});
+  // Disk errors land a few ops before a kill, seed-chosen among them, so
+  // that the power cut after one comes before later requests can hide
+  // what it lost; with no kills they are spread over the run.
   Rng e{opt_seed ^ 0x696f657272ULL};
-  for (uint64_t op : spread(&e, opt_io_errors)) {
+  std::vector<uint64_t> at;
+  if (kills.empty()) {
+    at = spread(&e, opt_io_errors);
+  } else {
+    uint64_t n = kills.size();
+    for (uint64_t i = 0; i < opt_io_errors; i++) {
+      uint64_t lo = i * n / opt_io_errors, hi = (i + 1) * n / opt_io_errors;
+      uint64_t k = kills[(size_t)(lo + e.below(hi > lo ? hi - lo : 1))].op;
+      uint64_t before = 1 + e.below(8);
+      at.push_back(k > before ? k - before : 0);
+    }
+    std::sort(at.begin(), at.end());
+  }
+  for (uint64_t op : at) {
     uint64_t skip = e.below(4);
     io_errors.push_back({op, skip, e.below(2) == 1});
   }
@@ -940,6 +956,9 @@ static void do_kill() {
     add_event(event);
     return;
   }
+  // The read-back decides what the killed server kept: a disk error there
+  // would end this server before it is decided.
+  if (watch) watch->hold_errors(true);
   start_life();
   reading_back = true;
   say(", read back %zu keys", readback_keys.size());
@@ -984,6 +1003,7 @@ static std::string power_cut_evidence(int64_t lost_seq) {
 
 static void finish_readback() {
   reading_back = false;
+  if (watch) watch->hold_errors(false);
   // The sweep replays the killed server's requests from the store it started with.
   KeyState state = life_start_state;
   Decision d = opt_durable ? decide_durable(history, readback_base, readback_settled, readback_last,
@@ -1106,6 +1126,9 @@ static void server_gone(const char *how) {
   snprintf(b, sizeof b, "the server %s with %lld requests outstanding, %s", how,
            (long long)((int64_t)history.size() - next_check), last_kill_text().c_str());
   std::string text = b;
+  if (last_cut_kill != 0 && last_cut_kill == kills_done && life_answered < life_first)
+    text += "\n  kill " + std::to_string(last_cut_kill) +
+            " was a power cut: the server did not come back on the files it had made durable";
   if (lifetime == 1 && life_answered < 0)
     text += "\n  it answered nothing: it runs in " + work_dir +
             ", so a relative path among its arguments would name nothing there";
