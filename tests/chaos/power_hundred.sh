@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Runs kvchaos over seeds 1..100 against each correct power-loss behaviour,
+# in the mode it must pass; every run must pass.
+#
+#   tests/chaos/power_hundred.sh BUILD_DIR
+#
+# SEEDS=N runs seeds 1..N instead.
+set -u
+build=$(cd "$1" && pwd)
+servers=$build/examples/servers
+seeds=${SEEDS:-100}
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failed=0
+# NAME|KVCHAOS OPTIONS|ENVIRONMENT|SERVER...
+while IFS='|' read -r name options env server; do
+  pass=0
+  start=$(date +%s.%N)
+  for seed in $(seq 1 "$seeds"); do
+    # shellcheck disable=SC2086
+    if env TMPDIR="$tmp" $env "$build/kvchaos" --quiet --seed "$seed" $options -- $server \
+      >"$tmp/out" 2>&1; then
+      pass=$((pass + 1))
+    else
+      echo "$name seed $seed:"
+      cat "$tmp/out"
+    fi
+  done
+  end=$(date +%s.%N)
+  awk -v w="$name" -v p="$pass" -v n="$seeds" -v a="$start" -v b="$end" \
+    'BEGIN { printf "%s: %d of %d seeds pass, %.1f s\n", w, p, n, b - a }'
+  [ "$pass" -eq "$seeds" ] || failed=1
+done <<LIST
+kvpower-sync strict|--power-loss=strict||$servers/kvpower-sync
+kvpower-sync strict, disk errors|--power-loss=strict --io-errors 3||$servers/kvpower-sync
+kvpower-no-dirsync relaxed|--power-loss||$servers/kvpower-no-dirsync
+kvpower-odsync strict|--power-loss=strict||$servers/kvpower-odsync
+kvpower-msync strict|--power-loss=strict||$servers/kvpower-msync
+kvpower-exit-on-eio, disk errors|--io-errors 3||$servers/kvpower-exit-on-eio
+KVSERVER_SYNC=1 kvserver strict|--power-loss=strict|KVSERVER_SYNC=1|$build/kvserver
+LIST
+exit $failed
