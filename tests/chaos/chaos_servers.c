@@ -136,11 +136,19 @@ int main(int argc, char **argv) {
       static unsigned next;
       char *slot = ring[next++ % 1024];
       memcpy(slot, resp, RESPONSE);
-      struct iovec v = {slot, RESPONSE};
-      if (vmsplice(1, &v, 1, 0) != RESPONSE) return 1;
+      for (size_t done = 0; done < RESPONSE;) {
+        struct iovec v = {slot + done, RESPONSE - done};
+        ssize_t w = vmsplice(1, &v, 1, 0);
+        if (w <= 0) return 1;
+        done += (size_t)w;
+      }
     } else if (splice_answer) {
       write_all(relay[1], resp, RESPONSE);
-      if (splice(relay[0], NULL, 1, NULL, RESPONSE, 0) != RESPONSE) return 1;
+      for (size_t done = 0; done < RESPONSE;) {
+        ssize_t w = splice(relay[0], NULL, 1, NULL, RESPONSE - done, 0);
+        if (w <= 0) return 1;
+        done += (size_t)w;
+      }
     } else {
       write_all(1, resp, RESPONSE);
     }

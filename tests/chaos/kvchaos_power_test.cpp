@@ -218,7 +218,9 @@ TEST(KvchaosTracer, AServerThatReplaysItsLogOneReadAtATimeIsNoStall) {
   // tracer that stopped at each of them, and the silence was taken for a
   // stall.  Only the calls a kill or a power cut needs stop now.
   TempDir tmp;
-  Proc p = chaos(tmp, {"--quiet", "--ops", "100000", "--mix", "S=90,G=10"},
+  // Each restart replays some 90,000 lines; 500 ms is more than an untraced
+  // replay needs, and a fraction of what it took at every call's stop.
+  Proc p = chaos(tmp, {"--quiet", "--ops", "100000", "--mix", "S=90,G=10", "--stall-ms", "500"},
                  {CHAOS_SERVERS, "pread-replay"});
   EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
   EXPECT_EQ(p.out.find("stall"), std::string::npos) << p.out;
