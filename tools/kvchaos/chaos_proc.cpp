@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <linux/seccomp.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
@@ -48,6 +49,8 @@ static const int SYSCALL_INFO_EXIT = 2;
 static const int SYSCALL_INFO_SECCOMP = 3;
 static const int TRACE_OPTIONS = PTRACE_O_EXITKILL | PTRACE_O_TRACESYSGOOD | PTRACE_O_TRACECLONE |
                                  PTRACE_O_TRACEFORK | PTRACE_O_TRACEVFORK | PTRACE_O_TRACEEXEC;
+// How long pump_events looks for the next stop before it returns.
+static const long long SPIN_US = 50;
 // The file filter's stops come as events of their own.
 static const int FILE_TRACE_OPTIONS = TRACE_OPTIONS | PTRACE_O_TRACESECCOMP;
 
@@ -341,10 +344,23 @@ static bool own_stop(const siginfo_t &si) {
 }
 
 bool pump_events(Server *s, TraceHooks *hooks) {
+  // Under the file filter a server that was just let go from a stop often
+  // stops again within microseconds (its next write): a short look before
+  // sleeping saves it a round of wake-ups.
+  long long spin_until = 0;
   for (;;) {
     int st;
     pid_t t = waitpid(-1, &st, __WALL | WNOHANG);
+    if (t == 0 && s->files && !s->held) {
+      long long now = now_us();
+      if (spin_until == 0) spin_until = now + SPIN_US;
+      if (now < spin_until) {
+        sched_yield();
+        continue;
+      }
+    }
     if (t <= 0) return false;
+    spin_until = 0;
     if (WIFEXITED(st) || WIFSIGNALED(st)) {
       if (t == s->pid) {
         s->ended = true;

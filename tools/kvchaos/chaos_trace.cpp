@@ -270,8 +270,14 @@ void FileWatch::begin() {
 }
 
 void FileWatch::start_life() {
-  fds_.clear();
+  forget_fds();
   pending_.clear();
+}
+
+void FileWatch::forget_fds() {
+  fds_.clear();
+  for (const auto &h : fdinfo_) close(h.second);
+  fdinfo_.clear();
 }
 
 int FileWatch::id_of_inode(uint64_t ino, const std::string &rel) {
@@ -332,7 +338,7 @@ void FileWatch::refresh_from_disk(int id, const std::string &rel) {
 
 FileWatch::Fd *FileWatch::resolve(Server *s, pid_t tid, uint64_t fd) {
   if (s->fd_generation != fd_generation_) {
-    fds_.clear();
+    forget_fds();
     fd_generation_ = s->fd_generation;
   }
   uint64_t key = (uint64_t)(uint32_t)tid << 32 | (fd & 0xffffffffu);
@@ -366,12 +372,21 @@ FileWatch::Fd *FileWatch::resolve(Server *s, pid_t tid, uint64_t fd) {
 
 // The descriptor's open flags and position, from the kernel's fdinfo.
 bool FileWatch::read_flags(pid_t tid, uint64_t fd, Fd *f, uint64_t *pos) {
-  char path[64], buf[512];
-  snprintf(path, sizeof path, "/proc/%d/fdinfo/%llu", (int)tid, (unsigned long long)fd);
-  int h = open(path, O_RDONLY | O_CLOEXEC);
-  if (h < 0) return false;
-  ssize_t n = read(h, buf, sizeof buf - 1);
-  close(h);
+  // The file stays open: each look is one read of it from the start.
+  char buf[512];
+  uint64_t key = (uint64_t)(uint32_t)tid << 32 | (fd & 0xffffffffu);
+  auto it = fdinfo_.find(key);
+  int h;
+  if (it != fdinfo_.end()) {
+    h = it->second;
+  } else {
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/fdinfo/%llu", (int)tid, (unsigned long long)fd);
+    h = open(path, O_RDONLY | O_CLOEXEC);
+    if (h < 0) return false;
+    fdinfo_[key] = h;
+  }
+  ssize_t n = pread(h, buf, sizeof buf - 1, 0);
   if (n <= 0) return false;
   buf[n] = '\0';
   unsigned long long p = 0;
@@ -630,7 +645,7 @@ EntryAction FileWatch::entry(Server *s, const SyscallExit &e) {
   default:
     if (changes_names(nr)) break;
     // close, dup, fcntl: what a number names may change.
-    fds_.clear();
+    forget_fds();
     return a;
   }
   pending_[tid] = p;
@@ -701,7 +716,7 @@ void FileWatch::exit(Server *s, const SyscallExit &e) {
     return;
   }
   // An open: a created file gets a name, a truncated one loses its bytes.
-  fds_.clear();
+  forget_fds();
   if (p.flags & O_CREAT) rescan();
   if (p.flags & O_TRUNC) {
     Fd *f = resolve(s, e.tid, (uint64_t)e.rval);
@@ -717,7 +732,7 @@ void FileWatch::settle() {
     if (read_whole_file(dir_ + "/" + n.first, &content) && content != model_.content(n.second))
       model_.refresh(n.second, content);
   }
-  fds_.clear();
+  forget_fds();
   pending_.clear();
 }
 
@@ -789,7 +804,7 @@ bool FileWatch::power_cut(uint64_t seed, std::vector<CutFile> *report, std::stri
     if (n.second >= 0 && lstat((dir_ + "/" + n.first).c_str(), &st) == 0)
       ino_id_[(uint64_t)st.st_ino] = n.second;
   }
-  fds_.clear();
+  forget_fds();
   pending_.clear();
   return true;
 }

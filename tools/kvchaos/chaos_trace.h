@@ -93,7 +93,9 @@ private:
 
   std::string dir_;
   DiskModel model_;
-  std::unordered_map<uint64_t, Fd> fds_; // by thread and number
+  std::unordered_map<uint64_t, Fd> fds_;     // by thread and number
+  std::unordered_map<uint64_t, int> fdinfo_; // open fdinfo files, by thread and number
+  void forget_fds();
   uint64_t fd_generation_ = 0;
   std::unordered_map<pid_t, Pending> pending_;
   std::unordered_map<uint64_t, int> ino_id_;
