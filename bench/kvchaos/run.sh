@@ -58,7 +58,7 @@ pair "kvchaos every kill traced / none, kvmini, 20000 ops" "" \
   "--ops 20000 --kills 20 --pauses 0 --kill-kinds ack" \
   "--ops 20000 --kills 20 --pauses 0 --kill-kinds syscall-any" "$servers/kvmini"
 pair "kvchaos --power-loss / without, --kills 0, never-syncing server" "<= 1.30x" \
-  "--ops 20000 --kills 0 --pauses 0" "--ops 20000 --kills 0 --pauses 0 --power-loss" \
+  "--ops 50000 --kills 0 --pauses 0" "--ops 50000 --kills 0 --pauses 0 --power-loss" \
   "$servers/kvpower-nosync"
 if [ -x "$servers/kvsqlite" ]; then
   pair "kvchaos --power-loss / without, --kills 0, SQLite synchronous=FULL" "<= 2.00x" \

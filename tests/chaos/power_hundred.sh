@@ -4,7 +4,7 @@
 #
 #   tests/chaos/power_hundred.sh BUILD_DIR
 #
-# SEEDS=N runs seeds 1..N instead.
+# SEEDS=N runs seeds 1..N instead; JOBS=N runs N seeds at once (default 2).
 set -u
 build=$(cd "$1" && pwd)
 servers=$build/examples/servers
@@ -14,17 +14,18 @@ trap 'rm -rf "$tmp"' EXIT
 failed=0
 # NAME|KVCHAOS OPTIONS|ENVIRONMENT|SERVER...
 while IFS='|' read -r name options env server; do
-  pass=0
   start=$(date +%s.%N)
+  rm -f "$tmp"/seed-*
+  # Seeds run JOBS at a time (default 2): each run waits on its server's
+  # syncs more than it computes.
+  # shellcheck disable=SC2016
+  seq 1 "$seeds" | xargs -P "${JOBS:-2}" -I{} sh -c '
+    if env TMPDIR="$1" $2 "$3/kvchaos" --quiet --seed "$4" $5 -- $6 >"$1/out-$4" 2>&1; then
+      : >"$1/seed-$4-pass"
+    fi' sh "$tmp" "$env" "$build" {} "$options" "$server"
+  pass=$(find "$tmp" -name 'seed-*-pass' | wc -l)
   for seed in $(seq 1 "$seeds"); do
-    # shellcheck disable=SC2086
-    if env TMPDIR="$tmp" $env "$build/kvchaos" --quiet --seed "$seed" $options -- $server \
-      >"$tmp/out" 2>&1; then
-      pass=$((pass + 1))
-    else
-      echo "$name seed $seed:"
-      cat "$tmp/out"
-    fi
+    [ -e "$tmp/seed-$seed-pass" ] || { echo "$name seed $seed:"; cat "$tmp/out-$seed"; }
   done
   end=$(date +%s.%N)
   awk -v w="$name" -v p="$pass" -v n="$seeds" -v a="$start" -v b="$end" \
