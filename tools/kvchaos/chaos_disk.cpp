@@ -223,6 +223,7 @@ DiskImage DiskModel::cut(uint64_t seed, std::vector<CutFile> *report, bool torn_
     uint64_t points = 0;
     for (const Op &op : f.pending)
       points += 1 + (op.truncate ? 0 : inner_boundaries(op.offset, op.data.size()));
+    if (points == 0) continue;
     uint64_t r = pick % points;
     for (const Op &op : f.pending) {
       uint64_t inner = op.truncate ? 0 : inner_boundaries(op.offset, op.data.size());
