@@ -351,7 +351,8 @@ bool pump_events(Server *s, TraceHooks *hooks) {
   for (;;) {
     int st;
     pid_t t = waitpid(-1, &st, __WALL | WNOHANG);
-    if (t == 0 && s->files && !s->held) {
+    // Only while requests wait in its input: past the last one it blocks.
+    if (t == 0 && s->files && !s->held && s->to_server >= 0 && pipe_queued(s->to_server) > 0) {
       long long now = now_us();
       if (spin_until == 0) spin_until = now + SPIN_US;
       if (now < spin_until) {
