@@ -137,6 +137,28 @@ TEST(KvchaosPowerLoss, IgnoringEioNamesTheErrorAndTheLostAnswer) {
   EXPECT_NE(p.out.find(" was acknowledged and lost"), std::string::npos) << p.out;
 }
 
+TEST(KvchaosPowerLoss, ADiskErrorAfterTheLastKillStillGetsItsPowerCut) {
+  // No kill is planned: the error's power cut comes at the end of the
+  // workload, before the server's next snapshot (every 64 changes) can
+  // hide the line it lost.
+  TempDir tmp;
+  for (int seed = 1; seed <= 3; seed++) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::vector<std::string> options = {"--ops",       "50",    "--kills", "0",
+                                        "--io-errors", "1",     "--keys",  "100000",
+                                        "--mix",       "S=100", "--seed",  std::to_string(seed)};
+    Proc p = chaos(tmp, options, {power("ignore-eio")});
+    EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
+    EXPECT_NE(p.out.find("kill 1 (final, armed at op 50) at the end of the workload, after disk "
+                         "error 1: "),
+              std::string::npos)
+        << p.out;
+    EXPECT_NE(p.out.find("VIOLATION (lost write)"), std::string::npos) << p.out;
+    Proc q = chaos(tmp, options, {power("sync")});
+    EXPECT_EQ(q.exit_code(), 0) << q.out << q.err;
+  }
+}
+
 TEST(KvchaosPowerLoss, WithoutATracerItStopsWithAClearError) {
   TempDir tmp;
   for (const char *option : {"--power-loss", "--io-errors"}) {

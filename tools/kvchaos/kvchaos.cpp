@@ -428,10 +428,13 @@ static std::string buffered; // response bytes not yet a whole record
 // Power cuts and disk errors: the watch of the server's files, when either
 // is asked for.
 static FileWatch *watch = nullptr;
-static size_t error_next = 0;         // the next disk error to arm
-static uint64_t errors_seen = 0;      // injected errors already reported
-static bool cut_due = false;          // the next kill is a power cut
-static bool exit_after_error = false; // the server ended after an injected error
+static size_t error_next = 0;    // the next disk error to arm
+static uint64_t errors_seen = 0; // injected errors already reported
+static bool cut_due = false;     // the next kill is a power cut
+// A kill outside the plan: "exit" when the server ended after an injected
+// error, "final" for the power cut that a disk error after the last kill
+// still gets at the end of the workload; null for a planned kill.
+static const char *unplanned_kill = nullptr;
 static uint64_t last_cut_kill = 0;    // the kill that last cut the power (0: none)
 static std::vector<CutFile> last_cut; // what it did to each file
 static uint64_t power_cuts = 0;
@@ -892,10 +895,10 @@ static void do_kill() {
   // A server that ended after an injected disk error is treated as killed
   // there, outside the plan.
   const KillPlan exit_plan = {next_op, KILL_ACK, KILL_ACK, 0};
-  bool planned = !exit_after_error;
-  exit_after_error = false;
+  bool planned = unplanned_kill == nullptr;
   const KillPlan &plan = planned ? kills[kill_next] : exit_plan;
-  const char *kind_name = planned ? KILL_NAME[plan.kind] : "exit";
+  const char *kind_name = planned ? KILL_NAME[plan.kind] : unplanned_kill;
+  unplanned_kill = nullptr;
   kill_server(&srv);
   drain();
   close_server(&srv);
@@ -1193,6 +1196,13 @@ static void run() {
                  (long long)armed_seq);
         fire_kill(b);
       }
+      // A disk error after the last planned kill still gets its power cut,
+      // and its read-back, once everything is answered.
+      if (next_op >= opt_ops && outstanding == 0 && !kill_now && cut_due &&
+          kill_next >= kills.size()) {
+        unplanned_kill = "final";
+        fire_kill("at the end of the workload, after disk error " + std::to_string(errors_seen));
+      }
       if (next_op >= opt_ops && outstanding == 0 && !kill_now) break;
     }
     if (kill_now) {
@@ -1229,7 +1239,7 @@ static void run() {
           // cut and it starts again; what was in flight is indeterminate.
           char how[64];
           ended_text(how, sizeof how);
-          exit_after_error = true;
+          unplanned_kill = "exit";
           fire_kill(std::string("when it ") + how + " after disk error " +
                     std::to_string(errors_seen));
           continue;
