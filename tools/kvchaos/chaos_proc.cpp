@@ -1,6 +1,8 @@
 // chaos_proc.cpp -- starting, tracing, pausing and killing the server under test.
 #include "chaos_proc.h"
 
+#include "chaos_trace.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -9,7 +11,10 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/seccomp.h>
 #include <poll.h>
+#include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
 #include <sys/signalfd.h>
@@ -41,8 +46,13 @@ struct KernelSyscallInfo {
 };
 static const int SYSCALL_INFO_ENTRY = 1;
 static const int SYSCALL_INFO_EXIT = 2;
+static const int SYSCALL_INFO_SECCOMP = 3;
 static const int TRACE_OPTIONS = PTRACE_O_EXITKILL | PTRACE_O_TRACESYSGOOD | PTRACE_O_TRACECLONE |
                                  PTRACE_O_TRACEFORK | PTRACE_O_TRACEVFORK | PTRACE_O_TRACEEXEC;
+// How long pump_events looks for the next stop before it returns.
+static const long long SPIN_US = 50;
+// The file filter's stops come as events of their own.
+static const int FILE_TRACE_OPTIONS = TRACE_OPTIONS | PTRACE_O_TRACESECCOMP;
 
 static void sleep_us(long us) {
   struct timespec ts = {us / 1000000, (us % 1000000) * 1000};
@@ -131,9 +141,14 @@ static std::string errno_text(const char *what, int e) {
   return std::string(what) + ": " + strerror(e);
 }
 
-bool start_server(const std::vector<std::string> &argv, const std::string &dir, bool trace,
-                  Server *s, std::string *err) {
+bool start_server(const std::vector<std::string> &argv, const std::string &dir,
+                  const TraceSetup &setup, TraceHooks *hooks, Server *s, std::string *err) {
   *s = Server();
+  bool trace = setup.trace;
+  bool files = trace && setup.files;
+  std::vector<struct sock_filter> filter;
+  if (files) file_filter(&filter);
+  struct sock_fprog program = {(unsigned short)filter.size(), filter.data()};
   int in[2] = {-1, -1}, out[2] = {-1, -1}, status[2] = {-1, -1};
   if (pipe2(in, O_CLOEXEC) < 0 || pipe2(out, O_CLOEXEC) < 0 || pipe2(status, O_CLOEXEC) < 0) {
     *err = errno_text("pipe", errno);
@@ -164,10 +179,18 @@ bool start_server(const std::vector<std::string> &argv, const std::string &dir, 
       e = errno;
     } else if (trace) {
       tag = 'T';
-      if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) < 0)
+      if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) < 0) {
         e = errno;
-      else
+      } else {
         raise(SIGSTOP);
+        // The tracer has asked for the filter's stops by now: a filtered
+        // call never runs untraced, nor fails for want of a tracer.
+        if (files && (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+                      prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)) {
+          e = errno;
+          tag = 'S';
+        }
+      }
     }
     if (e == 0) {
       std::vector<char *> args;
@@ -191,6 +214,7 @@ bool start_server(const std::vector<std::string> &argv, const std::string &dir, 
   s->to_server = in[1];
   s->from_server = out[0];
   s->traced = trace;
+  s->files = files;
   struct stat st;
   if (fstat(out[0], &st) == 0) s->response_pipe = st.st_ino;
 
@@ -206,9 +230,10 @@ bool start_server(const std::vector<std::string> &argv, const std::string &dir, 
       close_server(s);
       return false;
     }
-    s->entry[pid] = SyscallExit{pid, ~0ULL, {0, 0, 0}, 0};
-    ptrace(PTRACE_SETOPTIONS, pid, nullptr, (void *)(long)TRACE_OPTIONS);
-    ptrace(PTRACE_SYSCALL, pid, nullptr, nullptr);
+    s->threads[pid] = TracedThread{SyscallExit{pid, ~0ULL, {0, 0, 0, 0, 0, 0}, 0}, false};
+    ptrace(PTRACE_SETOPTIONS, pid, nullptr,
+           (void *)(long)(files ? FILE_TRACE_OPTIONS : TRACE_OPTIONS));
+    ptrace(PTRACE_CONT, pid, nullptr, nullptr);
   }
   // Wait for the exec: the status pipe closes on success and carries the
   // errno of a failure.  A traced child needs its stops served meanwhile.
@@ -230,17 +255,18 @@ bool start_server(const std::vector<std::string> &argv, const std::string &dir, 
       else
         done = n == 0 || errno != EINTR;
     }
-    if (trace) pump_events(s, nullptr, nullptr);
+    if (trace) pump_events(s, hooks);
     if (done) break;
   }
   // Stops whose signal was read above must not wait for another one.
-  if (trace) pump_events(s, nullptr, nullptr);
+  if (trace) pump_events(s, hooks);
   close(status[0]);
   if (!got.empty()) {
     int e = 0;
     if (got.size() >= 1 + sizeof e) memcpy(&e, got.data() + 1, sizeof e);
     *err = errno_text(got[0] == 'E'   ? "exec"
                       : got[0] == 'T' ? "ptrace(PTRACE_TRACEME)"
+                      : got[0] == 'S' ? "seccomp(SECCOMP_MODE_FILTER)"
                                       : "chdir",
                       e);
     kill_server(s);
@@ -300,66 +326,130 @@ static bool changes_descriptors(uint64_t nr) {
   }
 }
 
+// Lets a stopped thread go on: to its next system call when every call is
+// traced or when this call's exit is wanted, else to the filter's next stop.
 static void resume(Server *s, pid_t tid, int sig) {
   if (s->held && sig == 0) {
     s->held_tids.push_back(tid);
     return;
   }
-  ptrace(PTRACE_SYSCALL, tid, nullptr, (void *)(long)sig);
+  auto it = s->threads.find(tid);
+  bool to_exit = it != s->threads.end() && it->second.want_exit;
+  ptrace(s->all_calls || to_exit ? PTRACE_SYSCALL : PTRACE_CONT, tid, nullptr, (void *)(long)sig);
 }
 
-bool pump_events(Server *s, bool (*on_exit)(void *ctx, const SyscallExit &e), void *ctx) {
+// A SIGSTOP that kvchaos sent to one thread to make it stop now.
+static bool own_stop(const siginfo_t &si) {
+  return si.si_signo == SIGSTOP && si.si_code == SI_TKILL && si.si_pid == getpid();
+}
+
+bool pump_events(Server *s, TraceHooks *hooks) {
+  // Under the file filter a server that was just let go from a stop often
+  // stops again within microseconds (its next write): a short look before
+  // sleeping saves it a round of wake-ups.
+  long long spin_until = 0;
   for (;;) {
     int st;
     pid_t t = waitpid(-1, &st, __WALL | WNOHANG);
+    // Only while requests wait in its input: past the last one it blocks.
+    if (t == 0 && s->files && !s->held && s->to_server >= 0 && pipe_queued(s->to_server) > 0) {
+      long long now = now_us();
+      if (spin_until == 0) spin_until = now + SPIN_US;
+      if (now < spin_until) {
+        sched_yield();
+        continue;
+      }
+    }
     if (t <= 0) return false;
+    spin_until = 0;
     if (WIFEXITED(st) || WIFSIGNALED(st)) {
       if (t == s->pid) {
         s->ended = true;
         s->status = st;
       }
-      s->entry.erase(t);
+      s->threads.erase(t);
       continue;
     }
     if (!WIFSTOPPED(st)) continue;
     int sig = WSTOPSIG(st);
     unsigned event = (unsigned)st >> 16;
-    bool known = s->entry.count(t) != 0;
-    if (!known) s->entry[t] = SyscallExit{t, ~0ULL, {0, 0, 0}, 0};
-    if (sig == (SIGTRAP | 0x80)) {
+    bool known = s->threads.count(t) != 0;
+    if (!known) s->threads[t] = TracedThread{SyscallExit{t, ~0ULL, {0, 0, 0, 0, 0, 0}, 0}, false};
+    bool seccomp = sig == SIGTRAP && event == PTRACE_EVENT_SECCOMP;
+    if (sig == (SIGTRAP | 0x80) || seccomp) {
       KernelSyscallInfo info;
       memset(&info, 0, sizeof info);
       if (ptrace((__ptrace_request)PTRACE_GET_SYSCALL_INFO, t, (void *)sizeof info, &info) > 0) {
-        SyscallExit &e = s->entry[t];
-        if (info.op == SYSCALL_INFO_ENTRY) {
+        TracedThread &th = s->threads[t];
+        SyscallExit &e = th.call;
+        if (info.op == SYSCALL_INFO_ENTRY || info.op == SYSCALL_INFO_SECCOMP) {
           e.nr = info.entry.nr;
-          for (int i = 0; i < 3; i++) e.args[i] = info.entry.args[i];
+          for (int i = 0; i < 6; i++) e.args[i] = info.entry.args[i];
+          e.rval = 0;
+          th.want_exit = false;
+        }
+        if (info.op == SYSCALL_INFO_SECCOMP && hooks) {
+          EntryAction a = hooks->at_entry(s, e);
+          if (a.fail_errno != 0) {
+            fail_syscall(t, a.fail_errno);
+          } else {
+            th.want_exit = a.see_exit;
+          }
         } else if (info.op == SYSCALL_INFO_EXIT) {
           e.rval = info.exit.rval;
-          if (changes_descriptors(e.nr)) s->fd_is_response.clear();
-          if (on_exit && on_exit(ctx, e)) return true; // left stopped: kill it there
+          th.want_exit = false;
+          if (changes_descriptors(e.nr)) {
+            s->fd_is_response.clear();
+            s->fd_generation++;
+          }
+          if (hooks && hooks->at_exit(s, e)) return true; // left stopped: kill it there
         }
       }
       resume(s, t, 0);
     } else if (sig == SIGTRAP && event != 0) {
-      resume(s, t, 0); // fork, clone, exec: the new thread reports its own stop
+      // fork, clone, exec: the new thread reports its own stop; an exec
+      // leaves other descriptors open.
+      if (event == PTRACE_EVENT_EXEC) {
+        s->fd_is_response.clear();
+        s->fd_generation++;
+      }
+      resume(s, t, 0);
     } else if (!known && sig == SIGSTOP) {
       resume(s, t, 0); // a new thread's first stop under the trace
     } else {
       siginfo_t si;
       if (ptrace(PTRACE_GETSIGINFO, t, nullptr, &si) < 0)
         resume(s, t, 0); // group-stop
+      else if (own_stop(si))
+        resume(s, t, 0); // kvchaos's own: not delivered
       else
-        ptrace(PTRACE_SYSCALL, t, nullptr, (void *)(long)sig); // deliver it
+        ptrace(s->all_calls ? PTRACE_SYSCALL : PTRACE_CONT, t, nullptr,
+               (void *)(long)sig); // deliver it
     }
   }
 }
 
+// Makes every known thread stop soon, whatever it is doing.
+static void stop_threads(Server *s) {
+  for (const auto &th : s->threads) syscall(SYS_tkill, th.first, SIGSTOP);
+}
+
+void trace_all_calls(Server *s) {
+  if (!s->traced || s->all_calls) return;
+  s->all_calls = true;
+  // What a descriptor named while the calls went unseen is not known.
+  s->fd_is_response.clear();
+  s->fd_generation++;
+  stop_threads(s);
+}
+
 void pause_server(Server *s) {
-  if (s->traced)
+  if (s->traced) {
     s->held = true;
-  else
+    stop_threads(s);
+  } else {
     kill(-s->pid, SIGSTOP);
+  }
 }
 
 void resume_server(Server *s) {
@@ -368,8 +458,104 @@ void resume_server(Server *s) {
     return;
   }
   s->held = false;
-  for (pid_t t : s->held_tids) ptrace(PTRACE_SYSCALL, t, nullptr, nullptr);
-  s->held_tids.clear();
+  std::vector<pid_t> held;
+  held.swap(s->held_tids);
+  for (pid_t t : held) resume(s, t, 0);
+}
+
+size_t pipe_queued(int fd) {
+  int n = 0;
+  return ioctl(fd, FIONREAD, &n) == 0 && n > 0 ? (size_t)n : 0;
+}
+
+size_t peek_pipe(int fd, char *buf, size_t len) {
+  // tee() copies pipe contents without taking them: into a pipe of our own,
+  // large enough for any pipe's buffer, and read from there.
+  static int scratch[2] = {-1, -1};
+  if (scratch[0] < 0) {
+    if (pipe2(scratch, O_CLOEXEC | O_NONBLOCK) < 0) return 0;
+    fcntl(scratch[1], F_SETPIPE_SZ, 1 << 20);
+  }
+  char drain[4096];
+  while (read(scratch[0], drain, sizeof drain) > 0) {}
+  ssize_t n = tee(fd, scratch[1], len, SPLICE_F_NONBLOCK);
+  if (n <= 0) return 0;
+  size_t got = 0;
+  while (got < (size_t)n) {
+    ssize_t r = read(scratch[0], buf + got, (size_t)n - got);
+    if (r <= 0) break;
+    got += (size_t)r;
+  }
+  while (read(scratch[0], drain, sizeof drain) > 0) {}
+  return got;
+}
+
+// The server's processes: its leader and every descendant, by pid.
+static void server_tree(pid_t pid, std::vector<pid_t> *out, int depth) {
+  out->push_back(pid);
+  if (depth > 16) return;
+  char path[64];
+  snprintf(path, sizeof path, "/proc/%d/task", (int)pid);
+  DIR *d = opendir(path);
+  if (!d) return;
+  while (struct dirent *e = readdir(d)) {
+    if (e->d_name[0] < '1' || e->d_name[0] > '9') continue;
+    char kids_path[400];
+    snprintf(kids_path, sizeof kids_path, "/proc/%d/task/%s/children", (int)pid, e->d_name);
+    FILE *f = fopen(kids_path, "r");
+    if (!f) continue;
+    int kid;
+    while (fscanf(f, "%d", &kid) == 1) server_tree(kid, out, depth + 1);
+    fclose(f);
+  }
+  closedir(d);
+}
+
+uint64_t server_cpu_ticks(const Server *s) {
+  if (s->pid <= 0 || s->ended) return 0;
+  std::vector<pid_t> tree;
+  server_tree(s->pid, &tree, 0);
+  uint64_t total = 0;
+  for (pid_t p : tree) {
+    char path[64], buf[1024];
+    snprintf(path, sizeof path, "/proc/%d/stat", (int)p);
+    int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) continue;
+    ssize_t n = read(fd, buf, sizeof buf - 1);
+    close(fd);
+    if (n <= 0) continue;
+    buf[n] = '\0';
+    const char *paren = strrchr(buf, ')');
+    unsigned long long utime = 0, stime = 0;
+    // Fields 14 and 15, counted from the state after the name.
+    if (paren && sscanf(paren + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &utime,
+                        &stime) == 2)
+      total += utime + stime;
+  }
+  return total;
+}
+
+bool server_waits_for_input(const Server *s) {
+  if (s->pid <= 0 || s->ended) return false;
+  std::vector<pid_t> tree;
+  server_tree(s->pid, &tree, 0);
+  for (pid_t p : tree) {
+    char path[64], buf[256];
+    snprintf(path, sizeof path, "/proc/%d/syscall", (int)p);
+    int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) continue;
+    ssize_t n = read(fd, buf, sizeof buf - 1);
+    close(fd);
+    if (n <= 0) continue;
+    buf[n] = '\0';
+    long nr = -1;
+    unsigned long long arg0 = 1;
+    // "NR ARG0 ...": a read, readv or poll-free wait on descriptor 0.
+    if (sscanf(buf, "%ld 0x%llx", &nr, &arg0) == 2 && arg0 == 0 &&
+        (nr == SYS_read || nr == SYS_readv))
+      return true;
+  }
+  return false;
 }
 
 // Every child of this process: the server, and what came back to it as an
@@ -413,18 +599,18 @@ void kill_server(Server *s) {
   if (s->pid <= 0) return;
   kill(-s->pid, SIGKILL);
   if (!s->ended) kill(s->pid, SIGKILL);
-  for (auto &e : s->entry) kill(e.first, SIGKILL);
+  for (auto &e : s->threads) kill(e.first, SIGKILL);
   // Orphans that left the group come back here; killing one may hand its
   // own children over, so look until none is left alive.
   long long deadline = now_us() + 2000000;
   for (int round = 0; now_us() < deadline; round++) {
-    pump_events(s, nullptr, nullptr);
+    pump_events(s, nullptr);
     std::vector<pid_t> kids = own_children();
     if (kids.empty() && s->ended) break;
     for (pid_t k : kids) kill(k, SIGKILL);
     sleep_us(round < 20 ? 50 : 1000);
   }
-  s->entry.clear();
+  s->threads.clear();
   s->held_tids.clear();
 }
 

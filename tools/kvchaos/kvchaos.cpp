@@ -35,6 +35,7 @@
 #include "../common/kv_options.h"
 #include "chaos_check.h"
 #include "chaos_proc.h"
+#include "chaos_trace.h"
 #include "judge_lib.h"
 #include "kv_protocol.h"
 #include "model.h"
@@ -62,9 +63,12 @@ static uint64_t opt_stall_ms = 3000;
 static uint64_t opt_aim_every = 10000; // kvserver snapshots at every seq that is a multiple of it
 static bool opt_quiet = false;
 static uint64_t opt_kind_weight[4] = {3, 3, 3, 3}; // moment, ack, syscall-response, syscall-any
-static std::vector<std::string> server_argv;       // SERVER ARGS..., then the mode flag
-static std::string server_given;                   // SERVER as it was given
-static std::string program_name = "kvchaos";       // as it was invoked, for the replay line
+static bool opt_power = false;                     // --power-loss: every kill cuts the power
+static NameMode opt_names = NameMode::relaxed;
+static uint64_t opt_io_errors = 0;
+static std::vector<std::string> server_argv; // SERVER ARGS..., then the mode flag
+static std::string server_given;             // SERVER as it was given
+static std::string program_name = "kvchaos"; // as it was invoked, for the replay line
 // The options that shape a run, as they were given, for the replay line.
 static std::string opt_mix_text, opt_dist_text, opt_kinds_text;
 
@@ -97,6 +101,12 @@ static void usage(FILE *f) {
         "                      call after each seq that is a multiple of SEQS, sent\n"
         "                      once every earlier request is answered (default\n"
         "                      10000, kvserver's snapshot interval; 0 for none)\n"
+        "  --power-loss[=relaxed|strict]  every kill is also a power cut: the server's\n"
+        "                      files go back to what it had synced; names are kept at\n"
+        "                      once (relaxed, the default) or at a sync of their\n"
+        "                      directory (strict)\n"
+        "  --io-errors N       N seed-chosen writes and syncs on the server's files fail\n"
+        "                      with EIO or ENOSPC; the next kill after one is a power cut\n"
         "  --quiet             print the verdict only\n"
         "  --help, --version\n"
         "\n"
@@ -182,6 +192,17 @@ static void parse_options(int argc, char **argv) {
       opt_trace = false;
     } else if (!strcmp(a, "--quiet")) {
       opt_quiet = true;
+    } else if (!strcmp(a, "--power-loss") || !strncmp(a, "--power-loss=", 13)) {
+      opt_power = true;
+      const char *m = a[12] == '=' ? a + 13 : "relaxed";
+      if (!strcmp(m, "relaxed"))
+        opt_names = NameMode::relaxed;
+      else if (!strcmp(m, "strict"))
+        opt_names = NameMode::strict;
+      else
+        bad_value("--power-loss", m, "expected relaxed or strict");
+    } else if ((v = option_value(argc, argv, &i, "--io-errors"))) {
+      opt_io_errors = parse_u64("--io-errors", v, 0, MAX_OPS);
     } else if ((v = option_value(argc, argv, &i, "--ops"))) {
       opt_ops = parse_u64("--ops", v, 0, MAX_OPS);
     } else if ((v = option_value(argc, argv, &i, "--keys"))) {
@@ -227,7 +248,11 @@ static void parse_options(int argc, char **argv) {
     server_argv[0] = std::string(cwd) + "/" + server_argv[0];
   }
   server_argv.push_back(opt_durable ? "1" : "0");
+  if (!opt_trace && (opt_power || opt_io_errors))
+    usage_error("%s needs the tracer: it cannot go with --no-trace",
+                opt_power ? "--power-loss" : "--io-errors");
   if (opt_kills > opt_ops) opt_kills = opt_ops;
+  if (opt_io_errors > opt_ops) opt_io_errors = opt_ops;
   if (opt_pauses > opt_ops) opt_pauses = opt_ops;
 }
 
@@ -308,8 +333,14 @@ struct PausePlan {
   uint64_t op;
   uint64_t ms;
 };
+struct ErrorPlan {
+  uint64_t op;   // armed when this workload op is sent
+  uint64_t skip; // the eligible calls let through first
+  bool enospc;   // a write fails with ENOSPC, not EIO
+};
 static std::vector<KillPlan> kills;
 static std::vector<PausePlan> pauses;
+static std::vector<ErrorPlan> io_errors;
 
 // n points spread over the ops: one in each of n equal stretches, at a
 // random place within it, so that kills reach every part of the run.
@@ -352,6 +383,27 @@ static void make_plan(bool tracing) {
   }
   Rng p{opt_seed ^ 0x7061757365ULL};
   for (uint64_t op : spread(&p, opt_pauses)) pauses.push_back({op, 1 + p.below(40)});
+  // Disk errors land a few ops before a kill, seed-chosen among them, so
+  // that the power cut after one comes before later requests can hide
+  // what it lost; with no kills they are spread over the run.
+  Rng e{opt_seed ^ 0x696f657272ULL};
+  std::vector<uint64_t> at;
+  if (kills.empty()) {
+    at = spread(&e, opt_io_errors);
+  } else {
+    uint64_t n = kills.size();
+    for (uint64_t i = 0; i < opt_io_errors; i++) {
+      uint64_t lo = i * n / opt_io_errors, hi = (i + 1) * n / opt_io_errors;
+      uint64_t k = kills[(size_t)(lo + e.below(hi > lo ? hi - lo : 1))].op;
+      uint64_t before = 1 + e.below(8);
+      at.push_back(k > before ? k - before : 0);
+    }
+    std::sort(at.begin(), at.end());
+  }
+  for (uint64_t op : at) {
+    uint64_t skip = e.below(4);
+    io_errors.push_back({op, skip, e.below(2) == 1});
+  }
 }
 
 // ---------------------------------------------------------------- run state
@@ -383,11 +435,12 @@ static std::string trace_note;
 static uint64_t next_op = 0; // the next workload op to send
 static size_t kill_next = 0; // the next kill to arm
 static size_t pause_next = 0;
-static int lifetime = 0;                 // servers started so far
-static int64_t life_first = 0;           // the first seq sent to the current server
-static int64_t life_answered = -1;       // the highest seq it answered
-static bool answered_any = false;        // any server of the run answered anything
-static uint64_t life_response_bytes = 0; // bytes it wrote down the response pipe (traced)
+static int lifetime = 0;             // servers started so far
+static int64_t life_first = 0;       // the first seq sent to the current server
+static int64_t life_answered = -1;   // the highest seq it answered
+static bool answered_any = false;    // any server of the run answered anything
+static uint64_t life_read_bytes = 0; // bytes read from its response pipe
+static std::string life_read_tail;   // the last of them, for the tracer's look at a write
 
 static bool kill_armed = false;
 static int64_t armed_seq = 0;       // ack and syscall kills: the first seq they may fire on
@@ -409,6 +462,9 @@ static int64_t aim_lead() { return (int64_t)std::min<uint64_t>(opt_keys, 48) + 1
 static bool paused = false;
 static long long pause_end = 0;
 static long long last_progress = 0;
+static long long quiet_since = 0;        // when the server last answered or was sent a request
+static long long stall_extended_at = -1; // last_progress as set by a stall's extension
+static uint64_t stall_cpu = 0;           // its CPU time at the last stall check
 
 static bool reading_back = false;           // the current server is reading back
 static std::vector<uint32_t> readback_keys; // keys still to ask for
@@ -422,6 +478,21 @@ static int64_t readback_settled = -1, readback_last = -1, readback_answered = -1
 static Demand readback_demand;
 
 static std::string buffered; // response bytes not yet a whole record
+
+// Power cuts and disk errors: the watch of the server's files, when either
+// is asked for.
+static FileWatch *watch = nullptr;
+static size_t error_next = 0;    // the next disk error to arm
+static uint64_t errors_seen = 0; // injected errors already reported
+static bool cut_due = false;     // the next kill is a power cut
+// A kill outside the plan: "exit" when the server ended after an injected
+// error, "final" for the power cut that a disk error after the last kill
+// still gets at the end of the workload; null for a planned kill.
+static const char *unplanned_kill = nullptr;
+static uint64_t last_cut_kill = 0;    // the kill that last cut the power (0: none)
+static std::vector<CutFile> last_cut; // what it did to each file
+static uint64_t power_cuts = 0;
+static uint64_t cut_error_kill = 0; // the last kill that cut the power after a disk error
 
 // ---------------------------------------------------------------- report
 
@@ -661,6 +732,9 @@ static bool read_responses() {
   if (n < 0) return errno == EINTR || errno == EAGAIN;
   if (n == 0) return false;
   buffered.append(buf, (size_t)n);
+  life_read_bytes += (uint64_t)n;
+  life_read_tail.append(buf, (size_t)n);
+  if (life_read_tail.size() > 4096) life_read_tail.erase(0, life_read_tail.size() - 2048);
   size_t at = 0;
   // Records behind the one an ack kill fires on were written before the
   // kill too: they count as answered.
@@ -672,10 +746,23 @@ static bool read_responses() {
   return true;
 }
 
+// The descriptor a call writes to, for the calls that can carry a
+// response down the pipe: write, writev, and the copies done by the kernel.
+static bool response_call(const SyscallExit &e, uint64_t *fd) {
+  if (e.nr == (uint64_t)SYS_write || e.nr == (uint64_t)SYS_writev ||
+      e.nr == (uint64_t)SYS_sendfile || e.nr == (uint64_t)SYS_vmsplice)
+    *fd = e.args[0];
+  else if (e.nr == (uint64_t)SYS_splice)
+    *fd = e.args[2];
+  else
+    return false;
+  return true;
+}
+
 // The tracer's look at each system call that returns.
 static bool on_syscall_exit(void *, const SyscallExit &e) {
-  bool write_call = e.nr == (uint64_t)SYS_write || e.nr == (uint64_t)SYS_writev;
-  bool response_write = write_call && e.rval > 0 && is_response_fd(&srv, e.tid, e.args[0]);
+  uint64_t fd = 0;
+  bool response_write = response_call(e, &fd) && e.rval > 0 && is_response_fd(&srv, e.tid, fd);
   bool armed = kill_armed && !kill_now;
   int kind = armed ? kills[kill_next].kind : -1;
   if (kind == KILL_SYSCALL_ANY && ++syscalls_seen >= kills[kill_next].param) {
@@ -686,22 +773,17 @@ static bool on_syscall_exit(void *, const SyscallExit &e) {
     return true;
   }
   if (!response_write) return false;
-  // Where the written bytes fall in the stream of 44-byte records, and the
-  // seqs of the records they begin.
-  char bytes[KV_WINDOW * RESPONSE_LINE_LEN];
-  size_t want = std::min<size_t>((size_t)e.rval, sizeof bytes), got = 0;
-  if (e.nr == (uint64_t)SYS_write) {
-    got = read_tracee(e.tid, e.args[1], bytes, want);
-  } else {
-    struct iovec iov[16];
-    size_t count = std::min<uint64_t>(e.args[2], 16);
-    size_t n = read_tracee(e.tid, e.args[1], (char *)iov, count * sizeof iov[0]) / sizeof iov[0];
-    for (size_t i = 0; i < n && got < want; i++)
-      got += read_tracee(e.tid, (uint64_t)iov[i].iov_base, bytes + got,
-                         std::min(iov[i].iov_len, want - got));
-  }
-  uint64_t offset = life_response_bytes % RESPONSE_LINE_LEN;
-  life_response_bytes += (uint64_t)e.rval;
+  // The call's bytes are the last ones in the pipe's stream: those still
+  // waiting in it, after those kvchaos read already.  Where they fall in
+  // the stream of 44-byte records gives the seqs of the records they begin.
+  static char queued[1 << 16];
+  size_t waiting = peek_pipe(srv.from_server, queued, sizeof queued);
+  std::string stream = life_read_tail + std::string(queued, waiting);
+  uint64_t total = life_read_bytes + waiting;
+  size_t mine = (size_t)std::min<uint64_t>((uint64_t)e.rval, stream.size());
+  const char *bytes = stream.data() + stream.size() - mine;
+  size_t got = mine;
+  uint64_t offset = (total - mine) % RESPONSE_LINE_LEN;
   // What this write answers counts as answered for is_write before kvchaos
   // reads it from the pipe.
   for (size_t at = offset ? RESPONSE_LINE_LEN - offset : 0; at + 8 <= got;
@@ -725,7 +807,7 @@ static bool on_syscall_exit(void *, const SyscallExit &e) {
     char *end;
     long long s = strtoll(hex, &end, 16);
     int res = at + RESPONSE_RES_OFFSET < got ? bytes[at + RESPONSE_RES_OFFSET] - '0' : 1;
-    if (*end == '\0' && s >= armed_seq && is_write(s, res)) {
+    if (*end == '\0' && s >= armed_seq && s < (long long)history.size() && is_write(s, res)) {
       char b[128];
       snprintf(b, sizeof b, "right after the write of the response to the %c at seq %lld returned",
                history[(size_t)s].op, s);
@@ -734,6 +816,49 @@ static bool on_syscall_exit(void *, const SyscallExit &e) {
     }
   }
   return false;
+}
+
+// The tracer's hooks: the file watch sees the calls on files, the kill
+// points every exit.
+struct ChaosHooks : TraceHooks {
+  EntryAction at_entry(Server *s, const SyscallExit &e) override {
+    if (!watch) return EntryAction();
+    watch->mark = life_answered;
+    return watch->entry(s, e);
+  }
+  bool at_exit(Server *s, const SyscallExit &e) override {
+    if (watch) {
+      watch->mark = life_answered;
+      watch->exit(s, e);
+    }
+    return on_syscall_exit(nullptr, e);
+  }
+};
+static ChaosHooks hooks;
+
+// While the server ends by itself: its files are followed, no kill lands.
+struct WatchHooks : TraceHooks {
+  EntryAction at_entry(Server *s, const SyscallExit &e) override {
+    return watch ? watch->entry(s, e) : EntryAction();
+  }
+  bool at_exit(Server *s, const SyscallExit &e) override {
+    if (watch) watch->exit(s, e);
+    return false;
+  }
+};
+static WatchHooks watch_hooks;
+
+// Reports each disk error injected since the last look: the next kill
+// after one is a power cut.
+static void note_disk_errors() {
+  if (!watch || watch->errors_injected() == errors_seen) return;
+  errors_seen = watch->errors_injected();
+  cut_due = true;
+  say("disk error %llu: %s (injected)\n", (unsigned long long)errors_seen,
+      watch->last_error().c_str());
+  add_event("\"event\": \"io_error\", \"n\": " + std::to_string(errors_seen) +
+            ", \"what\": " + json_string(watch->last_error()) +
+            ", \"answered_through\": " + std::to_string(life_answered));
 }
 
 // ---------------------------------------------------------------- server lives
@@ -772,17 +897,23 @@ static std::string path_hint() {
 }
 
 static bool next_kill_traced() {
-  return tracing && kill_next < kills.size() && kills[kill_next].kind >= KILL_SYSCALL_RESPONSE;
+  return tracing &&
+         (watch || (kill_next < kills.size() && kills[kill_next].kind >= KILL_SYSCALL_RESPONSE));
 }
 
 static void start_life() {
   std::string err;
-  if (!start_server(server_argv, work_dir, next_kill_traced(), &srv, &err)) cannot_start(err);
+  TraceSetup setup;
+  setup.trace = next_kill_traced();
+  setup.files = watch != nullptr;
+  if (watch) watch->start_life();
+  if (!start_server(server_argv, work_dir, setup, &watch_hooks, &srv, &err)) cannot_start(err);
   started_once = true;
   lifetime++;
   life_first = (int64_t)history.size();
   life_answered = life_first - 1;
-  life_response_bytes = 0;
+  life_read_bytes = 0;
+  life_read_tail.clear();
   buffered.clear();
   last_progress = now_us();
 }
@@ -837,8 +968,44 @@ static void load_model(const KeyState &state) {
 }
 static std::string pending_kill_event; // the JSON of the last kill, until its read-back decides
 
+// The power cut of kill n: the server's folder goes back to its durable
+// image; *json gets what it did to each file.
+static void cut_power(std::string *json) {
+  std::string err;
+  if (!watch->power_cut(opt_seed ^ 0x706f776572ULL ^ (kills_done * 0x9e3779b97f4a7c15ULL),
+                        &last_cut, &err)) {
+    fprintf(stderr, "kvchaos: cannot put the server's folder back after the power cut: %s\n",
+            err.c_str());
+    kill_server(&srv);
+    exit(2);
+  }
+  power_cuts++;
+  last_cut_kill = kills_done;
+  if (cut_due) cut_error_kill = kills_done;
+  cut_due = false;
+  *json = ", \"power_cut\": [";
+  for (size_t i = 0; i < last_cut.size(); i++) {
+    const CutFile &c = last_cut[i];
+    char b[256];
+    snprintf(b, sizeof b,
+             "%s{\"file\": %s, \"bytes_kept\": %llu, \"bytes_dropped\": %llu, "
+             "\"torn_bytes_kept\": %llu, \"synced_at_seq\": %lld, \"name_lost\": %s}",
+             i ? ", " : "", json_string(c.name).c_str(), (unsigned long long)c.kept,
+             (unsigned long long)c.dropped, (unsigned long long)c.torn_kept,
+             (long long)c.synced_mark, c.name_lost ? "true" : "false");
+    *json += b;
+  }
+  *json += "]";
+}
+
 static void do_kill() {
-  const KillPlan &plan = kills[kill_next];
+  // A server that ended after an injected disk error is treated as killed
+  // there, outside the plan.
+  const KillPlan exit_plan = {next_op, KILL_ACK, KILL_ACK, 0};
+  bool planned = unplanned_kill == nullptr;
+  const KillPlan &plan = planned ? kills[kill_next] : exit_plan;
+  const char *kind_name = planned ? KILL_NAME[plan.kind] : unplanned_kill;
+  unplanned_kill = nullptr;
   kill_server(&srv);
   drain();
   close_server(&srv);
@@ -848,7 +1015,12 @@ static void do_kill() {
     pauses_done++;
   }
   kills_done++;
-  kills_by_kind[plan.kind]++;
+  if (planned) kills_by_kind[plan.kind]++;
+  std::string cut_json;
+  if (watch && (opt_power || cut_due))
+    cut_power(&cut_json);
+  else if (watch)
+    watch->settle();
 
   // Check every answer up to the highest answered seq in seq order, carrying
   // the unanswered requests out on the model unchecked: an answer given early
@@ -885,21 +1057,21 @@ static void do_kill() {
   else
     snprintf(armed, sizeof armed, "armed at op %llu", (unsigned long long)plan.op);
   int n = snprintf(b, sizeof b, "kill %llu (%s, %s) %s: answered through seq %lld",
-                   (unsigned long long)kills_done, KILL_NAME[plan.kind], armed, kill_moment.c_str(),
+                   (unsigned long long)kills_done, kind_name, armed, kill_moment.c_str(),
                    (long long)answered);
   if (settled < answered && n > 0 && (size_t)n < sizeof b)
     n += snprintf(b + n, sizeof b - (size_t)n, ", must keep through seq %lld, %lld open",
                   (long long)settled, (long long)(last_sent - settled));
   else if (n > 0 && (size_t)n < sizeof b)
     snprintf(b + n, sizeof b - (size_t)n, ", %lld in flight", (long long)(last_sent - settled));
-  say("%s", b);
+  say("%s%s", b, last_cut_kill == kills_done ? ", power cut" : "");
   char ev[512];
   snprintf(ev, sizeof ev,
            "\"event\": \"kill\", \"n\": %llu, \"kind\": %s, \"planned_kind\": %s, \"op\": %llu, "
            "\"param\": %llu, "
            "\"aimed_at\": %s, \"moment\": %s, \"answered_through\": %lld, "
            "\"must_keep_through\": %lld, \"last_sent\": %lld",
-           (unsigned long long)kills_done, json_string(KILL_NAME[plan.kind]).c_str(),
+           (unsigned long long)kills_done, json_string(kind_name).c_str(),
            json_string(KILL_NAME[plan.planned_kind]).c_str(), (unsigned long long)plan.op,
            (unsigned long long)plan.param,
            plan.aim >= 0 ? std::to_string(plan.aim).c_str() : "null",
@@ -908,16 +1080,56 @@ static void do_kill() {
   // Whatever ended an aimed kill's server, that aim is done.
   if (plan.aim >= 0 && plan.kind == KILL_SYSCALL_ANY && next_aim >= 0)
     next_aim = std::max(next_aim, (plan.aim / (int64_t)opt_aim_every + 1) * (int64_t)opt_aim_every);
-  kill_next++;
+  std::string event = std::string(ev) + cut_json;
+  if (planned) kill_next++;
   if (violated) {
     say("\n");
-    add_event(ev);
+    add_event(event);
     return;
   }
+  // The read-back decides what the killed server kept: a disk error there
+  // would end this server before it is decided.
+  if (watch) watch->hold_errors(true);
   start_life();
   reading_back = true;
   say(", read back %zu keys", readback_keys.size());
-  pending_kill_event = ev; // finish_readback completes it with the decision
+  pending_kill_event = event; // finish_readback completes it with the decision
+}
+
+// After a power cut: which file lost what, and what was acknowledged after
+// its last sync.  Empty when the last kill cut nothing.
+static std::string power_cut_evidence(int64_t lost_seq) {
+  if (last_cut_kill == 0 || last_cut_kill != kills_done || lost_seq < 0) return "";
+  const CutFile *worst = nullptr;
+  for (const CutFile &c : last_cut)
+    if ((c.dropped > 0 || c.name_lost) && (!worst || c.dropped > worst->dropped)) worst = &c;
+  char b[512];
+  if (!worst) {
+    // Nothing unsynced was dropped: the write never reached the file, as
+    // when a failed call was not retried.
+    if (errors_seen == 0 || cut_error_kill != last_cut_kill) return "";
+    snprintf(b, sizeof b,
+             "\n  kill %llu was a power cut after disk error %llu (%s, when seq %lld had been "
+             "answered); the %c at seq %lld was %s and lost",
+             (unsigned long long)last_cut_kill, (unsigned long long)errors_seen,
+             watch->last_error().c_str(), (long long)watch->last_error_mark(),
+             history[(size_t)lost_seq].op, (long long)lost_seq,
+             history[(size_t)lost_seq].answered ? "acknowledged" : "settled by a later answer");
+    return b;
+  }
+  std::string since =
+      worst->synced_mark >= 0 ? "seq " + std::to_string(worst->synced_mark) : "the run began";
+  std::string what;
+  if (worst->name_lost)
+    what = worst->name + " was not kept: its name had never been made durable (no sync of its "
+                         "directory since it was made)";
+  else
+    what = worst->name + " had not been synced since " + since;
+  snprintf(b, sizeof b, "\n  kill %llu was a power cut: %s; the %c at seq %lld was %s and lost",
+           (unsigned long long)last_cut_kill, what.c_str(), history[(size_t)lost_seq].op,
+           (long long)lost_seq,
+           history[(size_t)lost_seq].answered ? "acknowledged" : "settled by a later answer");
+  return b;
 }
 
 // Whether every key read back holds what it held when the killed server
@@ -965,6 +1177,7 @@ static std::string prefix_text(const std::vector<SeqRange> &ranges) {
 
 static void finish_readback() {
   reading_back = false;
+  if (watch) watch->hold_errors(false);
   // The sweep replays the killed server's requests from the store it started with.
   KeyState state = life_start_state;
   Decision d = opt_durable ? decide_durable(history, readback_base, readback_settled, readback_last,
@@ -1022,7 +1235,7 @@ static void finish_readback() {
              "  %s%s: the write was lost%s\n%s",
              key.c_str(), describe_holds(d.holds).c_str(), answered ? "acknowledged" : "settled",
              describe_request(d.lost_seq).c_str(), effect, why.c_str(), kept.c_str(), seqs);
-    fail("lost write", b);
+    fail("lost write", b + power_cut_evidence(d.lost_seq));
     violation.lost_seq = d.lost_seq;
     break;
   }
@@ -1071,6 +1284,12 @@ static void arm_due() {
     armed_seq = (int64_t)history.size() - 1;
     syscalls_seen = 0;
     if (k.kind == KILL_MOMENT) kill_deadline = now_us() + (long long)k.param;
+  }
+  if (kill_armed && kills[kill_next].kind >= KILL_SYSCALL_RESPONSE) trace_all_calls(&srv);
+  if (watch && !watch->error_armed() && error_next < io_errors.size() &&
+      next_op > io_errors[error_next].op) {
+    watch->arm_error(io_errors[error_next].skip, io_errors[error_next].enospc);
+    error_next++;
   }
   if (!paused && pause_next < pauses.size() && next_op > pauses[pause_next].op) {
     const PausePlan &p = pauses[pause_next++];
@@ -1129,6 +1348,9 @@ static void server_gone(const char *how) {
   snprintf(b, sizeof b, "the server %s with %lld requests outstanding, %s", how,
            (long long)((int64_t)history.size() - next_check), last_kill_text().c_str());
   std::string text = b;
+  if (last_cut_kill != 0 && last_cut_kill == kills_done && life_answered < life_first)
+    text += "\n  kill " + std::to_string(last_cut_kill) +
+            " was a power cut: the server did not come back on the files it had made durable";
   if (!answered_any) {
     std::string hint = path_hint();
     text += hint.empty() ? "\n  no server of the run answered anything: it runs in " + work_dir +
@@ -1197,6 +1419,13 @@ static void run() {
                  (long long)armed_seq);
         fire_kill(b);
       }
+      // A disk error after the last planned kill still gets its power cut,
+      // and its read-back, once everything is answered.
+      if (next_op >= opt_ops && outstanding == 0 && !kill_now && cut_due &&
+          kill_next >= kills.size()) {
+        unplanned_kill = "final";
+        fire_kill("at the end of the workload, after disk error " + std::to_string(errors_seen));
+      }
       if (next_op >= opt_ops && outstanding == 0 && !kill_now) break;
     }
     if (kill_now) {
@@ -1218,13 +1447,26 @@ static void run() {
     if (r > 0 && (p[1].revents & POLLIN)) {
       struct signalfd_siginfo si;
       while (read(sigfd, &si, sizeof si) == (ssize_t)sizeof si) {}
-      if (pump_events(&srv, on_syscall_exit, nullptr)) continue; // kill_now is set
+      bool now_kill = pump_events(&srv, &hooks);
+      note_disk_errors();
+      if (now_kill) continue; // kill_now is set
     }
     if (r > 0 && (p[0].revents & (POLLIN | POLLHUP))) {
       if (!read_responses() && !kill_now && !violated) {
         // The output closes a moment before the exit can be collected.
         for (long long until = now_us() + 1000000; !srv.ended && now_us() < until; usleep(200))
-          pump_events(&srv, nullptr, nullptr);
+          pump_events(&srv, &watch_hooks);
+        note_disk_errors();
+        if (cut_due) {
+          // It gave up when its disk failed: not a fault.  The power is
+          // cut and it starts again; what was in flight is indeterminate.
+          char how[64];
+          ended_text(how, sizeof how);
+          unplanned_kill = "exit";
+          fire_kill(std::string("when it ") + how + " after disk error " +
+                    std::to_string(errors_seen));
+          continue;
+        }
         char how[64];
         ended_text(how, sizeof how);
         server_gone(how);
@@ -1248,13 +1490,30 @@ static void run() {
     }
     if (!paused && (int64_t)history.size() > next_check &&
         now - last_progress >= (long long)opt_stall_ms * 1000) {
-      char b[256];
+      // Silence is a stall only when the server made no progress: while it
+      // uses CPU time (replaying a long log, slowed by the tracer) it gets
+      // up to ten times the limit.
+      if (last_progress != stall_extended_at) quiet_since = last_progress;
+      uint64_t cpu = server_cpu_ticks(&srv);
+      bool ran = cpu != stall_cpu;
+      stall_cpu = cpu;
+      long long quiet = now - quiet_since;
+      if (ran && quiet < 10 * (long long)opt_stall_ms * 1000) {
+        last_progress = stall_extended_at = now;
+        continue;
+      }
+      const char *why = ran ? "it used CPU time all along without answering"
+                        : server_waits_for_input(&srv)
+                            ? "it waits for input with those requests unanswered: does it flush "
+                              "each response?"
+                            : "it used no CPU time meanwhile and is not reading its input";
+      char b[512];
       snprintf(b, sizeof b,
                "the server sent nothing for %llu ms with %lld requests outstanding (seqs "
-               "%lld..%lld), %s; "
-               "does it flush each response?",
-               (unsigned long long)opt_stall_ms, (long long)((int64_t)history.size() - next_check),
-               (long long)next_check, (long long)history.size() - 1, last_kill_text().c_str());
+               "%lld..%lld), %s; %s",
+               (unsigned long long)(quiet / 1000),
+               (long long)((int64_t)history.size() - next_check), (long long)next_check,
+               (long long)history.size() - 1, last_kill_text().c_str(), why);
       fail("stall", b);
     }
   }
@@ -1350,13 +1609,18 @@ static void write_json(double seconds) {
       "  \"kills_planned\": %llu,\n  \"pauses_planned\": %llu,\n  \"tracing\": %s,\n  \"server\": "
       "%s,\n"
       "  \"events\": [%s\n  ],\n  \"kills\": %llu,\n  \"pauses\": %llu,\n  \"requests\": %llu,\n"
-      "  \"torn_responses\": %llu,\n  \"seconds\": %.3f,\n",
+      "  \"torn_responses\": %llu,\n  \"power_loss\": %s,\n  \"io_errors\": %llu,\n"
+      "  \"power_cuts\": %llu,\n  \"seconds\": %.3f,\n",
       json_string("kvproof " KVPROOF_VERSION).c_str(), (unsigned long long)opt_seed,
       opt_durable ? "\"durable\"" : "\"plain\"", (unsigned long long)opt_ops,
       (unsigned long long)opt_keys, (unsigned long long)opt_kills, (unsigned long long)opt_pauses,
       tracing ? "true" : "false", server.c_str(), json_events.c_str(),
       (unsigned long long)kills_done, (unsigned long long)pauses_done,
-      (unsigned long long)requests_sent, (unsigned long long)torn_responses, seconds);
+      (unsigned long long)requests_sent, (unsigned long long)torn_responses,
+      !opt_power                       ? "null"
+      : opt_names == NameMode::relaxed ? "\"relaxed\""
+                                       : "\"strict\"",
+      (unsigned long long)errors_seen, (unsigned long long)power_cuts, seconds);
   if (!violated) {
     fprintf(f, "  \"verdict\": \"pass\"\n}\n");
   } else {
@@ -1390,6 +1654,17 @@ int main(int argc, char **argv) {
               "kvchaos: tracing unavailable (%s): system-call kill points become ack kills\n",
               trace_note.c_str());
   }
+  if ((opt_power || opt_io_errors) && !tracing) {
+    fprintf(stderr,
+            "kvchaos: %s needs to trace the server's calls on its files, and tracing is "
+            "unavailable here (%s)\n",
+            opt_power ? "--power-loss" : "--io-errors", trace_note.c_str());
+    return 2;
+  }
+  if (opt_io_errors && !can_fail_syscalls()) {
+    fprintf(stderr, "kvchaos: --io-errors cannot fail a call on this machine's architecture\n");
+    return 2;
+  }
   make_workload();
   make_plan(tracing);
   if (tracing && opt_aim_every > 0) next_aim = (int64_t)opt_aim_every;
@@ -1403,11 +1678,19 @@ int main(int argc, char **argv) {
     return 2;
   }
   work_dir = path.data();
+  if (opt_power || opt_io_errors) {
+    watch = new FileWatch(work_dir, opt_names);
+    watch->begin();
+  }
 
-  say("kvchaos: seed %llu, %s, %llu ops over %llu keys, %llu kills, %llu pauses, tracing %s\n",
+  say("kvchaos: seed %llu, %s, %llu ops over %llu keys, %llu kills, %llu pauses, tracing %s%s%s\n",
       (unsigned long long)opt_seed, opt_durable ? "durable" : "plain", (unsigned long long)opt_ops,
       (unsigned long long)opt_keys, (unsigned long long)opt_kills, (unsigned long long)opt_pauses,
-      tracing ? "on" : "off");
+      tracing ? "on" : "off",
+      !opt_power                       ? ""
+      : opt_names == NameMode::relaxed ? ", power loss (relaxed)"
+                                       : ", power loss (strict)",
+      opt_io_errors ? (", " + std::to_string(opt_io_errors) + " disk errors").c_str() : "");
   long long t0 = now_us();
   run();
   double seconds = (double)(now_us() - t0) / 1e6;
