@@ -21,6 +21,9 @@ Proc chaos(const TempDir &tmp, const std::vector<std::string> &options,
            const std::vector<std::string> &wrapper = {}) {
   std::vector<std::string> argv = wrapper;
   argv.push_back(KVCHAOS);
+  // 2000 ops unless a test says otherwise: a syncing server pays a sync
+  // per request, and the default run's 30000 would take minutes here.
+  argv.insert(argv.end(), {"--ops", "2000"});
   argv.insert(argv.end(), options.begin(), options.end());
   argv.push_back("--");
   argv.insert(argv.end(), server.begin(), server.end());

@@ -20,7 +20,7 @@ while IFS='|' read -r name options env server; do
   # syncs more than it computes.
   # shellcheck disable=SC2016
   seq 1 "$seeds" | xargs -P "${JOBS:-2}" -I{} sh -c '
-    if env TMPDIR="$1" $2 "$3/kvchaos" --quiet --seed "$4" $5 -- $6 >"$1/out-$4" 2>&1; then
+    if env TMPDIR="$1" $2 "$3/kvchaos" --quiet --ops 2000 --seed "$4" $5 -- $6 >"$1/out-$4" 2>&1; then
       : >"$1/seed-$4-pass"
     fi' sh "$tmp" "$env" "$build" {} "$options" "$server"
   pass=$(find "$tmp" -name 'seed-*-pass' | wc -l)

@@ -1104,10 +1104,14 @@ static std::string power_cut_evidence(int64_t lost_seq) {
   for (const CutFile &c : last_cut)
     if ((c.dropped > 0 || c.name_lost) && (!worst || c.dropped > worst->dropped)) worst = &c;
   char b[512];
+  // A file synced after the lost change was acknowledged lost it to a
+  // failed sync before that one: a failed fsync's pages are gone for good.
+  bool after_error = errors_seen > 0 && cut_error_kill == last_cut_kill;
+  if (worst && after_error && worst->synced_mark >= lost_seq) worst = nullptr;
   if (!worst) {
     // Nothing unsynced was dropped: the write never reached the file, as
     // when a failed call was not retried.
-    if (errors_seen == 0 || cut_error_kill != last_cut_kill) return "";
+    if (!after_error) return "";
     snprintf(b, sizeof b,
              "\n  kill %llu was a power cut after disk error %llu (%s, when seq %lld had been "
              "answered); the %c at seq %lld was %s and lost",
@@ -1552,6 +1556,8 @@ static std::string replay_command() {
   if (!tracing) w.push_back("--no-trace");
   number("--stall-ms", opt_stall_ms, 3000);
   number("--aim-every", opt_aim_every, 10000);
+  if (opt_power) w.push_back(opt_names == NameMode::strict ? "--power-loss=strict" : "--power-loss");
+  number("--io-errors", opt_io_errors, 0);
   w.push_back("--");
   w.insert(w.end(), server_argv.begin(), server_argv.end() - 1);
   std::string line;
@@ -1587,7 +1593,14 @@ static const char *usual_cause(const std::string &kind) {
                 "it got"},
   };
   for (const auto &c : CAUSES)
-    if (kind == c.kind) return c.cause;
+    if (kind == c.kind) {
+      // A write lost to a power cut was in the kernel, not on the disk.
+      if (kind == "lost write" && last_cut_kill != 0 && last_cut_kill == kills_done)
+        return "the server answers a change before a sync (fsync, fdatasync, O_DSYNC) has made "
+               "it durable, renames a file whose contents or folder were never synced, or "
+               "carries on after a failed sync";
+      return c.cause;
+    }
   return "";
 }
 
