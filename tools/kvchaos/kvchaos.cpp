@@ -1556,7 +1556,8 @@ static std::string replay_command() {
   if (!tracing) w.push_back("--no-trace");
   number("--stall-ms", opt_stall_ms, 3000);
   number("--aim-every", opt_aim_every, 10000);
-  if (opt_power) w.push_back(opt_names == NameMode::strict ? "--power-loss=strict" : "--power-loss");
+  if (opt_power)
+    w.push_back(opt_names == NameMode::strict ? "--power-loss=strict" : "--power-loss");
   number("--io-errors", opt_io_errors, 0);
   w.push_back("--");
   w.insert(w.end(), server_argv.begin(), server_argv.end() - 1);
