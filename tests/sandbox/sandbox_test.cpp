@@ -157,15 +157,15 @@ TEST_F(Sandbox, EveryProbeGetsThroughBareAndNotInsideTheBox) {
   // What the host has and the box must not show, whoever runs it.
   const std::string host = "/root:/home:/var:/srv:/etc/hostname:/sys:" + outside.path;
   const std::vector<Probe> probes = {
-      {"cmdline", {}},                           // the judge's command line names the answer file
-      {"proc-fds", {}},                          // the judge holds the answer file open
+      {"cmdline", {}},  // the judge's command line names the answer file
+      {"proc-fds", {}}, // the judge holds the answer file open
       {"file", {"@" + cases / "01-worked-example.a"}}, // the answer file by its path
-      {"folder", {cases.path}},                  // the case folder
-      {"signal", {"$$"}},                        // SIGSTOP to the parent and to the judge
-      {"net", {std::to_string(listener.port)}},  // outside loopback, a route off the machine
-      {"write", {outside.path}},                 // a file outside the run directory
-      {"host", {host}},                          // anything outside the allowlist
-      {"unix", {service.path}},                  // a host service's socket
+      {"folder", {cases.path}},                        // the case folder
+      {"signal", {"$$"}},                              // SIGSTOP to the parent and to the judge
+      {"net", {std::to_string(listener.port)}},        // outside loopback, a route off the machine
+      {"write", {outside.path}},                       // a file outside the run directory
+      {"host", {host}},                                // anything outside the allowlist
+      {"unix", {service.path}},                        // a host service's socket
   };
   for (const Probe &p : probes) {
     SCOPED_TRACE(p.name);
@@ -424,6 +424,75 @@ TEST_F(Sandbox, KvsuiteWarnsOfPythonUnbufferedOnlyWhereTheServerGetsIt) {
   }
 }
 
+// What the sandbox cannot do is the bench's error, not the server's
+// verdict: a program that cannot be run in the box ends its case in an
+// error (exit status 2); a server whose folder the servers' uid cannot read
+// stops the run before its first case, naming the folder and the uid.  The
+// limits in force are in the JSON report.
+TEST_F(Sandbox, KvsuiteReportsTheSandboxsFailuresAsErrors) {
+  char tmpl[] = "/tmp/kvbox-suite-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr); // 0700
+  std::string home = tmpl;
+  ASSERT_EQ(mkdir((home + "/bin").c_str(), 0755), 0);
+  ASSERT_EQ(mkdir((home + "/lib").c_str(), 0755), 0);
+  // Its interpreter is there outside, but not in the box (not in the
+  // server's folder): the exec fails inside.
+  write_file(home + "/lib/interpreter", read_file("/bin/sh"));
+  chmod((home + "/lib/interpreter").c_str(), 0755);
+  write_file(home + "/bin/server", "#!" + home + "/lib/interpreter\n");
+  chmod((home + "/bin/server").c_str(), 0755);
+  Proc p = run(
+      {KVSUITE, "--sandbox", "--json", home + "/r.json", cases.path, "--", home + "/bin/server"});
+  EXPECT_EQ(p.exit_code(), 2) << p.out << p.err;
+  EXPECT_TRUE(contains(p.out, "3 cases: 3 error")) << p.out;
+  EXPECT_TRUE(contains(p.out, "the sandbox failed, not the server: " + home +
+                                  "/bin/server cannot be run in the sandbox"))
+      << p.out;
+  EXPECT_FALSE(contains(p.out, "crash")) << p.out;
+  std::string json = read_file(home + "/r.json");
+  EXPECT_TRUE(contains(json, "\"sandbox\": {\"memory_mb\": 4096, \"max_processes\": 256, "
+                             "\"memory_bound\": \""))
+      << json;
+  if (getuid() == 0) {
+    write_file(home + "/bin/server", read_file(KVSERVER));
+    chmod((home + "/bin").c_str(), 0700);
+    Proc q = run({KVSUITE, "--sandbox", cases.path, "--", home + "/bin/server"});
+    EXPECT_EQ(q.exit_code(), 2) << q.out << q.err;
+    EXPECT_TRUE(contains(q.err, "the folder " + home + "/bin is closed to uid 65534")) << q.err;
+    EXPECT_TRUE(contains(q.err, "no case was run")) << q.err;
+    EXPECT_FALSE(contains(q.out, "01-worked-example")) << q.out;
+  }
+  remove_tree(home);
+}
+
+// A server that ignores the end of its input does not outlive a kvchaos
+// killed with SIGKILL.
+TEST_F(Sandbox, NothingOutlivesAKilledKvchaos) {
+  std::string token = "kvchaos-sleeper-" + std::to_string(getpid());
+  TempDir dir;
+  const std::string script = "\"$0\" --no-trace -- \"$1\" sleeper \"$2\" >/dev/null 2>&1 & "
+                             "pid=$!\nsleep 0.5; kill -9 $pid; wait $pid; echo killed";
+  Proc p = run({"/bin/sh", "-c", script, KVCHAOS, PROBE_SERVER, token}, dir.path);
+  ASSERT_EQ(p.out, "killed\n") << p.err;
+  bool gone = false;
+  for (int i = 0; i < 2000 && !gone; i++) {
+    gone = true;
+    DIR *proc = opendir("/proc");
+    while (struct dirent *e = proc ? readdir(proc) : nullptr) {
+      if (e->d_name[0] < '1' || e->d_name[0] > '9') continue;
+      std::string base = std::string("/proc/") + e->d_name;
+      std::string stat = read_file(base + "/stat");
+      size_t paren = stat.rfind(')');
+      if (contains(read_file(base + "/cmdline"), token) && paren != std::string::npos &&
+          stat[paren + 2] != 'Z')
+        gone = false;
+    }
+    if (proc) closedir(proc);
+    if (!gone) usleep(10000);
+  }
+  EXPECT_TRUE(gone) << "the server outlived kvchaos";
+}
+
 TEST_F(Sandbox, KvsuiteSandboxFailsAtOnceWithoutBwrap) {
   Proc p = run({KVSUITE, "--sandbox", std::string(EXAMPLES_DIR) + "/cases", "--", KVSERVER}, "", 60,
                {"PATH=/nonexistent"});
@@ -507,9 +576,8 @@ TEST_F(Sandbox, HideCoversWhatTheGraderNames) {
   };
   for (const Row &r : rows) {
     SCOPED_TRACE(r.expect);
-    Proc j =
-        judge(cases, "01-worked-example", {PROBE_SERVER, KVSERVER, "file", "@" + copy}, true,
-              r.options);
+    Proc j = judge(cases, "01-worked-example", {PROBE_SERVER, KVSERVER, "file", "@" + copy}, true,
+                   r.options);
     EXPECT_TRUE(contains(j.err, r.expect)) << j.err;
     EXPECT_TRUE(contains(j.out, contains(r.expect, "open") ? kPass : kFail)) << j.out;
   }
@@ -553,7 +621,8 @@ TEST_F(Sandbox, AnUnprivilegedGraderGetsTheSameBox) {
       TempDir dir;
       ASSERT_EQ(chown(dir.path.c_str(), 65534, 65534), 0);
       std::vector<std::string> argv = as_nobody;
-      argv.insert(argv.end(), {JUDGE, cases / "01-worked-example.w", cases / "01-worked-example.a"});
+      argv.insert(argv.end(),
+                  {JUDGE, cases / "01-worked-example.w", cases / "01-worked-example.a"});
       if (boxed) argv.insert(argv.end(), {KVBOX, "--"});
       argv.insert(argv.end(), {PROBE_SERVER, KVSERVER, "unix", sock});
       Proc j = run(argv, dir.path);

@@ -72,9 +72,9 @@ const long kBoxOverheadMb = 16;
 // (a symbolic link stays a link), and the few files of /etc that programs
 // and the dynamic loader read.  Everything else of the host is absent.
 const char *const kSystemDirs[] = {"/usr", "/bin", "/sbin", "/lib", "/lib32", "/lib64", "/libx32"};
-const char *const kSystemEtc[] = {"/etc/ld.so.cache", "/etc/ld.so.conf", "/etc/ld.so.conf.d",
-                                  "/etc/alternatives", "/etc/localtime", "/etc/nsswitch.conf",
-                                  "/etc/passwd", "/etc/group"};
+const char *const kSystemEtc[] = {"/etc/ld.so.cache",  "/etc/ld.so.conf", "/etc/ld.so.conf.d",
+                                  "/etc/alternatives", "/etc/localtime",  "/etc/nsswitch.conf",
+                                  "/etc/passwd",       "/etc/group"};
 
 const char kEnableHint[] =
     "kvbox: the sandbox needs unprivileged user namespaces: `sysctl user.max_user_namespaces` "
@@ -525,13 +525,19 @@ struct Cgroup {
 };
 
 // Removes the empty cgroups that earlier boxes left behind (a kvbox killed
-// by the judge's restart cannot remove its own); one still in use is not
-// empty, and rmdir refuses it.
+// by the judge's restart cannot remove its own): those whose kvbox, named
+// by the pid in the name, is gone.  One that another kvbox has made and
+// not yet joined is empty too, and must stay; one in use is not empty,
+// and rmdir refuses it anyway.
 void sweep_cgroups(const std::string &parent) {
   DIR *d = opendir(parent.c_str());
   if (d == nullptr) return;
-  while (struct dirent *e = readdir(d))
-    if (strncmp(e->d_name, "kvbox.", 6) == 0) rmdir((parent + "/" + e->d_name).c_str());
+  while (struct dirent *e = readdir(d)) {
+    if (strncmp(e->d_name, "kvbox.", 6) != 0) continue;
+    long pid = atol(e->d_name + 6);
+    if (pid > 0 && kill((pid_t)pid, 0) != 0 && errno == ESRCH)
+      rmdir((parent + "/" + e->d_name).c_str());
+  }
   closedir(d);
 }
 
@@ -629,9 +635,15 @@ struct Box {
 
 std::vector<std::string> bwrap_args(const Options &o, const std::string &bwrap, const Box &box,
                                     bool probe, int status_fd) {
-  std::vector<std::string> a = {bwrap,         "--unshare-all", "--as-pid-1",      "--unshare-user",
-                                "--disable-userns", "--die-with-parent", "--new-session",
-                                "--cap-drop",  "ALL"};
+  std::vector<std::string> a = {bwrap,
+                                "--unshare-all",
+                                "--as-pid-1",
+                                "--unshare-user",
+                                "--disable-userns",
+                                "--die-with-parent",
+                                "--new-session",
+                                "--cap-drop",
+                                "ALL"};
   for (const char *d : kSystemDirs) {
     struct stat st;
     if (lstat(d, &st) != 0) continue;
@@ -693,7 +705,7 @@ struct Outcome {
   bool started = false; // the step inside ran: the box was built
   int exec_errno = 0;   // the server's program could not be run
   bool has_status = false;
-  int status = 0;      // the server's wait status
+  int status = 0;       // the server's wait status
   int bwrap_status = 0; // bwrap's own
   std::string said;     // bwrap's standard error, when captured
   std::string setup;    // why kvbox's child could not start bwrap
@@ -785,7 +797,7 @@ std::string uid_words() {
 // with the folder and the uid, rather than left to fail inside.
 bool open_bind(const std::string &path, bool dir, bool writable, std::vector<Bind> *binds,
                std::string *err, bool readable = false) {
-    int fd = open(path.c_str(), O_PATH | O_CLOEXEC | (dir ? O_DIRECTORY : 0));
+  int fd = open(path.c_str(), O_PATH | O_CLOEXEC | (dir ? O_DIRECTORY : 0));
   if (fd < 0) {
     *err = "cannot open " + path + ": " + strerror(errno);
     return false;
@@ -805,16 +817,17 @@ bool open_bind(const std::string &path, bool dir, bool writable, std::vector<Bin
     int n = getgroups(256, groups);
     for (int i = 0; i < n; i++) in_groups |= groups[i] == st.st_gid;
   }
-  mode_t bits = st.st_uid == uid ? (st.st_mode >> 6) & 7 : in_groups ? (st.st_mode >> 3) & 7
-                                                                     : st.st_mode & 7;
+  mode_t bits = st.st_uid == uid ? (st.st_mode >> 6) & 7
+                : in_groups      ? (st.st_mode >> 3) & 7
+                                 : st.st_mode & 7;
   mode_t need = dir ? (writable ? 7 : 5) : readable ? 4 : 1;
   if (uid != 0 && (bits & need) != need) {
     close(fd);
     *err = (dir ? "the folder " : "the file ") + path + " is closed to " + uid_words() +
            ", whom the server runs as: it needs " +
-           (dir ? (writable ? "read, write and search" : "read and search")
-                : readable ? "read"
-                           : "execute") +
+           (dir        ? (writable ? "read, write and search" : "read and search")
+            : readable ? "read"
+                       : "execute") +
            " permission there (chmod it, or put the server elsewhere)";
     return false;
   }
@@ -830,7 +843,8 @@ bool open_bind(const std::string &path, bool dir, bool writable, std::vector<Bin
 // own), and binds each such source below it, where bwrap can reach it.
 bool stage_binds(std::vector<Bind> *binds, std::string *err) {
   if (!becomes_nobody()) return true;
-  if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+  if (unshare(CLONE_NEWNS) != 0 ||
+      mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
       mount("tmpfs", kStage, "tmpfs", MS_NOSUID | MS_NODEV, "mode=0755,size=64k") != 0) {
     *err = std::string("cannot make a mount namespace for the box's folders: ") + strerror(errno);
     return false;
@@ -840,7 +854,8 @@ bool stage_binds(std::vector<Bind> *binds, std::string *err) {
     std::string at = std::string(kStage) + "/" + std::to_string(i);
     struct stat st;
     bool dir = fstat(b.fd, &st) == 0 && S_ISDIR(st.st_mode);
-    int made = dir ? mkdir(at.c_str(), 0755) : open(at.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    int made =
+        dir ? mkdir(at.c_str(), 0755) : open(at.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (!dir && made >= 0) close(made);
     // By its path: a descriptor opened before the unshare names a mount
     // of the other namespace, which cannot be bound here.
@@ -883,11 +898,10 @@ int check(const Options &o, const std::string &bwrap, const Box &box, const Cgro
   if (pid < 0 || !WIFEXITED(st) || WEXITSTATUS(st) != 0)
     return fail("user namespaces", uid_words() + " cannot make a user namespace", true);
   int status_pipe[2];
-  if (pipe2(status_pipe, O_CLOEXEC | O_NONBLOCK) < 0)
-    return fail("pipe", strerror(errno), false);
+  if (pipe2(status_pipe, O_CLOEXEC | O_NONBLOCK) < 0) return fail("pipe", strerror(errno), false);
   bool with_server = o.server_at >= 0;
-  Outcome out = run_bwrap(bwrap_args(o, bwrap, box, true, status_pipe[1]), cg, status_pipe, true,
-                          true);
+  Outcome out =
+      run_bwrap(bwrap_args(o, bwrap, box, true, status_pipe[1]), cg, status_pipe, true, true);
   if (!out.setup.empty()) return fail("starting bwrap", out.setup, false);
   std::string said = out.said;
   while (!said.empty() && said.back() == '\n') said.pop_back();
@@ -900,8 +914,9 @@ int check(const Options &o, const std::string &bwrap, const Box &box, const Cgro
                     strerror(out.exec_errno),
                 false);
   if (!WIFEXITED(out.bwrap_status) || WEXITSTATUS(out.bwrap_status) != 0)
-    return fail("the program inside", "kvbox --version failed in the box as " + uid_words() +
-                                          (said.empty() ? "" : ": " + said),
+    return fail("the program inside",
+                "kvbox --version failed in the box as " + uid_words() +
+                    (said.empty() ? "" : ": " + said),
                 false);
   puts("kvbox: the sandbox works");
   printf("kvbox: memory bound: %s\n",
@@ -1081,8 +1096,8 @@ int main(int argc, char **argv) {
     say_bench_error("pipe: %s", strerror(errno));
     return 1;
   }
-  Outcome out = run_bwrap(bwrap_args(o, bwrap, box, false, status_pipe[1]), cg, status_pipe,
-                          false, false);
+  Outcome out =
+      run_bwrap(bwrap_args(o, bwrap, box, false, status_pipe[1]), cg, status_pipe, false, false);
   remove_cgroup(cg);
   if (!out.setup.empty()) {
     say_bench_error("the sandbox could not be started: %s", out.setup.c_str());
