@@ -312,7 +312,15 @@ TEST(Kvsuite, AFolderTheServerLockedIsRemovedToo) {
       GTEST_SKIP() << "running as root and setpriv is missing";
     as_user = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
   }
-  TempDir cases, tmp;
+  TempDir cases, tmp, tools;
+  // Copies of the programs, which the unprivileged user can run wherever
+  // the build tree lies (a clone under a 0700 folder, say).
+  chmod(tools.path.c_str(), 0755);
+  for (const char *program : {KVSUITE, JUDGE}) {
+    std::string copy = tools / std::string(program).substr(std::string(program).rfind('/') + 1);
+    write_file(copy, read_file(program));
+    chmod(copy.c_str(), 0755);
+  }
   const std::string locker = cases / "locker";
   write_file(locker,
              "#!/bin/sh\nmkdir -p locked/inner unwritable\ntouch locked/inner/f unwritable/f\n"
@@ -324,7 +332,8 @@ TEST(Kvsuite, AFolderTheServerLockedIsRemovedToo) {
   for (const std::string &d : {cases.path, tmp.path}) chmod(d.c_str(), 0777);
   chmod(locker.c_str(), 0755);
   std::vector<std::string> argv = as_user;
-  argv.insert(argv.end(), {KVSUITE, "--judge", JUDGE, cases.path, "--", locker});
+  argv.insert(argv.end(),
+              {tools / "kvsuite", "--judge", tools / "judge", cases.path, "--", locker});
   Proc p = run(argv, "", 60, {"TMPDIR=" + tmp.path});
   EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
   EXPECT_NE(p.out.find("1 case: 1 crash"), std::string::npos) << p.out << p.err;
