@@ -69,12 +69,12 @@ const long kDefaultProcesses = 256;
 const long kBoxOverheadMb = 16;
 
 // The system's read-only program folders, shown in the box as they are
-// (a symbolic link stays a link), and the few files of /etc that programs
-// and the dynamic loader read.  Everything else of the host is absent.
+// (a symbolic link stays a link), and the two parts of /etc that running
+// programs needs: the dynamic loader's cache, and the links that name the
+// system's chosen programs (awk, say).  Everything else of the host is
+// absent; each bind costs bwrap a read of the mount table.
 const char *const kSystemDirs[] = {"/usr", "/bin", "/sbin", "/lib", "/lib32", "/lib64", "/libx32"};
-const char *const kSystemEtc[] = {"/etc/ld.so.cache",  "/etc/ld.so.conf", "/etc/ld.so.conf.d",
-                                  "/etc/alternatives", "/etc/localtime",  "/etc/nsswitch.conf",
-                                  "/etc/passwd",       "/etc/group"};
+const char *const kSystemEtc[] = {"/etc/ld.so.cache", "/etc/alternatives"};
 
 const char kEnableHint[] =
     "kvbox: the sandbox needs unprivileged user namespaces: `sysctl user.max_user_namespaces` "
@@ -841,8 +841,27 @@ bool open_bind(const std::string &path, bool dir, bool writable, std::vector<Bin
 // nobody, kvbox first takes a mount namespace of its own, mounts a fresh
 // tmpfs on /dev/shm there (the host's is untouched, and the box has its
 // own), and binds each such source below it, where bwrap can reach it.
+// True when nobody (uid and gid 65534, no other groups) may search every
+// folder above path, as bwrap running as nobody must to reach it.
+bool reachable_by_nobody(const std::string &path) {
+  for (size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1)) {
+    struct stat st;
+    if (stat(path.substr(0, at).c_str(), &st) != 0) return false;
+    mode_t bits = st.st_uid == kNobody   ? st.st_mode >> 6
+                  : st.st_gid == kNobody ? st.st_mode >> 3
+                                         : st.st_mode;
+    if ((bits & 1) == 0) return false;
+  }
+  return true;
+}
+
 bool stage_binds(std::vector<Bind> *binds, std::string *err) {
   if (!becomes_nobody()) return true;
+  // A mount namespace costs a copy of the mount table: taken only when
+  // some folder is out of bwrap's reach.
+  bool needed = false;
+  for (const Bind &b : *binds) needed |= !reachable_by_nobody(b.source);
+  if (!needed) return true;
   if (unshare(CLONE_NEWNS) != 0 ||
       mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
       mount("tmpfs", kStage, "tmpfs", MS_NOSUID | MS_NODEV, "mode=0755,size=64k") != 0) {
@@ -851,6 +870,7 @@ bool stage_binds(std::vector<Bind> *binds, std::string *err) {
   }
   for (size_t i = 0; i < binds->size(); i++) {
     Bind &b = (*binds)[i];
+    if (reachable_by_nobody(b.source)) continue;
     std::string at = std::string(kStage) + "/" + std::to_string(i);
     struct stat st;
     bool dir = fstat(b.fd, &st) == 0 && S_ISDIR(st.st_mode);
@@ -987,9 +1007,10 @@ int main(int argc, char **argv) {
       say_bench_error("--hide %s: %s", h.c_str(), strerror(errno));
       return 1;
     }
-    // The run directory itself cannot be both covered and writable.
-    if (p == "/" || within(run_dir, p)) {
-      say_bench_error("%s is to be hidden and holds the run directory: the server could read "
+    // A covered folder above or below the run directory is fine; the run
+    // directory itself cannot be both covered and writable.
+    if (p == "/" || p == run_dir) {
+      say_bench_error("%s is to be hidden and is the run directory (or /): the server could read "
                       "it; run the judge in a directory of its own, or give --dir one",
                       p.c_str());
       return 1;
