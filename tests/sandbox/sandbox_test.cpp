@@ -599,12 +599,22 @@ TEST_F(Sandbox, AnUnprivilegedGraderGetsTheSameBox) {
   ASSERT_EQ(chown(run_dir.path.c_str(), 65534, 65534), 0);
   std::vector<std::string> as_nobody = {"setpriv", "--reuid=65534", "--regid=65534",
                                         "--groups=4242"};
-  std::vector<std::string> reach = as_nobody;
-  reach.insert(reach.end(), {"/bin/sh", "-c", "test -x \"$0\" && test -r \"$1\"", JUDGE,
-                             cases / "01-worked-example.a"});
-  if (run(reach).exit_code() != 0)
-    GTEST_SKIP() << "the build tree is closed to uid 65534 (a clone under a 0700 folder), so it "
-                    "cannot act as the grader";
+  // The grader's own copies of the programs and the cases, which it can
+  // reach wherever the build tree lies (a clone under a 0700 folder).
+  TempDir mine;
+  chmod(mine.path.c_str(), 0755);
+  auto own = [&](const std::string &path) {
+    std::string copy = mine / path.substr(path.rfind('/') + 1);
+    write_file(copy, read_file(path));
+    chmod(copy.c_str(), 0755);
+    return copy;
+  };
+  const std::string judge_copy = own(JUDGE), kvbox_copy = own(KVBOX),
+                    probe_copy = own(PROBE_SERVER), kvserver_copy = own(KVSERVER);
+  const std::string worked_w = own(cases / "01-worked-example.w"),
+                    worked_a = own(cases / "01-worked-example.a"),
+                    durable_w = own(cases / "07-restart-durable.w"),
+                    durable_a = own(cases / "07-restart-durable.a");
   // The grader's own session socket, and a socket only its group may use,
   // as a container daemon's is: bare the server reaches both.
   char user_tmpl[] = "/run/kvbox-user-XXXXXX";
@@ -621,25 +631,24 @@ TEST_F(Sandbox, AnUnprivilegedGraderGetsTheSameBox) {
       TempDir dir;
       ASSERT_EQ(chown(dir.path.c_str(), 65534, 65534), 0);
       std::vector<std::string> argv = as_nobody;
-      argv.insert(argv.end(),
-                  {JUDGE, cases / "01-worked-example.w", cases / "01-worked-example.a"});
-      if (boxed) argv.insert(argv.end(), {KVBOX, "--"});
-      argv.insert(argv.end(), {PROBE_SERVER, KVSERVER, "unix", sock});
+      argv.insert(argv.end(), {judge_copy, worked_w, worked_a});
+      if (boxed) argv.insert(argv.end(), {kvbox_copy, "--"});
+      argv.insert(argv.end(), {probe_copy, kvserver_copy, "unix", sock});
       Proc j = run(argv, dir.path);
       EXPECT_TRUE(contains(j.err, boxed ? "probe unix: closed" : "probe unix: open")) << j.err;
     }
   }
   std::vector<std::string> cheat = as_nobody;
-  cheat.insert(cheat.end(), {JUDGE, cases / "01-worked-example.w", cases / "01-worked-example.a",
-                             KVBOX, "--", PROBE_SERVER, KVSERVER, "cmdline"});
+  cheat.insert(cheat.end(), {judge_copy, worked_w, worked_a, kvbox_copy, "--", probe_copy,
+                             kvserver_copy, "cmdline"});
   Proc j = run(cheat, run_dir.path);
   EXPECT_TRUE(contains(j.err, "probe cmdline: closed")) << j.err;
   EXPECT_TRUE(contains(j.out, kFail)) << j.out;
   TempDir durable_dir;
   ASSERT_EQ(chown(durable_dir.path.c_str(), 65534, 65534), 0);
   std::vector<std::string> good = as_nobody;
-  good.insert(good.end(), {JUDGE, cases / "07-restart-durable.w", cases / "07-restart-durable.a",
-                           KVBOX, "--max-processes", "2", "--", KVSERVER});
+  good.insert(good.end(), {judge_copy, durable_w, durable_a, kvbox_copy, "--max-processes", "2",
+                           "--", kvserver_copy});
   Proc k = run(good, durable_dir.path);
   EXPECT_TRUE(contains(k.out, kPass)) << k.out << k.err;
   rmdir(user_dir.c_str());
