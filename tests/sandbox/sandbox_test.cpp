@@ -470,8 +470,11 @@ TEST_F(Sandbox, KvsuiteReportsTheSandboxsFailuresAsErrors) {
 TEST_F(Sandbox, NothingOutlivesAKilledKvchaos) {
   std::string token = "kvchaos-sleeper-" + std::to_string(getpid());
   TempDir dir;
-  const std::string script = "\"$0\" --no-trace -- \"$1\" sleeper \"$2\" >/dev/null 2>&1 & "
-                             "pid=$!\nsleep 0.5; kill -9 $pid; wait $pid; echo killed";
+  // Killed once both kvchaos and its server are up.
+  const std::string script =
+      "\"$0\" --no-trace -- \"$1\" sleeper \"$2\" >/dev/null 2>&1 & pid=$!\n"
+      "while [ \"$(pgrep -fc \"sleeper $2\")\" -lt 2 ]; do sleep 0.01; done\n"
+      "kill -9 $pid; wait $pid; echo killed";
   Proc p = run({"/bin/sh", "-c", script, KVCHAOS, PROBE_SERVER, token}, dir.path);
   ASSERT_EQ(p.out, "killed\n") << p.err;
   bool gone = false;
