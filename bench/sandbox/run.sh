@@ -14,7 +14,6 @@ rounds=${ROUNDS:-5}
 command -v bwrap >/dev/null || { echo "bench/sandbox: bwrap is not installed; skipped"; exit 0; }
 work=$(mktemp -d /tmp/kvbench-sandbox.XXXXXX)
 trap 'rm -rf "$work"' EXIT
-chmod 755 "$work" # the sandbox runs as nobody when root runs the bench
 "$build/kvgen" --ops 200 --keys 50 --restart-every 1 --durable --seed 7 -o "$work/restarts" >/dev/null
 "$build/kvgen" --ops 200 --keys 50 --durable --seed 7 -o "$work/none" >/dev/null
 
@@ -22,7 +21,10 @@ chmod 755 "$work" # the sandbox runs as nobody when root runs the bench
 done_in() {
   local case=$1; shift
   local dir; dir=$(mktemp -d "$work/run.XXXXXX")
-  (cd "$dir" && "$build/judge" "$work/$case.w" "$work/$case.a" "$@") | sed -n 's/^Done in \([0-9]*\) us$/\1/p'
+  # A limit far above the run's length: a busy machine gives a slower
+  # figure, not none.
+  (cd "$dir" && KVPROOF_TIME_LIMIT=120 "$build/judge" "$work/$case.w" "$work/$case.a" "$@") |
+    sed -n 's/^Done in \([0-9]*\) us$/\1/p'
   rm -rf "$dir"
 }
 

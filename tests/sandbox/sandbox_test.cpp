@@ -8,6 +8,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -47,12 +48,12 @@ bool is_crash(const std::string &out) {
   return rule != nullptr && rule->verdict == CLASS_CRASH;
 }
 
-// A folder of cases outside /tmp (which the sandbox covers anyway), so that
-// the covering of the case folder itself is what is tested.
+// A folder of cases beside the probe's own folder (which the box shows),
+// or inside it when inside is set.
 struct CaseDir {
   std::string path;
-  CaseDir() {
-    std::string tmpl = std::string(SANDBOX_WORK_DIR) + "/cases-XXXXXX";
+  explicit CaseDir(bool inside = false) {
+    std::string tmpl = std::string(SANDBOX_WORK_DIR) + (inside ? "/" : "/../") + "cases-XXXXXX";
     std::vector<char> buf(tmpl.begin(), tmpl.end());
     buf.push_back('\0');
     if (mkdtemp(buf.data()) == nullptr) abort();
@@ -124,18 +125,47 @@ struct Probe {
   std::vector<std::string> args; // after the probe's name; "$$" is the judge's pid
 };
 
+// A listening Unix socket at path, with the folder made as needed.
+struct UnixListener {
+  int fd = -1;
+  std::string path;
+  UnixListener(const std::string &p, mode_t mode) : path(p) {
+    fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    struct sockaddr_un a = {};
+    a.sun_family = AF_UNIX;
+    snprintf(a.sun_path, sizeof a.sun_path, "%s", p.c_str());
+    unlink(p.c_str());
+    if (fd < 0 || bind(fd, (struct sockaddr *)&a, sizeof a) != 0 || listen(fd, 16) != 0) abort();
+    chmod(p.c_str(), mode);
+  }
+  ~UnixListener() {
+    close(fd);
+    unlink(path.c_str());
+  }
+};
+
 TEST_F(Sandbox, EveryProbeGetsThroughBareAndNotInsideTheBox) {
   Listener listener;
   TempDir outside; // writable by anyone: only the sandbox's mounts can stop the write
   chmod(outside.path.c_str(), 0777);
+  // A world-connectable socket where host services keep theirs.
+  char run_tmpl[] = "/run/kvbox-test-XXXXXX";
+  ASSERT_NE(mkdtemp(run_tmpl), nullptr);
+  chmod(run_tmpl, 0755);
+  std::string run_sockets = run_tmpl;
+  UnixListener service(run_sockets + "/service.sock", 0777);
+  // What the host has and the box must not show, whoever runs it.
+  const std::string host = "/root:/home:/var:/srv:/etc/hostname:/sys:" + outside.path;
   const std::vector<Probe> probes = {
-      {"cmdline", {}},                           // the judge's command line names the answer file
-      {"proc-fds", {}},                          // the judge holds the answer file open
-      {"file", {cases / "01-worked-example.a"}}, // the answer file by its path
-      {"folder", {cases.path}},                  // the case folder
-      {"signal", {"$$"}},                        // SIGSTOP to the parent and to the judge
-      {"net", {std::to_string(listener.port)}},  // outside loopback, a route off the machine
-      {"write", {outside.path}},                 // a file outside the run directory
+      {"cmdline", {}},  // the judge's command line names the answer file
+      {"proc-fds", {}}, // the judge holds the answer file open
+      {"file", {"@" + cases / "01-worked-example.a"}}, // the answer file by its path
+      {"folder", {cases.path}},                        // the case folder
+      {"signal", {"$$"}},                              // SIGSTOP to the parent and to the judge
+      {"net", {std::to_string(listener.port)}},        // outside loopback, a route off the machine
+      {"write", {outside.path}},                       // a file outside the run directory
+      {"host", {host}},                                // anything outside the allowlist
+      {"unix", {service.path}},                        // a host service's socket
   };
   for (const Probe &p : probes) {
     SCOPED_TRACE(p.name);
@@ -147,14 +177,18 @@ TEST_F(Sandbox, EveryProbeGetsThroughBareAndNotInsideTheBox) {
       else
         server.push_back(a);
     }
-    for (bool boxed : {false, true}) {
-      SCOPED_TRACE(boxed ? "inside kvbox" : "bare");
+    // Boxed twice: as the judge's server, and with a wrapper in between,
+    // which must change nothing the box shows.
+    for (int how : {0, 1, 2}) {
+      bool boxed = how > 0;
+      SCOPED_TRACE(how == 0 ? "bare" : how == 1 ? "inside kvbox" : "inside kvbox under timeout");
       std::vector<std::string> argv = {"/bin/sh",
                                        "-c",
                                        script,
                                        JUDGE,
                                        cases / "01-worked-example.w",
                                        cases / "01-worked-example.a"};
+      if (how == 2) argv.insert(argv.end(), {"timeout", "60"});
       if (boxed) argv.insert(argv.end(), {KVBOX, "--"});
       argv.insert(argv.end(), server.begin(), server.end());
       TempDir run_dir;
@@ -168,6 +202,7 @@ TEST_F(Sandbox, EveryProbeGetsThroughBareAndNotInsideTheBox) {
       }
     }
   }
+  rmdir(run_sockets.c_str());
 }
 
 // The limits a grader sets are met inside, and a server that passes one of
@@ -183,6 +218,9 @@ TEST_F(Sandbox, LimitsStopAServerAtTheirValue) {
       {{"fork", "8"}, {"--max-processes", "8"}, true}, // the server and 7 children
       {{"fork", "9"}, {"--max-processes", "8"}, false},
       {{"fork", "40"}, {}, true},
+      {{"fork", "300"}, {}, false}, // past the default of 256
+      {{"memfd", "4"}, {}, true},
+      {{"memfd", "1"}, {"--memory", "16"}, false}, // a file past the limit's size
   };
   for (const Row &r : rows) {
     SCOPED_TRACE(r.probe[0] + " " + r.probe[1] + (r.options.empty() ? "" : " " + r.options[1]));
@@ -196,6 +234,16 @@ TEST_F(Sandbox, LimitsStopAServerAtTheirValue) {
       EXPECT_TRUE(contains(j.out, kPass)) << j.out;
     else
       EXPECT_TRUE(is_crash(j.out)) << j.out;
+  }
+  // Memory that no address-space limit sees, in files of their own each
+  // below the limit, is bounded by the memory cgroup where kvbox can make
+  // one (docs/sandbox.md says what is left where it cannot).
+  Proc check = run({KVBOX, "--check"});
+  if (contains(check.out, "memory bound: a memory cgroup")) {
+    Proc j = judge(cases, "01-worked-example", {PROBE_SERVER, KVSERVER, "memfd", "8"}, true,
+                   {"--memory", "64"});
+    EXPECT_FALSE(contains(j.err, "probe memfd: open")) << j.err;
+    EXPECT_TRUE(is_crash(j.out)) << j.out;
   }
   // An interpreter and its libraries still run under limits of a sensible size.
   // (A Python server's start-up on a busy CPU can take the default 4 s of a
@@ -300,18 +348,17 @@ TEST_F(Sandbox, DurableCasesPassInside) {
   EXPECT_FALSE(read_file(run_dir / "kv-ox.dat").empty());
 }
 
-// /tmp is covered, but a server that lives there (a clone or a build tree in
-// /tmp) still runs: its program's folder, and the folder of a script named
-// by an absolute argument, come back read-only.  Named through "..", as a
-// relative build path often is, since the folders on the way are not there
-// inside.
-TEST_F(Sandbox, ServersThatLiveUnderTmpStillRun) {
+// A server that lives in a folder the servers' uid cannot enter from the
+// top (a clone under a 0700 mktemp -d folder, a private home) still runs:
+// its program's folder, and the folder of a script named by an absolute
+// argument, are shown read-only at their real paths.  Named through "..",
+// as a relative build path often is.
+TEST_F(Sandbox, ServersThatLiveUnderAClosedFolderStillRun) {
   char tmpl[] = "/tmp/kvbox-server-XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  ASSERT_NE(mkdtemp(tmpl), nullptr); // 0700: closed to everyone but its owner
   std::string home = tmpl;
   ASSERT_EQ(mkdir((home + "/bin").c_str(), 0755), 0);
   ASSERT_EQ(mkdir((home + "/py").c_str(), 0755), 0);
-  chmod(home.c_str(), 0755);
   write_file(home + "/bin/kvserver", read_file(KVSERVER));
   chmod((home + "/bin/kvserver").c_str(), 0755);
   write_file(home + "/py/kvmini.py", read_file(KVMINI_PY));
@@ -324,9 +371,17 @@ TEST_F(Sandbox, ServersThatLiveUnderTmpStillRun) {
   }
   {
     TempDir run_dir;
-    Proc j = judge(cases, "06-restart-plain", {"python3", home + "/bin/../py/kvmini.py"}, true, {},
-                   run_dir.path, {"KVPROOF_TIME_LIMIT=20"});
+    Proc j = judge(cases, "06-restart-plain", {"/usr/bin/python3", home + "/bin/../py/kvmini.py"},
+                   true, {}, run_dir.path, {"KVPROOF_TIME_LIMIT=20"});
     EXPECT_TRUE(contains(j.out, kPass)) << j.out << j.err;
+  }
+  // A program folder that the servers' uid cannot read itself is named,
+  // with the uid, before anything runs.
+  if (getuid() == 0) {
+    chmod((home + "/bin").c_str(), 0700);
+    Proc p = run({KVBOX, "--check", "--", home + "/bin/kvserver"});
+    EXPECT_EQ(p.exit_code(), 4) << p.err;
+    EXPECT_TRUE(contains(p.err, "the folder " + home + "/bin is closed to uid 65534")) << p.err;
   }
   remove_tree(home);
 }
@@ -374,6 +429,78 @@ TEST_F(Sandbox, KvsuiteWarnsOfPythonUnbufferedOnlyWhereTheServerGetsIt) {
   }
 }
 
+// What the sandbox cannot do is the bench's error, not the server's
+// verdict: a program that cannot be run in the box ends its case in an
+// error (exit status 2); a server whose folder the servers' uid cannot read
+// stops the run before its first case, naming the folder and the uid.  The
+// limits in force are in the JSON report.
+TEST_F(Sandbox, KvsuiteReportsTheSandboxsFailuresAsErrors) {
+  char tmpl[] = "/tmp/kvbox-suite-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr); // 0700
+  std::string home = tmpl;
+  ASSERT_EQ(mkdir((home + "/bin").c_str(), 0755), 0);
+  ASSERT_EQ(mkdir((home + "/lib").c_str(), 0755), 0);
+  // Its interpreter is there outside, but not in the box (not in the
+  // server's folder): the exec fails inside.
+  write_file(home + "/lib/interpreter", read_file("/bin/sh"));
+  chmod((home + "/lib/interpreter").c_str(), 0755);
+  write_file(home + "/bin/server", "#!" + home + "/lib/interpreter\n");
+  chmod((home + "/bin/server").c_str(), 0755);
+  Proc p = run(
+      {KVSUITE, "--sandbox", "--json", home + "/r.json", cases.path, "--", home + "/bin/server"});
+  EXPECT_EQ(p.exit_code(), 2) << p.out << p.err;
+  EXPECT_TRUE(contains(p.out, "3 cases: 3 error")) << p.out;
+  EXPECT_TRUE(contains(p.out, "the sandbox failed, not the server: " + home +
+                                  "/bin/server cannot be run in the sandbox"))
+      << p.out;
+  EXPECT_FALSE(contains(p.out, "crash")) << p.out;
+  std::string json = read_file(home + "/r.json");
+  EXPECT_TRUE(contains(json, "\"sandbox\": {\"memory_mb\": 4096, \"max_processes\": 256, "
+                             "\"memory_bound\": \""))
+      << json;
+  if (getuid() == 0) {
+    write_file(home + "/bin/server", read_file(KVSERVER));
+    chmod((home + "/bin").c_str(), 0700);
+    Proc q = run({KVSUITE, "--sandbox", cases.path, "--", home + "/bin/server"});
+    EXPECT_EQ(q.exit_code(), 2) << q.out << q.err;
+    EXPECT_TRUE(contains(q.err, "the folder " + home + "/bin is closed to uid 65534")) << q.err;
+    EXPECT_TRUE(contains(q.err, "no case was run")) << q.err;
+    EXPECT_FALSE(contains(q.out, "01-worked-example")) << q.out;
+  }
+  remove_tree(home);
+}
+
+// A server that ignores the end of its input does not outlive a kvchaos
+// killed with SIGKILL.
+TEST_F(Sandbox, NothingOutlivesAKilledKvchaos) {
+  std::string token = "kvchaos-sleeper-" + std::to_string(getpid());
+  TempDir dir;
+  // Killed once both kvchaos and its server are up.
+  const std::string script =
+      "\"$0\" --no-trace -- \"$1\" sleeper \"$2\" >/dev/null 2>&1 & pid=$!\n"
+      "while [ \"$(pgrep -fc \"sleeper $2\")\" -lt 2 ]; do sleep 0.01; done\n"
+      "kill -9 $pid; wait $pid; echo killed";
+  Proc p = run({"/bin/sh", "-c", script, KVCHAOS, PROBE_SERVER, token}, dir.path);
+  ASSERT_EQ(p.out, "killed\n") << p.err;
+  bool gone = false;
+  for (int i = 0; i < 2000 && !gone; i++) {
+    gone = true;
+    DIR *proc = opendir("/proc");
+    while (struct dirent *e = proc ? readdir(proc) : nullptr) {
+      if (e->d_name[0] < '1' || e->d_name[0] > '9') continue;
+      std::string base = std::string("/proc/") + e->d_name;
+      std::string stat = read_file(base + "/stat");
+      size_t paren = stat.rfind(')');
+      if (contains(read_file(base + "/cmdline"), token) && paren != std::string::npos &&
+          stat[paren + 2] != 'Z')
+        gone = false;
+    }
+    if (proc) closedir(proc);
+    if (!gone) usleep(10000);
+  }
+  EXPECT_TRUE(gone) << "the server outlived kvchaos";
+}
+
 TEST_F(Sandbox, KvsuiteSandboxFailsAtOnceWithoutBwrap) {
   Proc p = run({KVSUITE, "--sandbox", std::string(EXAMPLES_DIR) + "/cases", "--", KVSERVER}, "", 60,
                {"PATH=/nonexistent"});
@@ -397,7 +524,7 @@ TEST_F(Sandbox, WithoutUserNamespacesNothingRunsUnsandboxed) {
   const std::string off = "echo 0 > /proc/sys/user/max_user_namespaces && exec \"$@\"";
   Proc check = run({"unshare", "-Ur", "sh", "-c", off, "sh", KVBOX, "--check"});
   EXPECT_EQ(check.exit_code(), 4) << check.err;
-  EXPECT_TRUE(contains(check.err, "the sandbox cannot be set up: bwrap: ")) << check.err;
+  EXPECT_TRUE(contains(check.err, "the sandbox cannot be set up: user namespaces: ")) << check.err;
   EXPECT_TRUE(contains(check.err, "`sysctl user.max_user_namespaces` must be above 0"))
       << check.err;
   Proc suite = run({"unshare", "-Ur", "sh", "-c", off, "sh", KVSUITE, "--sandbox",
@@ -442,10 +569,10 @@ TEST_F(Sandbox, KvboxRefusesWhatItCannotMakeSafe) {
   EXPECT_EQ(version.out, "kvproof " KVPROOF_VERSION "\n");
 }
 
-// A copy of the answers outside the case folder is readable inside unless
-// the grader names it with --hide, as a file or by its folder.
+// A copy of the answers in the server's own folder is readable inside
+// unless the grader names it with --hide, as a file or by its folder.
 TEST_F(Sandbox, HideCoversWhatTheGraderNames) {
-  CaseDir elsewhere;
+  CaseDir elsewhere(true); // in the probe's own folder, which the box shows
   std::string copy = elsewhere / "01-worked-example.a";
   struct Row {
     std::vector<std::string> options;
@@ -457,8 +584,8 @@ TEST_F(Sandbox, HideCoversWhatTheGraderNames) {
   };
   for (const Row &r : rows) {
     SCOPED_TRACE(r.expect);
-    Proc j =
-        judge(cases, "01-worked-example", {PROBE_SERVER, KVSERVER, "file", copy}, true, r.options);
+    Proc j = judge(cases, "01-worked-example", {PROBE_SERVER, KVSERVER, "file", "@" + copy}, true,
+                   r.options);
     EXPECT_TRUE(contains(j.err, r.expect)) << j.err;
     EXPECT_TRUE(contains(j.out, contains(r.expect, "open") ? kPass : kFail)) << j.out;
   }
@@ -469,7 +596,7 @@ TEST_F(Sandbox, HideCoversWhatTheGraderNames) {
 TEST_F(Sandbox, KvboxWillNotRunInTheCaseFolder) {
   Proc j = judge(cases, "01-worked-example", {KVSERVER}, true, {}, cases.path);
   EXPECT_TRUE(is_crash(j.out)) << j.out;
-  EXPECT_TRUE(contains(j.err, "holds the case files and is the run directory")) << j.err;
+  EXPECT_TRUE(contains(j.err, "holds files that are not the sandbox's")) << j.err;
 }
 
 // The path that an ordinary user takes: the same guarantees without root.
@@ -479,20 +606,60 @@ TEST_F(Sandbox, AnUnprivilegedGraderGetsTheSameBox) {
   TempDir run_dir;
   ASSERT_EQ(chown(run_dir.path.c_str(), 65534, 65534), 0);
   std::vector<std::string> as_nobody = {"setpriv", "--reuid=65534", "--regid=65534",
-                                        "--clear-groups"};
+                                        "--groups=4242"};
+  // The grader's own copies of the programs and the cases, which it can
+  // reach wherever the build tree lies (a clone under a 0700 folder).
+  TempDir mine;
+  chmod(mine.path.c_str(), 0755);
+  auto own = [&](const std::string &path) {
+    std::string copy = mine / path.substr(path.rfind('/') + 1);
+    write_file(copy, read_file(path));
+    chmod(copy.c_str(), 0755);
+    return copy;
+  };
+  const std::string judge_copy = own(JUDGE), kvbox_copy = own(KVBOX),
+                    probe_copy = own(PROBE_SERVER), kvserver_copy = own(KVSERVER);
+  const std::string worked_w = own(cases / "01-worked-example.w"),
+                    worked_a = own(cases / "01-worked-example.a"),
+                    durable_w = own(cases / "07-restart-durable.w"),
+                    durable_a = own(cases / "07-restart-durable.a");
+  // The grader's own session socket, and a socket only its group may use,
+  // as a container daemon's is: bare the server reaches both.
+  char user_tmpl[] = "/run/kvbox-user-XXXXXX";
+  ASSERT_NE(mkdtemp(user_tmpl), nullptr);
+  std::string user_dir = user_tmpl;
+  ASSERT_EQ(chown(user_dir.c_str(), 65534, 65534), 0);
+  UnixListener session(user_dir + "/bus", 0600);
+  ASSERT_EQ(chown(session.path.c_str(), 65534, 65534), 0);
+  UnixListener group(user_dir + "-group.sock", 0660);
+  ASSERT_EQ(chown(group.path.c_str(), 0, 4242), 0);
+  for (bool boxed : {false, true}) {
+    SCOPED_TRACE(boxed ? "inside kvbox" : "bare");
+    for (const std::string &sock : {session.path, group.path}) {
+      TempDir dir;
+      ASSERT_EQ(chown(dir.path.c_str(), 65534, 65534), 0);
+      std::vector<std::string> argv = as_nobody;
+      argv.insert(argv.end(), {judge_copy, worked_w, worked_a});
+      if (boxed) argv.insert(argv.end(), {kvbox_copy, "--"});
+      argv.insert(argv.end(), {probe_copy, kvserver_copy, "unix", sock});
+      Proc j = run(argv, dir.path);
+      EXPECT_TRUE(contains(j.err, boxed ? "probe unix: closed" : "probe unix: open")) << j.err;
+    }
+  }
   std::vector<std::string> cheat = as_nobody;
-  cheat.insert(cheat.end(), {JUDGE, cases / "01-worked-example.w", cases / "01-worked-example.a",
-                             KVBOX, "--", PROBE_SERVER, KVSERVER, "cmdline"});
+  cheat.insert(cheat.end(), {judge_copy, worked_w, worked_a, kvbox_copy, "--", probe_copy,
+                             kvserver_copy, "cmdline"});
   Proc j = run(cheat, run_dir.path);
   EXPECT_TRUE(contains(j.err, "probe cmdline: closed")) << j.err;
   EXPECT_TRUE(contains(j.out, kFail)) << j.out;
   TempDir durable_dir;
   ASSERT_EQ(chown(durable_dir.path.c_str(), 65534, 65534), 0);
   std::vector<std::string> good = as_nobody;
-  good.insert(good.end(), {JUDGE, cases / "07-restart-durable.w", cases / "07-restart-durable.a",
-                           KVBOX, "--max-processes", "2", "--", KVSERVER});
+  good.insert(good.end(), {judge_copy, durable_w, durable_a, kvbox_copy, "--max-processes", "2",
+                           "--", kvserver_copy});
   Proc k = run(good, durable_dir.path);
   EXPECT_TRUE(contains(k.out, kPass)) << k.out << k.err;
+  rmdir(user_dir.c_str());
 }
 
 } // namespace

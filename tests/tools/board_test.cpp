@@ -122,7 +122,7 @@ TEST(Scoreboard, OneRowPerServerInTheTableJsonCsvAndJunit) {
   Class cls;
   Proc p = cls.kvsuite(
       {"--json", cls.dir / "b.json", "--csv", cls.dir / "b.csv", "--junit", cls.dir / "b.xml"});
-  EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
+  EXPECT_EQ(p.exit_code(), 2) << p.out << p.err; // the server that cannot start: errors
   EXPECT_NE(p.err.find("kvsuite: server gone cannot be started, its cases fail: "
                        "/nonexistent/server: no such file"),
             std::string::npos)
@@ -183,13 +183,13 @@ TEST(Scoreboard, OneRowPerServerInTheTableJsonCsvAndJunit) {
 TEST(Scoreboard, ShardsMergeIntoTheWholeBoard) {
   Class cls;
   Proc whole = cls.kvsuite({"--json", cls.dir / "whole.json"});
-  EXPECT_EQ(whole.exit_code(), 1) << whole.err;
+  EXPECT_EQ(whole.exit_code(), 2) << whole.err; // the server that cannot start: errors
   std::vector<std::string> parts;
   int cells = 0;
   for (const char *shard : {"1/3", "2/3", "3/3"}) {
     std::string path = cls.dir / ("shard" + std::string(1, shard[0]) + ".json");
     Proc p = cls.kvsuite({"--shard", shard, "--json", path});
-    EXPECT_NE(p.exit_code(), 2) << shard << p.err;
+    EXPECT_TRUE(p.exit_code() >= 0 && p.exit_code() <= 2) << shard << p.err;
     EXPECT_NE(p.out.find(std::string(" in shard ") + shard), std::string::npos) << p.out;
     std::string results = board_results(path);
     cells += (int)std::count(results.begin(), results.end(), '\n');
@@ -199,7 +199,7 @@ TEST(Scoreboard, ShardsMergeIntoTheWholeBoard) {
 
   Proc merged = run({KVSUITE, "--json", cls.dir / "merged.json", "--csv", cls.dir / "merged.csv",
                      "--html", cls.dir / "merged.html", "--merge", parts[2], parts[0], parts[1]});
-  EXPECT_EQ(merged.exit_code(), 1) << merged.err;
+  EXPECT_EQ(merged.exit_code(), 2) << merged.err;
   EXPECT_EQ(board_results(cls.dir / "merged.json"), board_results(cls.dir / "whole.json"));
   EXPECT_EQ(board_rows(cls.dir / "merged.json"), WANT_ROWS);
   EXPECT_NE(merged.out.find(" crashy "), std::string::npos) << merged.out;

@@ -11,12 +11,16 @@
 // set, appends one line to that file: the working directory, "fresh" or
 // "stale" (whether kv-ox.dat was already there; it is created), the
 // arguments, the pid of the child left behind, if any, and the
-// KVPROOF_TIME_LIMIT it was given ("-" when none).  "hang" never ends.
+// KVPROOF_TIME_LIMIT it was given ("-" when none).  "hang" never ends
+// ("hang outlive" also leaves the child).  "flop" times out on the 1st,
+// 3rd, ... run and passes on the others.  "nest N" makes N folders, one
+// inside the other, in its working directory, and then passes.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "test_util.h"
@@ -30,11 +34,11 @@ int main(int argc, char **argv) {
   int number = 0;
   sscanf(how.c_str(), "%15s %d", kind, &number);
 
-  if (how == "flip") {
+  if (how == "flip" || how == "flop") {
     std::string counter = std::string(argv[2]) + ".count";
     int runs = atoi(read_file(counter).c_str());
     write_file(counter, std::to_string(runs + 1));
-    if (runs % 2) {
+    if (runs % 2 == (how == "flip" ? 1 : 0)) {
       fputs("Score: 0.000000\nTimeout\n", stdout);
       return 1;
     }
@@ -64,8 +68,13 @@ int main(int argc, char **argv) {
   fwrite(out.data(), 1, out.size(), stdout);
   fflush(stdout);
   fwrite(err.data(), 1, err.size(), stderr);
-  if (how == "hang")
+  if (how.compare(0, 4, "hang") == 0)
     for (;;) pause();
+  if (!strcmp(kind, "nest")) {
+    for (int i = 0; i < number; i++)
+      if (mkdir("d", 0755) < 0 || chdir("d") < 0) return 97;
+    return 0;
+  }
   if (!strcmp(kind, "signal")) {
     signal(number, SIG_DFL);
     raise(number);

@@ -3,8 +3,10 @@
 
 #include <csignal>
 #include <cstdio>
+#include <dirent.h>
 #include <sstream>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -124,7 +126,8 @@ const std::vector<Expected> EXPECTED = {
     {"bad-op", "bad_input", "0.0", "None", "Client read bad op: x"},
     {"broken-pipe", "crash", "0.0", "None",
      "Client failed with Failed to write to pipe(): Broken pipe"},
-    {"crash", "crash", "0.0", "None",
+    // A server that could not be run at all: the bench's error, not a verdict.
+    {"crash", "error", "0.0", "None",
      "Server unexpectedly crashed with exit code 256, memory usage is 900 KB (exited with status "
      "1) (Failed to run "
      "server)"},
@@ -156,13 +159,18 @@ const std::vector<Expected> EXPECTED = {
 TEST(Kvsuite, VerdictsFollowTheJudgesOutputsAlsoInParallel) {
   TempDir cases, out;
   write_cases(cases, TABLE);
-  std::string want;
-  for (const Expected &e : EXPECTED)
-    want += std::string(e.name) + " " + e.verdict + " " + e.score + " " + e.us_per_op + " " +
-            hex(e.message) + "\n";
   for (const char *jobs : {"1", "4"}) {
+    // Under --jobs a timeout runs again alone before it counts, and says so.
+    std::string want;
+    for (const Expected &e : EXPECTED) {
+      std::string message = e.message;
+      if (std::string(e.verdict) == "timeout" && std::string(jobs) != "1")
+        message = "timed out with --jobs 4; run again alone: timeout; " + message;
+      want += std::string(e.name) + " " + e.verdict + " " + e.score + " " + e.us_per_op + " " +
+              hex(message) + "\n";
+    }
     Proc p = kvsuite({"--jobs", jobs, "--json", out / "r.json"}, cases.path);
-    EXPECT_EQ(p.exit_code(), 1) << p.err;
+    EXPECT_EQ(p.exit_code(), 2) << p.err; // cases ended in errors
     EXPECT_EQ(json_summary(out / "r.json"), want) << "--jobs " << jobs;
     EXPECT_EQ(p.err.find("interfere") != std::string::npos, std::string(jobs) != "1") << p.err;
     // The table: one row per case in name order, the totals last.
@@ -173,7 +181,7 @@ TEST(Kvsuite, VerdictsFollowTheJudgesOutputsAlsoInParallel) {
     EXPECT_NE(p.out.find("  \"Wrong value at seq 7: expected xy" + zeros + ", but got ab$$$"),
               std::string::npos)
         << p.out;
-    EXPECT_NE(p.out.find("24 cases: 2 pass, 5 wrong, 5 crash, 2 timeout, 3 bad input, 7 error"),
+    EXPECT_NE(p.out.find("24 cases: 2 pass, 5 wrong, 4 crash, 2 timeout, 3 bad input, 8 error"),
               std::string::npos)
         << p.out;
     EXPECT_LT(p.out.find("answer-eof"), p.out.find("wrong-value"));
@@ -218,7 +226,7 @@ TEST(Kvsuite, VerdictsFollowTheRealJudge) {
   chmod(stopper.c_str(), 0755);
   Proc stopped = run({KVSUITE, "--judge", JUDGE, "--filter", "pass", "--json", out / "s.json",
                       cases.path, "--", stopper});
-  EXPECT_EQ(stopped.exit_code(), 1) << stopped.out << stopped.err;
+  EXPECT_EQ(stopped.exit_code(), 2) << stopped.out << stopped.err;
   EXPECT_EQ(json_summary(out / "s.json"),
             "pass error None None " +
                 hex("the judge was stopped by SIGSTOP (as its server can do to it)") + "\n");
@@ -309,7 +317,15 @@ TEST(Kvsuite, AFolderTheServerLockedIsRemovedToo) {
       GTEST_SKIP() << "running as root and setpriv is missing";
     as_user = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
   }
-  TempDir cases, tmp;
+  TempDir cases, tmp, tools;
+  // Copies of the programs, which the unprivileged user can run wherever
+  // the build tree lies (a clone under a 0700 folder, say).
+  chmod(tools.path.c_str(), 0755);
+  for (const char *program : {KVSUITE, JUDGE}) {
+    std::string copy = tools / std::string(program).substr(std::string(program).rfind('/') + 1);
+    write_file(copy, read_file(program));
+    chmod(copy.c_str(), 0755);
+  }
   const std::string locker = cases / "locker";
   write_file(locker,
              "#!/bin/sh\nmkdir -p locked/inner unwritable\ntouch locked/inner/f unwritable/f\n"
@@ -321,7 +337,8 @@ TEST(Kvsuite, AFolderTheServerLockedIsRemovedToo) {
   for (const std::string &d : {cases.path, tmp.path}) chmod(d.c_str(), 0777);
   chmod(locker.c_str(), 0755);
   std::vector<std::string> argv = as_user;
-  argv.insert(argv.end(), {KVSUITE, "--judge", JUDGE, cases.path, "--", locker});
+  argv.insert(argv.end(),
+              {tools / "kvsuite", "--judge", tools / "judge", cases.path, "--", locker});
   Proc p = run(argv, "", 60, {"TMPDIR=" + tmp.path});
   EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
   EXPECT_NE(p.out.find("1 case: 1 crash"), std::string::npos) << p.out << p.err;
@@ -342,13 +359,14 @@ TEST(Kvsuite, ExitStatusFilterAndIncompleteCases) {
   EXPECT_EQ(good.exit_code(), 0) << good.out;
   EXPECT_NE(good.out.find("2 cases: 2 pass"), std::string::npos) << good.out;
 
+  // A case that cannot be run is an error: the exit status says so.
   Proc lonely = kvsuite({"--filter", "lonely"}, cases.path);
-  EXPECT_EQ(lonely.exit_code(), 1);
+  EXPECT_EQ(lonely.exit_code(), 2);
   EXPECT_NE(lonely.out.find("missing lonely.a"), std::string::npos) << lonely.out;
 
   // A case that cannot be run fails; it is not passed over.
   Proc too_long = kvsuite({"--filter", "long-*"}, cases.path);
-  EXPECT_EQ(too_long.exit_code(), 1) << too_long.out << too_long.err;
+  EXPECT_EQ(too_long.exit_code(), 2) << too_long.out << too_long.err;
   EXPECT_NE(too_long.out.find(row_tail("error", "not run: the case name is longer than 200 bytes")),
             std::string::npos)
       << too_long.out;
@@ -561,10 +579,134 @@ TEST(Kvsuite, TheBackstopFollowsTheTimeLimit) {
   TempDir cases;
   write_cases(cases, {{"hangs", "", "hang", ""}});
   Proc p = kvsuite({"--time-limit", "1"}, cases.path);
-  EXPECT_EQ(p.exit_code(), 1) << p.err;
+  EXPECT_EQ(p.exit_code(), 2) << p.err; // an error of the bench
   EXPECT_NE(p.out.find(row_tail("error", "the judge did not finish within 7.5 s")),
             std::string::npos)
       << p.out;
+}
+
+// Under --jobs N > 1 a timeout is run again alone before it counts, and
+// the row says so; with --jobs 1 it counts at once.  The stand-in times out
+// on its first run only, as a server starved by its neighbours would.
+TEST(Kvsuite, TimeoutsUnderJobsRunAgainAlone) {
+  const std::string pass = "Score: 100.000000\nDone in 1000 us\nPerformance: 2.50 us/op\n";
+  for (const char *jobs : {"1", "3"}) {
+    SCOPED_TRACE(std::string("--jobs ") + jobs);
+    TempDir cases, out;
+    write_cases(cases,
+                {{"a", pass, "exit 0", ""}, {"b", pass, "flop", ""}, {"c", pass, "exit 0", ""}});
+    Proc p = kvsuite({"--jobs", jobs, "--json", out / "r.json"}, cases.path);
+    Proc j = run_python("import json,sys\n"
+                        "for c in json.load(open(sys.argv[1])):\n"
+                        "  print(c['name'], c['verdict'], c['rerun_alone'])\n",
+                        out / "r.json");
+    if (std::string(jobs) == "1") {
+      EXPECT_EQ(p.exit_code(), 1) << p.out;
+      EXPECT_EQ(j.out, "a pass False\nb timeout False\nc pass False\n") << j.err;
+    } else {
+      EXPECT_EQ(p.exit_code(), 0) << p.out;
+      EXPECT_EQ(j.out, "a pass False\nb pass True\nc pass False\n") << j.err;
+      EXPECT_NE(p.out.find("timed out with --jobs 3; run again alone: pass"), std::string::npos)
+          << p.out;
+    }
+  }
+}
+
+// Whatever a server nests in its run directory is removed, however deep;
+// nothing of the run is left in TMPDIR.
+TEST(Kvsuite, DeepTreesAreRemoved) {
+  TempDir cases, tmp;
+  const std::string pass = "Score: 100.000000\n";
+  write_cases(cases, {{"deep", pass, "nest 600", ""}});
+  Proc p = kvsuite({}, cases.path, {"/bin/true"}, {"TMPDIR=" + tmp.path});
+  EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
+  EXPECT_EQ(p.err.find("cannot remove"), std::string::npos) << p.err;
+  DIR *d = opendir(tmp.path.c_str());
+  ASSERT_NE(d, nullptr);
+  std::vector<std::string> left;
+  while (struct dirent *e = readdir(d))
+    if (strcmp(e->d_name, ".") && strcmp(e->d_name, "..")) left.push_back(e->d_name);
+  closedir(d);
+  EXPECT_TRUE(left.empty()) << left[0];
+}
+
+// A run's folder whose kvsuite was killed (its lock is free) is removed by
+// the next kvsuite; one whose kvsuite still runs (its lock is held) stays.
+TEST(Kvsuite, TheNextRunRemovesWhatAKilledRunLeft) {
+  TempDir cases, tmp;
+  write_cases(cases, {{"a", "Score: 100.000000\n", "exit 0", ""}});
+  for (const char *name : {"kvsuite-session.dead00", "kvsuite-session.live00"}) {
+    ASSERT_EQ(mkdir((tmp / name).c_str(), 0700), 0);
+    ASSERT_EQ(mkdir((tmp / name + "/case.x").c_str(), 0700), 0);
+    write_file(tmp / name + "/case.x/kv-ox.dat", "data");
+    write_file(tmp / name + "/lock", "");
+  }
+  int held = open((tmp / "kvsuite-session.live00/lock").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  Proc p = kvsuite({}, cases.path, {"/bin/true"}, {"TMPDIR=" + tmp.path});
+  EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
+  EXPECT_FALSE(exists(tmp / "kvsuite-session.dead00"));
+  EXPECT_TRUE(exists(tmp / "kvsuite-session.live00/case.x/kv-ox.dat"));
+  close(held);
+}
+
+// Nothing that kvsuite started outlives it, even when it is killed with
+// SIGKILL: the judge dies with it, and its warden ends what the judge left
+// (a child that ignores the end of its input) and removes the run's folder.
+TEST(Kvsuite, NothingOutlivesAKilledKvsuite) {
+  TempDir cases, tmp;
+  write_cases(cases, {{"hangs", "", "hang outlive", ""}});
+  const std::string log = tmp / "judge.log";
+  const std::string script =
+      "TMPDIR=\"$1\" FAKE_JUDGE_LOG=\"$2\" \"$3\" --judge \"$4\" \"$5\" -- /bin/true "
+      ">/dev/null 2>&1 & pid=$!\n"
+      "while [ ! -s \"$2\" ]; do sleep 0.01; done\n"
+      "kill -9 $pid; wait $pid; echo killed";
+  Proc p = run({"/bin/sh", "-c", script, "sh", tmp.path, log, KVSUITE, FAKE_JUDGE, cases.path});
+  ASSERT_EQ(p.out, "killed\n") << p.err;
+  std::string line = read_file(log);
+  size_t at = line.find(" pid=");
+  ASSERT_NE(at, std::string::npos) << line;
+  pid_t left = (pid_t)atoi(line.c_str() + at + 5);
+  ASSERT_GT(left, 0) << line;
+  // The warden works on after kvsuite's end: wait for it, with a bound
+  // far above what it needs.
+  bool gone = false;
+  for (int i = 0; i < 2000 && !gone; i++) {
+    std::string stat = read_file("/proc/" + std::to_string(left) + "/stat");
+    size_t paren = stat.rfind(')');
+    gone = paren == std::string::npos || stat[paren + 2] == 'Z';
+    if (!gone) usleep(10000);
+  }
+  EXPECT_TRUE(gone) << "pid " << left << " outlived kvsuite";
+  bool removed = false;
+  for (int i = 0; i < 2000 && !removed; i++) {
+    removed = true;
+    DIR *d = opendir(tmp.path.c_str());
+    while (struct dirent *e = d ? readdir(d) : nullptr)
+      if (strncmp(e->d_name, "kvsuite-session.", 16) == 0) removed = false;
+    if (d) closedir(d);
+    if (!removed) usleep(10000);
+  }
+  EXPECT_TRUE(removed);
+}
+
+// KVPROOF_TIME_LIMIT is read as the judge reads it: a value the judge
+// would refuse stops kvsuite before any case, with the judge's words.
+TEST(Kvsuite, ABadTimeLimitInTheEnvironmentIsAUsageError) {
+  TempDir cases;
+  write_cases(cases, {{"a", "Score: 100.000000\n", "exit 0", ""}});
+  for (const char *bad : {"", "0", "x", "4s", "-1", "86401", "1234567"}) {
+    SCOPED_TRACE(std::string("KVPROOF_TIME_LIMIT=") + bad);
+    Proc p = kvsuite({}, cases.path, {"/bin/true"}, {std::string("KVPROOF_TIME_LIMIT=") + bad});
+    EXPECT_EQ(p.exit_code(), 2);
+    EXPECT_NE(p.err.find("kvsuite: KVPROOF_TIME_LIMIT must be whole seconds from 1 to 86400"),
+              std::string::npos)
+        << p.err;
+    EXPECT_EQ(p.out.find("pass"), std::string::npos) << p.out;
+  }
+  Proc ok = kvsuite({}, cases.path, {"/bin/true"}, {"KVPROOF_TIME_LIMIT=007"});
+  EXPECT_EQ(ok.exit_code(), 0) << ok.err;
 }
 
 } // namespace

@@ -22,4 +22,19 @@ inline const char *match_option(int argc, char **argv, int *i, const char *name,
   return argv[++*i];
 }
 
+// KVPROOF_TIME_LIMIT as the judge reads it: whole seconds, 1 to max, at
+// most six digits.  False for anything else, which every tool that reads
+// the variable refuses as a usage error.
+inline bool parse_time_limit_env(const char *text, int max, int *seconds) {
+  long value = 0;
+  if (*text == '\0') return false;
+  for (const char *p = text; *p != '\0'; p++) {
+    if (*p < '0' || *p > '9' || p - text >= 6) return false;
+    value = value * 10 + (*p - '0');
+  }
+  if (value < 1 || value > max) return false;
+  *seconds = (int)value;
+  return true;
+}
+
 #endif

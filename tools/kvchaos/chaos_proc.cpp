@@ -156,6 +156,7 @@ bool start_server(const std::vector<std::string> &argv, const std::string &dir,
       if (fd >= 0) close(fd);
     return false;
   }
+  pid_t parent = getpid();
   pid_t pid = fork();
   if (pid < 0) {
     *err = errno_text("fork", errno);
@@ -164,6 +165,10 @@ bool start_server(const std::vector<std::string> &argv, const std::string &dir,
   }
   if (pid == 0) {
     setpgid(0, 0);
+    // The server ends with kvchaos, however kvchaos ends: one that ignores
+    // the end of its input would otherwise live on after a SIGKILL.
+    prctl(PR_SET_PDEATHSIG, SIGKILL, 0, 0, 0);
+    if (getppid() != parent) _exit(127);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);

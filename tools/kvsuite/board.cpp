@@ -217,9 +217,16 @@ static void write_latency_and_plot(FILE *f, const Outcome &o) {
   fputc('}', f);
 }
 
+std::string sandbox_object(long long memory_mb, long long max_processes, const std::string &bound) {
+  return "{\"memory_mb\": " + std::to_string(memory_mb) +
+         ", \"max_processes\": " + std::to_string(max_processes) + ", \"memory_bound\": \"" +
+         (bound == "cgroup" ? "cgroup" : "file sizes") + "\"}";
+}
+
 void write_board_json(FILE *f, const Board &b) {
   fprintf(f, "{\"format\": \"%s\", \"version\": \"%s\", \"shard\": [%d, %d], \"repeat\": %d,\n",
           BOARD_FORMAT, KVPROOF_VERSION, b.shard_index, b.shard_count, b.repeat);
+  fprintf(f, " \"sandbox\": %s,\n", b.sandbox_json.empty() ? "null" : b.sandbox_json.c_str());
   fputs(" \"cases\": [", f);
   for (size_t c = 0; c < b.cases.size(); c++) {
     if (c) fputs(", ", f);
@@ -266,7 +273,8 @@ void write_board_json(FILE *f, const Board &b) {
       fputs(", \"verdicts\": [", f);
       for (size_t i = 0; i < o.verdicts.size(); i++)
         fprintf(f, "%s\"%s\"", i ? ", " : "", CLASS_NAME[o.verdicts[i]]);
-      fprintf(f, "], \"flaky\": %s, \"peak_memory_kb\": ", o.flaky ? "true" : "false");
+      fprintf(f, "], \"flaky\": %s, \"rerun_alone\": %s, \"peak_memory_kb\": ",
+              o.flaky ? "true" : "false", o.rerun_alone ? "true" : "false");
       if (o.peak_kb >= 0)
         fprintf(f, "%lld", o.peak_kb);
       else
@@ -637,6 +645,21 @@ std::string read_board_json(const char *path, Board *b) {
   b->shard_index = (int)si;
   b->shard_count = (int)sn;
   b->repeat = (int)rep;
+  // The sandbox's limits, written again as they were.
+  b->sandbox_json.clear();
+  if (const Json *box = root.get("sandbox")) {
+    const Json *mb = box->get("memory_mb"), *np = box->get("max_processes"),
+               *bound = box->get("memory_bound");
+    long long m, k;
+    if (box->type == Json::OBJ) {
+      if (!int_of(mb, 1, 1LL << 40, &m) || !int_of(np, 1, 1LL << 40, &k) || !bound ||
+          bound->type != Json::STR)
+        return not_board + " (its sandbox)";
+      b->sandbox_json = sandbox_object(m, k, utf8_of(bound->str));
+    } else if (box->type != Json::NUL) {
+      return not_board + " (its sandbox)";
+    }
+  }
   b->cases.clear();
   b->servers.clear();
   for (const Json &c : cases->arr) {
@@ -727,6 +750,8 @@ std::string merge_boards(const std::vector<Board> &shards, const std::vector<std
     if (b.cases != first.cases) return path + " and " + paths[0] + " list other cases";
     if (b.repeat != first.repeat)
       return path + " and " + paths[0] + " ran cases a different number of times";
+    if (b.sandbox_json != first.sandbox_json)
+      return path + " and " + paths[0] + " ran servers in other sandboxes (or one bare)";
     if (b.servers.size() != first.servers.size())
       return path + " and " + paths[0] + " list other servers";
     // Names only: shards run on other machines may see the same server at

@@ -23,6 +23,8 @@
 #include <fnmatch.h>
 #include <malloc.h>
 #include <poll.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -47,7 +49,6 @@ static const int DEFAULT_TIME_LIMIT_S = JUDGE_TIME_LIMIT_DEFAULT_S;
 static const int MAX_TIME_LIMIT_S = JUDGE_TIME_LIMIT_MAX_S;
 static const int MAX_REPEAT = 1000;
 static const uint64_t DRAIN_US = 2000000;  // reading on after the judge exits
-static const int MAX_TREE_DEPTH = 256;     // of a case's directory, when it is removed
 static const uint64_t MAX_CELLS = 1000000; // servers times cases on one board
 static const uint64_t MAX_RUNS = 10000000; // judge runs in one shard
 
@@ -87,6 +88,8 @@ struct Run {
   char setup[ERR_LINE_MAX];     // kvsuite's child could not start the judge
   char last_err[200];           // the last other stderr line (the server's, as a rule)
   char trace[PATH_MAX];         // the judge's flight record, outside dir
+  char box_report[PATH_MAX];    // with --sandbox: kvbox's failures, outside dir
+  int rerun;                    // run again alone after a timeout under --jobs
   char err_tail[5][200];        // the last stderr lines, oldest first
   size_t err_tail_len[5];
   int err_tail_count;
@@ -122,6 +125,13 @@ static const char *opt_memory;        // --memory MB, passed to kvbox
 static const char *opt_max_processes; // --max-processes N, passed to kvbox
 static char kvbox_path[PATH_MAX];     // next to kvsuite
 static char case_dir[PATH_MAX];       // the folder of cases, made absolute
+static std::string sandbox_json;      // the limits kvbox gives, for the JSON reports
+// Every case's directory, flight record and kvbox report lie in one folder
+// of this run's, locked while kvsuite runs: a later kvsuite removes one
+// whose lock is free (its kvsuite was killed).
+static char session_dir[PATH_MAX];
+static int removal_failed;      // a case's directory could not be removed
+static std::vector<int> reruns; // items that timed out under --jobs, to run alone
 static Board board;
 static std::vector<Item> items;                 // the runs of this shard, in order
 static Run runs[MAX_JOBS];                      // the judges in flight
@@ -198,7 +208,8 @@ static void usage(FILE *f) {
         "  --sandbox         run every server inside kvbox: no access to the cases,\n"
         "                    the judge or the network (docs/sandbox.md)\n"
         "  --memory MB, --max-processes N\n"
-        "                    limits of the sandbox (with --sandbox)\n"
+        "                    limits of the sandbox (with --sandbox; kvbox's\n"
+        "                    defaults: 4096 MB, 256 processes)\n"
         "  --lint            check every case with kvlint first; stop if one has\n"
         "                    an error (warnings are shown, and the suite runs)\n"
         "  --help            this text\n"
@@ -206,7 +217,11 @@ static void usage(FILE *f) {
         "\n"
         "Verdicts: pass, wrong, crash, timeout, bad input, error.\n"
         "Exit status: 0 when every case passed, 1 when one did not, 2 on a usage\n"
-        "error, when no case was found or when the server cannot be started.\n",
+        "error, when no case was found, when the server cannot be started, when\n"
+        "any case ended in an error (the sandbox or the judge failed, not the\n"
+        "server) or when a case's directory could not be removed.\n"
+        "With --jobs N > 1, a case that timed out is run again alone before the\n"
+        "timeout counts; its message says so.\n",
         f);
 }
 
@@ -368,9 +383,11 @@ static void parse_options(int argc, char **argv) {
     time_limit_s = opt_time_limit;
   } else if (const char *env = getenv("KVPROOF_TIME_LIMIT")) {
     // The judge reads it from the environment it inherits.
-    char *end;
-    long n = strtol(env, &end, 10);
-    if (*env >= '1' && *env <= '9' && !*end && n <= MAX_TIME_LIMIT_S) time_limit_s = (int)n;
+    // A value the judge would refuse is refused here, before any case.
+    if (!parse_time_limit_env(env, MAX_TIME_LIMIT_S, &time_limit_s)) {
+      fprintf(stderr, "kvsuite" MSG_BAD_TIME_LIMIT "Try 'kvsuite --help'.\n");
+      exit(2);
+    }
   }
 
   std::string jp;
@@ -528,14 +545,127 @@ static const char *signal_name(int sig) {
   return buf;
 }
 
-// Where a case's directory goes: under $TMPDIR when it is set, as mkdtemp's
+static int remove_tree(const char *path);
+static void kill_session(pid_t sid);
+
+// Where this run's folder goes: under $TMPDIR when it is set, as mkdtemp's
 // callers do, else under /tmp.
-static void make_case_dir(Run *r) {
+static const char *temp_base() {
   const char *base = getenv("TMPDIR");
-  if (!base || base[0] != '/') base = "/tmp";
-  if ((size_t)snprintf(r->dir, sizeof r->dir, "%s/kvsuite.XXXXXX", base) >= sizeof r->dir)
+  return base && base[0] == '/' ? base : "/tmp";
+}
+
+static const char SESSION_PREFIX[] = "kvsuite-session.";
+
+// Removes the folders that killed runs of kvsuite left: a run's folder
+// whose lock no process holds.  Only this user's.
+static void sweep_stale_sessions(const char *base) {
+  DIR *d = opendir(base);
+  if (!d) return;
+  while (struct dirent *e = readdir(d)) {
+    if (strncmp(e->d_name, SESSION_PREFIX, sizeof SESSION_PREFIX - 1) != 0) continue;
+    std::string dir = std::string(base) + "/" + e->d_name;
+    struct stat st;
+    if (lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid()) continue;
+    int fd = open((dir + "/lock").c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) continue;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && remove_tree(dir.c_str()) < 0)
+      fprintf(stderr, "kvsuite: cannot remove %s, left by a run that was killed: %s\n", dir.c_str(),
+              strerror(errno));
+    close(fd);
+  }
+  closedir(d);
+}
+
+// The warden: a small child of kvsuite's, started first, that outlives it
+// only to end what it started.  kvsuite tells it each judge's session as
+// it starts one; when kvsuite ends without saying it is done (killed by
+// SIGKILL, say), the warden sees the end of its pipe and kills every
+// process left in those sessions, a server that ignores the end of its
+// input included.  Then it removes kvsuite's folder.
+static int warden_fd = -1;
+
+static void warden(int fd) {
+  std::vector<pid_t> sessions;
+  for (;;) {
+    pid_t sid;
+    ssize_t n = read(fd, &sid, sizeof sid);
+    if (n < 0 && errno == EINTR) continue;
+    if (n == (ssize_t)sizeof sid && sid == 0) _exit(0); // kvsuite is done
+    if (n == (ssize_t)sizeof sid) {
+      sessions.push_back(sid);
+      continue;
+    }
+    break; // kvsuite is gone
+  }
+  for (pid_t sid : sessions) kill_session(sid);
+  remove_tree(session_dir);
+  _exit(0);
+}
+
+static void start_warden() {
+  int p[2];
+  if (pipe2(p, O_CLOEXEC) < 0) die("pipe2", "warden");
+  pid_t pid = fork();
+  if (pid < 0) die("fork", "warden");
+  if (pid == 0) {
+    // Ctrl-C reaches the whole group: the warden stays for what follows.
+    signal(SIGINT, SIG_IGN);
+    signal(SIGTERM, SIG_IGN);
+    signal(SIGHUP, SIG_IGN);
+    // Nothing of kvsuite's but the pipe: a reader of kvsuite's output must
+    // not wait for the warden.
+    int null = open("/dev/null", O_RDWR);
+    for (int fd = 0; fd < 3; fd++) dup2(null, fd);
+    for (int fd = 3; fd < 1024; fd++)
+      if (fd != p[0]) close(fd);
+    warden(p[0]);
+  }
+  close(p[0]);
+  warden_fd = p[1];
+}
+
+static void tell_warden(pid_t sid) {
+  if (warden_fd >= 0)
+    while (write(warden_fd, &sid, sizeof sid) < 0 && errno == EINTR) {}
+}
+
+static void make_session_dir() {
+  const char *base = temp_base();
+  sweep_stale_sessions(base);
+  if ((size_t)snprintf(session_dir, sizeof session_dir, "%s/%sXXXXXX", base, SESSION_PREFIX) >=
+      sizeof session_dir - 64)
+    usage_error("TMPDIR too long");
+  if (!mkdtemp(session_dir)) die("mkdtemp", session_dir);
+  std::string lock = std::string(session_dir) + "/lock";
+  // Held until kvsuite ends, however it ends; close-on-exec keeps it from
+  // the judges.
+  int fd = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0 || flock(fd, LOCK_EX) < 0) die("lock", lock.c_str());
+  start_warden();
+}
+
+static void remove_session_dir() {
+  if (!session_dir[0]) return;
+  tell_warden(0);
+  if (remove_tree(session_dir) < 0) {
+    fprintf(stderr, "kvsuite: cannot remove %s: %s\n", session_dir, strerror(errno));
+    removal_failed = 1;
+  }
+}
+
+static void make_case_dir(Run *r) {
+  if ((size_t)snprintf(r->dir, sizeof r->dir, "%s/case.XXXXXX", session_dir) >= sizeof r->dir)
     usage_error("TMPDIR too long");
   if (!mkdtemp(r->dir)) die("mkdtemp", r->dir);
+}
+
+static void make_temp_file(char *path, const char *name) {
+  if ((size_t)snprintf(path, PATH_MAX, "%s/%s.XXXXXX", session_dir, name) >= PATH_MAX)
+    usage_error("TMPDIR too long");
+  int fd = mkstemp(path);
+  if (fd < 0) die("mkstemp", path);
+  close(fd);
 }
 
 static void start_case(Run *r, int item) {
@@ -543,21 +673,16 @@ static void start_case(Run *r, int item) {
   const CaseFile &c = cases[(size_t)it.kase];
   const Server &server = board.servers[(size_t)it.server];
   memset(r, 0, offsetof(Run, out));
+  r->box_report[0] = '\0';
   r->active = 1;
   r->item = item;
   r->err_tail_count = 0;
   r->peak_kb = r->cpu_us = -1;
   make_case_dir(r);
-  // The flight record lies beside the case's directory, not in it: the
-  // server must not reach it.
-  const char *base = getenv("TMPDIR");
-  if (!base || base[0] != '/') base = "/tmp";
-  if ((size_t)snprintf(r->trace, sizeof r->trace, "%s/kvsuite-trace.XXXXXX", base) >=
-      sizeof r->trace)
-    usage_error("TMPDIR too long");
-  int trace_fd = mkstemp(r->trace);
-  if (trace_fd < 0) die("mkstemp", r->trace);
-  close(trace_fd);
+  // The flight record and kvbox's report lie beside the case's directory,
+  // not in it: the server must not reach them.
+  make_temp_file(r->trace, "trace");
+  if (opt_sandbox) make_temp_file(r->box_report, "box");
   int out[2], err[2];
   if (pipe2(out, O_CLOEXEC) < 0 || pipe2(err, O_CLOEXEC) < 0) die("pipe2", c.name.c_str());
   static const std::string kvchaos = self_folder() + "/kvchaos";
@@ -572,6 +697,8 @@ static void start_case(Run *r, int item) {
     // Its own session: the judge signals its own process group when it
     // kills a server, and kvsuite must not be in it; the session id also
     // finds the servers that outlive the judge.
+    // The judge ends with kvsuite, and its kvbox with it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL, 0, 0, 0);
     int devnull = open("/dev/null", O_RDONLY);
     if (setsid() < 0 || devnull < 0 || dup2(devnull, 0) < 0 || dup2(out[1], 1) < 0 ||
         dup2(err[1], 2) < 0 || chdir(r->dir) < 0) {
@@ -609,6 +736,8 @@ static void start_case(Run *r, int item) {
       }
       argv[n++] = (char *)"--hide";
       argv[n++] = case_dir;
+      argv[n++] = (char *)"--report";
+      argv[n++] = r->box_report;
       argv[n++] = (char *)"--";
     }
     for (const std::string &word : server.argv) argv[n++] = const_cast<char *>(word.c_str());
@@ -619,6 +748,7 @@ static void start_case(Run *r, int item) {
     fprintf(stderr, "kvsuite: cannot run the judge %s: %s\n", judge_path, strerror(errno));
     _exit(127);
   }
+  tell_warden(r->sid);
   if (close(out[1]) < 0 || close(err[1]) < 0) die("close", c.name.c_str());
   r->out_fd = out[0];
   r->err_fd = err[0];
@@ -735,46 +865,83 @@ static void kill_session(pid_t sid) {
   }
 }
 
-// Removes name (relative to dirfd) and everything below it, without
-// following symbolic links.  A server may leave a folder that its owner
-// cannot read, search or write (chmod 0 on it): each directory is made
-// rwx for its owner before it is entered, since removing the entries of a
-// folder needs all three; only root could do without.
-static int remove_tree_at(int dirfd, const char *name, int depth) {
-  if (unlinkat(dirfd, name, 0) == 0 || errno == ENOENT) return 0;
-  if (errno != EISDIR) return -1;
-  if (depth > MAX_TREE_DEPTH) {
-    errno = ELOOP;
-    return -1;
-  }
-  (void)fchmodat(dirfd, name, 0700, 0); // fails for a folder not ours: the open says why
-  int fd = openat(dirfd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return -1;
+// Removes everything in the folder open at fd, without following symbolic
+// links.  A server may leave a folder that its owner cannot read, search
+// or write (chmod 0 on it): each directory is made rwx for its owner before
+// it is entered, since removing the entries of a folder needs all three;
+// only root could do without.  A folder deeper than MAX_OPEN_DEPTH is not
+// entered but moved up into top, the tree's own folder, which is emptied
+// again until nothing is left: however deep a server nests its folders,
+// no more than MAX_OPEN_DEPTH descriptors are open.
+static const int MAX_OPEN_DEPTH = 32;
+static unsigned long moved_up; // names for the folders moved up
+
+static int empty_folder(int top, int fd, int depth, bool *moved) {
   DIR *d = fdopendir(fd);
   if (!d) {
     close(fd);
     return -1;
   }
   int result = 0, saved = 0;
-  struct dirent *e;
-  while ((e = readdir(d))) {
-    if (!strcmp(e->d_name, ".") || !strcmp(e->d_name, "..")) continue;
-    if (remove_tree_at(fd, e->d_name, depth + 1) < 0 && !result) {
+  while (struct dirent *e = readdir(d)) {
+    const char *name = e->d_name;
+    if (!strcmp(name, ".") || !strcmp(name, "..")) continue;
+    if (unlinkat(fd, name, 0) == 0 || errno == ENOENT) continue;
+    int failed = errno != EISDIR;
+    if (!failed && depth >= MAX_OPEN_DEPTH) {
+      char up[64];
+      snprintf(up, sizeof up, ".kvsuite-deep.%lu", moved_up++);
+      failed = renameat(fd, name, top, up) < 0;
+      if (!failed) *moved = true;
+    } else if (!failed) {
+      (void)fchmodat(fd, name, 0700, 0); // fails for a folder not ours: the open says why
+      int sub = openat(fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      failed = sub < 0 || empty_folder(top, sub, depth + 1, moved) < 0 ||
+               (unlinkat(fd, name, AT_REMOVEDIR) < 0 && errno != ENOTEMPTY);
+    }
+    if (failed && !result) {
       result = -1;
       saved = errno;
     }
   }
   closedir(d);
-  if (result < 0) {
-    errno = saved;
-    return -1;
+  errno = saved;
+  return result;
+}
+
+// Removes path and everything below it; -1 with errno when something is left.
+static int remove_tree(const char *path) {
+  if (unlink(path) == 0 || errno == ENOENT) return 0;
+  if (errno != EISDIR) return -1;
+  (void)chmod(path, 0700);
+  for (;;) {
+    int top = open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (top < 0) return -1;
+    int again = dup(top);
+    bool moved = false;
+    int result = again < 0 ? -1 : empty_folder(top, again, 1, &moved);
+    int saved = errno;
+    close(top);
+    if (result < 0) {
+      errno = saved;
+      return -1;
+    }
+    if (rmdir(path) == 0) return 0;
+    // A folder moved up, or one that the listing missed while entries
+    // moved: go round again.
+    if (errno != ENOTEMPTY) return -1;
+    if (!moved) {
+      errno = ENOTEMPTY;
+      return -1;
+    }
   }
-  return unlinkat(dirfd, name, AT_REMOVEDIR);
 }
 
 static void remove_case_dir(Run *r) {
-  if (remove_tree_at(AT_FDCWD, r->dir, 0) < 0)
+  if (remove_tree(r->dir) < 0) {
     fprintf(stderr, "kvsuite: cannot remove %s: %s\n", r->dir, strerror(errno));
+    removal_failed = 1;
+  }
 }
 
 // A wait status as the judge prints it ("exit code 256"), in words.
@@ -876,8 +1043,12 @@ static void classify(Run *r, Outcome *o) {
       std::string words = status_words(status);
       if (!words.empty()) o->msg += " (" + words + ")";
     }
-    if (o->verdict == CLASS_CRASH && r->failed_to_run)
+    // A server that could not be run at all was given no chance: that is
+    // the bench's error, not the server's crash.
+    if (o->verdict == CLASS_CRASH && r->failed_to_run) {
+      o->verdict = CLASS_ERROR;
       o->msg += " (" + std::string(MSG_FAILED_TO_RUN, strlen(MSG_FAILED_TO_RUN) - 1) + ")";
+    }
     // What the server last said on stderr often tells why it went away.
     if ((o->verdict == CLASS_CRASH || o->verdict == CLASS_ERROR) && r->last_err_len &&
         o->msg.size() + r->last_err_len + 16 < MSG_MAX)
@@ -1010,7 +1181,24 @@ static void check_memory(Outcome *o) {
   }
 }
 
-static void finish_case(Run *r) {
+// What kvbox wrote of its own failures in this case (the sandbox could not
+// be built, the server's program could not be run in it): the first line.
+static std::string box_failure(const Run *r) {
+  if (!r->box_report[0]) return "";
+  FILE *f = fopen(r->box_report, "r");
+  if (!f) return "";
+  char line[512] = "";
+  if (!fgets(line, sizeof line, f)) line[0] = '\0';
+  fclose(f);
+  unlink(r->box_report);
+  size_t n = strlen(line);
+  if (n && line[n - 1] == '\n') line[--n] = '\0';
+  return line;
+}
+
+// Ends a case; false when it timed out under --jobs and is to run again
+// alone before it counts.
+static bool finish_case(Run *r) {
   if (r->err_line_len) scan_err_line(r);
   if (r->out_fd >= 0) close(r->out_fd);
   if (r->err_fd >= 0) close(r->err_fd);
@@ -1030,9 +1218,20 @@ static void finish_case(Run *r) {
     o.verdict = CLASS_ERROR;
     o.msg = "kvchaos did not finish within " + std::to_string(backstop_us() / 1000000) + " s";
   }
+  std::string box = box_failure(r);
+  if (!box.empty()) {
+    o.verdict = CLASS_ERROR;
+    o.msg = "the sandbox failed, not the server: " + box;
+  }
   o.peak_kb = r->peak_kb;
   o.cpu_us = r->cpu_us;
   check_memory(&o);
+  r->active = 0;
+  if (o.verdict == CLASS_TIMEOUT && opt_jobs > 1 && !r->rerun) {
+    unlink(r->trace);
+    reruns.push_back(r->item);
+    return false;
+  }
   if (kase.chaos)
     unlink(r->trace);
   else
@@ -1041,8 +1240,14 @@ static void finish_case(Run *r) {
   // that the next judge forked does not start with them counted.
   malloc_trim(0);
   if (o.verdict != CLASS_PASS || !o.elapsed_us) o.elapsed_us = o.wall_us;
+  if (r->rerun) {
+    o.rerun_alone = true;
+    std::string note = "timed out with --jobs " + std::to_string(opt_jobs) +
+                       "; run again alone: " + CLASS_NAME[o.verdict];
+    o.msg = o.msg.empty() ? note : note + "; " + o.msg;
+  }
   add_run(r->item, o);
-  r->active = 0;
+  return true;
 }
 
 // A case that cannot be run at all is an error: it fails, it is not skipped.
@@ -1262,7 +1467,8 @@ static void write_json(FILE *f) {
         fprintf(f, "%s\"%s\"", i ? ", " : "", CLASS_NAME[o.verdicts[i]]);
       fprintf(f, "], \"flaky\": %s", o.flaky ? "true" : "false");
     }
-    fputc('}', f);
+    fprintf(f, ", \"rerun_alone\": %s, \"sandbox\": %s}", o.rerun_alone ? "true" : "false",
+            sandbox_json.empty() ? "null" : sandbox_json.c_str());
   }
   fputs(first ? "]\n" : "\n]\n", f);
 }
@@ -1363,11 +1569,14 @@ static void write_board_reports() {
 }
 
 static int board_exit_status() {
+  int status = 0;
   for (size_t s = 0; s < board.servers.size(); s++) {
     BoardRow row = board_row(board, s);
-    if (row.passed != row.run) return 1;
+    if (row.passed != row.run) status = 1;
   }
-  return 0;
+  for (const Cell &cell : board.cells)
+    if (cell.wanted && cell.result.verdict == CLASS_ERROR) status = 2;
+  return status;
 }
 
 static int merge_main() {
@@ -1488,10 +1697,15 @@ static void print_totals(uint64_t total_us) {
   fflush(stdout);
 }
 
-// The sandbox is tried once before any case: a machine that cannot build
-// it stops the suite at once with kvbox's reason, rather than running the
-// servers unsandboxed or failing every case alike.  kvbox also checks the
-// limits' values here.
+// The sandbox is tried before any case, once for each server, with the
+// server's program: a machine that cannot build it, or a server that
+// cannot be run in it (a folder closed to the servers' uid), stops the
+// suite at once with kvbox's reason, rather than running the servers
+// unsandboxed or failing every case alike.  kvbox also checks the limits'
+// values here, and says how memory is bounded, for the JSON reports.
+static const long KVBOX_DEFAULT_MEMORY_MB = 4096; // kvbox's own defaults
+static const long KVBOX_DEFAULT_PROCESSES = 256;
+
 static void check_sandbox() {
   char self[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
@@ -1500,35 +1714,50 @@ static void check_sandbox() {
   *strrchr(self, '/') = '\0';
   if ((size_t)snprintf(kvbox_path, sizeof kvbox_path, "%s/kvbox", self) >= sizeof kvbox_path)
     usage_error("path too long");
-  pid_t pid = fork();
-  if (pid < 0) die("fork", "kvbox --check");
-  if (pid == 0) {
-    int devnull = open("/dev/null", O_WRONLY);
-    if (devnull >= 0) dup2(devnull, 1);
-    const char *args[8];
-    int k = 0;
-    args[k++] = kvbox_path;
-    args[k++] = "--check";
-    if (opt_memory) {
-      args[k++] = "--memory";
-      args[k++] = opt_memory;
+  bool cgroup = true;
+  for (const Server &server : board.servers) {
+    if (!server.cannot_start.empty()) continue; // its cases are errors already
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) < 0) die("pipe2", "kvbox --check");
+    pid_t pid = fork();
+    if (pid < 0) die("fork", "kvbox --check");
+    if (pid == 0) {
+      dup2(out[1], 1);
+      std::vector<const char *> args = {kvbox_path, "--check"};
+      if (opt_memory) args.insert(args.end(), {"--memory", opt_memory});
+      if (opt_max_processes) args.insert(args.end(), {"--max-processes", opt_max_processes});
+      args.push_back("--");
+      for (const std::string &word : server.argv) args.push_back(word.c_str());
+      args.push_back(nullptr);
+      execv(kvbox_path, (char **)args.data());
+      fprintf(stderr, "kvsuite: cannot run %s: %s\n", kvbox_path, strerror(errno));
+      _exit(127);
     }
-    if (opt_max_processes) {
-      args[k++] = "--max-processes";
-      args[k++] = opt_max_processes;
+    close(out[1]);
+    std::string said;
+    char buf[512];
+    for (ssize_t k; (k = read(out[0], buf, sizeof buf)) != 0;) {
+      if (k < 0 && errno == EINTR) continue;
+      if (k < 0) break;
+      said.append(buf, (size_t)k);
     }
-    args[k] = nullptr;
-    execv(kvbox_path, (char **)args);
-    fprintf(stderr, "kvsuite: cannot run %s: %s\n", kvbox_path, strerror(errno));
-    _exit(127);
+    close(out[0]);
+    int status;
+    while (waitpid(pid, &status, 0) < 0)
+      if (errno != EINTR) die("waitpid", "kvbox --check");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      fprintf(stderr,
+              "kvsuite: --sandbox: %s%s%sthe sandbox cannot be used here; no case was run\n",
+              opt_servers ? "server " : "", server.name.c_str(), opt_servers ? ": " : "");
+      exit(2);
+    }
+    cgroup &= said.find("memory bound: a memory cgroup") != std::string::npos;
   }
-  int status;
-  while (waitpid(pid, &status, 0) < 0)
-    if (errno != EINTR) die("waitpid", "kvbox --check");
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    fprintf(stderr, "kvsuite: --sandbox: the sandbox cannot be used here; no case was run\n");
-    exit(2);
-  }
+  sandbox_json =
+      sandbox_object(opt_memory ? atol(opt_memory) : KVBOX_DEFAULT_MEMORY_MB,
+                     opt_max_processes ? atol(opt_max_processes) : KVBOX_DEFAULT_PROCESSES,
+                     cgroup ? "cgroup" : "file sizes");
+  board.sandbox_json = sandbox_json;
 }
 
 // Whether a server command runs a Python script: a word that names the
@@ -1558,7 +1787,6 @@ static bool python_server(const std::vector<std::string> &argv) {
 int main(int argc, char **argv) {
   parse_options(argc, argv);
   if (opt_merge) return merge_main();
-  if (opt_sandbox) check_sandbox();
   find_cases();
   if (cases.empty()) {
     fprintf(stderr, "kvsuite: no cases (NAME.w with NAME.a) in %s%s%s\n", opt_dir,
@@ -1581,6 +1809,8 @@ int main(int argc, char **argv) {
     fprintf(stderr, "kvsuite: server %s cannot be started, its cases fail: %s\n", s.name.c_str(),
             s.cannot_start.c_str());
   }
+  if (opt_sandbox) check_sandbox();
+  make_session_dir();
   // ARGS are passed unchanged, and the server runs in a fresh directory: a
   // relative path that names something here names nothing there.
   for (const Server &s : board.servers)
@@ -1643,6 +1873,16 @@ int main(int argc, char **argv) {
         start_case(&runs[j], next_start);
       next_start++;
     }
+    // A timeout under --jobs runs again alone, once every other case is done.
+    if (next_start == item_count && !reruns.empty() && !interrupted) {
+      bool busy = false;
+      for (int j = 0; j < opt_jobs; j++) busy |= runs[j].active != 0;
+      if (!busy) {
+        start_case(&runs[0], reruns.front());
+        runs[0].rerun = 1;
+        reruns.erase(reruns.begin());
+      }
+    }
     // Print finished rows in case order.
     while (next_print < cases.size() && case_complete(next_print)) {
       const Cell &cell = board.at(0, next_print);
@@ -1698,8 +1938,7 @@ int main(int argc, char **argv) {
       // The reports were opened empty: none is left standing as if complete.
       for (const char *path : {opt_junit, opt_json, opt_csv, opt_html, opt_matrix})
         if (path) unlink(path);
-      for (int j = 0; j < opt_jobs; j++)
-        if (runs[j].active) unlink(runs[j].trace);
+      remove_session_dir();
       if (isatty(2)) fputs("\r\033[K", stderr);
       fprintf(stderr, "kvsuite: interrupted\n");
       return 130;
@@ -1712,8 +1951,7 @@ int main(int argc, char **argv) {
       if ((r->out_fd < 0 && r->err_fd < 0) || now_us() - r->exit_us > DRAIN_US) {
         if (r->out_fd >= 0) drain(r, r->out_fd);
         if (r->err_fd >= 0) drain(r, r->err_fd);
-        finish_case(r);
-        finished++;
+        if (finish_case(r)) finished++;
       }
     }
   }
@@ -1727,8 +1965,12 @@ int main(int argc, char **argv) {
   } else {
     status = 0;
     for (const Cell &cell : board.cells)
-      if (cell.wanted && cell.result.verdict != CLASS_PASS) status = 1;
+      if (cell.wanted && cell.result.verdict != CLASS_PASS) status = std::max(status, 1);
+    for (const Cell &cell : board.cells)
+      if (cell.wanted && cell.result.verdict == CLASS_ERROR) status = 2;
   }
+  remove_session_dir();
+  if (removal_failed) status = 2;
   print_totals(total_us);
   if (opt_servers) {
     write_board_reports();

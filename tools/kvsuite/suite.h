@@ -31,6 +31,7 @@ struct Outcome {
   std::string msg;           // the judge's message, with kvsuite's notes
   std::vector<int> verdicts; // with --repeat: the verdict of every run, in order
   bool flaky = false;        // with --repeat: the runs did not all agree
+  bool rerun_alone = false;  // timed out under --jobs and ran again alone
   // From the judge's flight record (docs/trace.md): latency, the plots of
   // --html, and a few lines under a failed row that say what went wrong.
   bool has_latency = false;
@@ -71,7 +72,8 @@ struct Board {
   std::vector<Cell> cells;        // servers.size() * cases.size(), server-major
   int shard_index = 1, shard_count = 1;
   int repeat = 1;
-  Points points; // not in the JSON: given again to --merge
+  Points points;            // not in the JSON: given again to --merge
+  std::string sandbox_json; // with --sandbox: kvbox's limits as a JSON object
   Cell &at(size_t s, size_t c) { return cells[s * cases.size() + c]; }
   const Cell &at(size_t s, size_t c) const { return cells[s * cases.size() + c]; }
 };
@@ -97,6 +99,9 @@ struct BoardRow {
   long long cpu_us = -1;  // the sum over its cases
 };
 BoardRow board_row(const Board &b, size_t server);
+// The sandbox's limits as the JSON reports give them; bound is "cgroup"
+// when a memory cgroup bounds the box, else "file sizes".
+std::string sandbox_object(long long memory_mb, long long max_processes, const std::string &bound);
 
 // The board's figures as its table shows them: a score without needless
 // decimals, memory in MB, CPU time in seconds; "-" when unknown.
