@@ -17,7 +17,8 @@
 # Writes CLASS/shards/shard-I.json (and .txt, the shard's table), then
 # CLASS/board.json, board.csv, matrix.csv and board.html, and prints the
 # board.  Exit status: the merge's (0 when every server passed every case,
-# 1 when one did not), or 2 when a shard or the merge could not run.
+# 1 when one did not, 2 when a case ended in an error, such as a server
+# that could not be started), or 2 when a shard or the merge could not run.
 set -euo pipefail
 [ $# -ge 2 ] || { sed -n '4,24p' "$0" >&2; exit 2; }
 hosts=$1
@@ -42,14 +43,16 @@ rm -rf shards
 mkdir -p shards
 # Each job runs in CLASS on its host and brings its two files back (on this
 # machine they are there already).  A shard's status 1 is a failed case, the
-# normal state of a class; 2 is a shard that could not run, and stops all.
+# normal state of a class; 2 with its board written is a case that ended in
+# an error; 2 without one is a shard that could not run, and stops all.
 quoted=""
 [ $# -eq 0 ] || quoted=$(printf ' %q' "$@")
 seq 1 "$shards" |
   parallel --will-cite --sshloginfile "$hosts" --jobs 1 --workdir "$class" \
     --return 'shards/shard-{}.json' --return 'shards/shard-{}.txt' --halt now,fail=1 \
     "mkdir -p shards && { $(printf '%q' "$build/kvsuite") --servers servers.tsv --shard {}/$shards" \
-    "--json shards/shard-{}.json$quoted ladder > shards/shard-{}.txt; s=\$?; [ \$s -le 1 ]; }" ||
+    "--json shards/shard-{}.json$quoted ladder > shards/shard-{}.txt; s=\$?;" \
+    "[ \$s -le 1 ] || { [ \$s -eq 2 ] && [ -s shards/shard-{}.json ]; }; }" ||
   { echo "grade.sh: a shard could not run; its table is in $class/shards/" >&2; exit 2; }
 
 status=0

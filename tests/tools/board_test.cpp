@@ -474,7 +474,7 @@ TEST(ChaosCases, KvchaosGivesAVerdictLikeAnyCase) {
   Proc p = run({KVSUITE, "--judge", JUDGE, "--servers", d / "servers.tsv", "--json", d / "b.json",
                 "--feedback", d / "fb", cases},
                "", 120);
-  EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
+  EXPECT_EQ(p.exit_code(), 2) << p.out << p.err; // 2-bad is an error
   Proc j =
       run_python("import json,sys\n"
                  "b = json.load(open(sys.argv[1]))\n"
@@ -567,12 +567,13 @@ TEST(Scoreboard, ShardsOnHostsUnderParallelMergeIntoTheWholeBoard) {
   Class cls;
   ASSERT_EQ(symlink(cls.cases.c_str(), (cls.dir / "ladder").c_str()), 0);
   write_file(cls.dir / "hosts", ":\n:\n# this machine, three times\n:\n");
+  // The class has a server that cannot be started: an error, so status 2.
   Proc whole = cls.kvsuite({"--json", cls.dir / "whole.json"});
-  EXPECT_EQ(whole.exit_code(), 1) << whole.err;
+  EXPECT_EQ(whole.exit_code(), 2) << whole.err;
   Proc p = run(
       {"bash", EXAMPLES + "/grading/grade.sh", cls.dir / "hosts", cls.dir.path, "--judge", JUDGE},
       "", 120, {std::string("KVPROOF_BUILD=") + BUILD_DIR});
-  EXPECT_EQ(p.exit_code(), 1) << p.out << p.err;
+  EXPECT_EQ(p.exit_code(), 2) << p.out << p.err;
   for (const char *shard : {"shard-1.json", "shard-2.json", "shard-3.json"})
     EXPECT_TRUE(exists(cls.dir / "shards/" + shard)) << shard;
   EXPECT_EQ(board_results(cls.dir / "board.json"), board_results(cls.dir / "whole.json"));
