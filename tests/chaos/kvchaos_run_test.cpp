@@ -3,6 +3,7 @@
 // line, the JSON history and a machine without ptrace behave as documented.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
@@ -425,6 +426,43 @@ std::string plan_of(const std::string &out) {
       pauses += line + "\n";
   }
   return kills + pauses;
+}
+
+// A stop signal from the caller ends the run cleanly: the server is killed,
+// its directory removed, and kvchaos ends by the same signal.  The server
+// here ignores its input and every signal it can, and would run for ten
+// minutes.  env gives kvchaos SIGINT at its default: a shell without job
+// control starts a background job with SIGINT ignored.
+TEST(KvchaosPasses, AStopSignalLeavesNoServerAndNoDirectory) {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    TempDir tmp;
+    std::string pidfile = tmp / "server.pid";
+    const std::string script =
+        "env --default-signal=INT \"$0\" --no-trace --stall-ms 600000 -- /bin/sh -c "
+        "'trap \"\" INT TERM HUP; echo $$ > \"$PIDFILE\"; exec sleep 600' >/dev/null 2>&1 & "
+        "pid=$!\n"
+        "while [ ! -s \"$PIDFILE\" ]; do sleep 0.01; done\n"
+        "kill -" +
+        std::to_string(sig) + " $pid; wait $pid; echo \"status $?\"";
+    Proc p = run({"/bin/sh", "-c", script, KVCHAOS}, "", 120,
+                 {"TMPDIR=" + tmp.path, "PIDFILE=" + pidfile});
+    EXPECT_EQ(p.out, "status " + std::to_string(128 + sig) + "\n") << p.err;
+    pid_t server = (pid_t)atol(read_file(pidfile).c_str());
+    ASSERT_GT(server, 0);
+    // kill_server reaps what it killed before kvchaos ends, so the pid is gone.
+    std::string stat = read_file("/proc/" + std::to_string(server) + "/stat");
+    size_t paren = stat.rfind(')');
+    EXPECT_TRUE(stat.empty() || (paren != std::string::npos && stat[paren + 2] == 'Z'))
+        << "the server outlived kvchaos: " << stat;
+    DIR *d = opendir(tmp.path.c_str());
+    ASSERT_NE(d, nullptr);
+    std::vector<std::string> left;
+    while (struct dirent *e = readdir(d))
+      if (std::string(e->d_name).rfind("kvchaos-", 0) == 0) left.push_back(e->d_name);
+    closedir(d);
+    EXPECT_TRUE(left.empty()) << "left behind: " << left[0];
+  }
 }
 
 TEST(KvchaosSeeds, TheSameSeedReplaysTheSamePlan) {

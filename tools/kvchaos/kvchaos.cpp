@@ -1375,11 +1375,72 @@ static void ended_text(char *b, size_t n) {
 
 // ---------------------------------------------------------------- the run
 
+// The server's directory and everything in it.
+static void remove_work_dir() {
+  if (work_dir.empty()) return;
+  std::vector<std::string> stack = {work_dir};
+  std::vector<std::string> dirs;
+  while (!stack.empty()) {
+    std::string d = stack.back();
+    stack.pop_back();
+    dirs.push_back(d);
+    if (DIR *dp = opendir(d.c_str())) {
+      while (struct dirent *e = readdir(dp)) {
+        if (!strcmp(e->d_name, ".") || !strcmp(e->d_name, "..")) continue;
+        std::string p = d + "/" + e->d_name;
+        if (e->d_type == DT_DIR)
+          stack.push_back(p);
+        else
+          unlink(p.c_str());
+      }
+      closedir(dp);
+    }
+  }
+  for (size_t i = dirs.size(); i-- > 0;) rmdir(dirs[i].c_str());
+}
+
+// SIGINT, SIGTERM or SIGHUP from the caller.  The handler only notes it;
+// the run loop ends the run: the server is killed, its directory removed,
+// and kvchaos ends by the same signal.  A signal the caller left ignored
+// stays ignored.
+static volatile sig_atomic_t stop_signal = 0;
+static void on_stop_signal(int sig) { stop_signal = sig; }
+
+static void catch_stop_signals() {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction old;
+    if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+    struct sigaction sa;
+    memset(&sa, 0, sizeof sa);
+    sa.sa_handler = on_stop_signal; // no SA_RESTART: a wait returns EINTR
+    sigemptyset(&sa.sa_mask);
+    sigaction(sig, &sa, nullptr);
+  }
+}
+
+[[noreturn]] static void end_by_stop_signal() {
+  int sig = stop_signal;
+  kill_server(&srv);
+  close_server(&srv);
+  remove_work_dir();
+  fprintf(stderr, "kvchaos: stopped by %s: the server was killed and its directory removed\n",
+          sigabbrev_np(sig) ? (std::string("SIG") + sigabbrev_np(sig)).c_str() : "a signal");
+  signal(sig, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, sig);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(sig);
+  _exit(128 + sig);
+}
+
 static void run() {
   life_start_state.assign(opt_keys, HOLDS_NOTHING);
   load_model(life_start_state);
+  if (stop_signal) end_by_stop_signal();
   start_life();
   while (!violated) {
+    if (stop_signal) end_by_stop_signal();
     // Send while the window has room.
     int64_t outstanding = (int64_t)history.size() - next_check;
     if (reading_back) {
@@ -1656,6 +1717,7 @@ static void write_json(double seconds) {
 
 int main(int argc, char **argv) {
   parse_options(argc, argv);
+  catch_stop_signals();
   sigfd = chaos_proc_init();
   if (sigfd < 0) {
     fprintf(stderr, "kvchaos: cannot watch the server's exit: %s\n", strerror(errno));
@@ -1707,30 +1769,11 @@ int main(int argc, char **argv) {
       opt_io_errors ? (", " + std::to_string(opt_io_errors) + " disk errors").c_str() : "");
   long long t0 = now_us();
   run();
+  if (stop_signal) end_by_stop_signal();
   double seconds = (double)(now_us() - t0) / 1e6;
 
   // The directory goes, unless it holds the evidence of a violation.
-  if (!violated) {
-    std::vector<std::string> stack = {work_dir};
-    std::vector<std::string> dirs;
-    while (!stack.empty()) {
-      std::string d = stack.back();
-      stack.pop_back();
-      dirs.push_back(d);
-      if (DIR *dp = opendir(d.c_str())) {
-        while (struct dirent *e = readdir(dp)) {
-          if (!strcmp(e->d_name, ".") || !strcmp(e->d_name, "..")) continue;
-          std::string p = d + "/" + e->d_name;
-          if (e->d_type == DT_DIR)
-            stack.push_back(p);
-          else
-            unlink(p.c_str());
-        }
-        closedir(dp);
-      }
-    }
-    for (size_t i = dirs.size(); i-- > 0;) rmdir(dirs[i].c_str());
-  }
+  if (!violated) remove_work_dir();
 
   write_json(seconds);
   if (violated) {
