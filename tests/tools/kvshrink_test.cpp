@@ -182,6 +182,14 @@ TEST(Kvshrink, RefusesPassingAndFlakyCases) {
   p = run({KVSHRINK, "--time-limit", "86401", dir / "ok", "-o", dir / "out", "--", KVSERVER});
   EXPECT_EQ(p.exit_code(), 2);
   EXPECT_NE(p.err.find("--time-limit"), std::string::npos) << p.err;
+  // KVPROOF_TIME_LIMIT is read as the judge reads it: what it refuses is a
+  // usage error here too, never ignored or read otherwise.
+  for (const char *bad : {" 5", "+5", "5s", "0", "86401", ""}) {
+    p = run({KVSHRINK, dir / "ok", "-o", dir / "out", "--", KVSERVER}, "", 60,
+            {std::string("KVPROOF_TIME_LIMIT=") + bad});
+    EXPECT_EQ(p.exit_code(), 2) << "'" << bad << "'";
+    EXPECT_NE(p.err.find("KVPROOF_TIME_LIMIT"), std::string::npos) << p.err;
+  }
   // A case the judge rejects as bad input is the case's fault.
   write_file(dir / "bad.w", "1\nS a b\nQ\n");
   write_file(dir / "bad.a", "0 0\n");

@@ -1050,13 +1050,10 @@ int main(int argc, char **argv) {
   if (opt_time_limit > 0) {
     user_limit_s = opt_time_limit;
   } else if (const char *env = getenv("KVPROOF_TIME_LIMIT")) {
-    char *end;
-    errno = 0;
-    long v = strtol(env, &end, 10);
-    if (errno || end == env || *end || v < 1 || v > JUDGE_TIME_LIMIT_MAX_S)
+    // Read as the judge and kvsuite read it: what they refuse is refused.
+    if (!parse_time_limit_env(env, JUDGE_TIME_LIMIT_MAX_S, &user_limit_s))
       fail(2, "KVPROOF_TIME_LIMIT=%s is not a whole number of seconds in 1..%d", env,
            JUDGE_TIME_LIMIT_MAX_S);
-    user_limit_s = (int)v;
   }
 
   std::vector<std::string> expected;
