@@ -41,8 +41,9 @@ for r in $(seq "$rounds"); do
     esac
     echo "$box starts $(done_in restarts "$@") $(done_in none "$@")"
   done
-  "$build/kvsuite" --json "$work/bare-$r.json" "$examples" -- "$build/kvserver" >/dev/null
-  "$build/kvsuite" --sandbox --json "$work/box-$r.json" "$examples" -- "$build/kvserver" >/dev/null
+  # The judged cases: a chaos case has no us/op to compare.
+  "$build/kvsuite" --filter '0*' --json "$work/bare-$r.json" "$examples" -- "$build/kvserver" >/dev/null
+  "$build/kvsuite" --filter '0*' --sandbox --json "$work/box-$r.json" "$examples" -- "$build/kvserver" >/dev/null
 done > "$work/starts.txt"
 
 python3 - "$work" "$rounds" <<'PY'

@@ -11,6 +11,9 @@ build=$(cd "${1:-build}" && pwd)
 rounds=${2:-7}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# A million requests outgrow the judge's default 4 s on a busy machine:
+# this measures the recorder's cost, not whether the run fits the default.
+export KVPROOF_TIME_LIMIT=120
 
 "$build/kvgen" --ops 1000000 --keys 1000 --plain --seed 3 -o "$work/m" >/dev/null
 
