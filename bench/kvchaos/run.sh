@@ -58,11 +58,11 @@ pair "kvchaos every kill traced / none, kvmini, 20000 ops" "" \
   "--ops 20000 --kills 20 --pauses 0 --aim-every 0 --kill-kinds ack" \
   "--ops 20000 --kills 20 --pauses 0 --aim-every 0 --kill-kinds syscall-any" "$servers/kvmini"
 pair "kvchaos --power-loss / without, --kills 0, never-syncing server" "<= 1.30x" \
-  "--ops 50000 --kills 0 --pauses 0" "--ops 50000 --kills 0 --pauses 0 --power-loss" \
+  "--ops 50000 --kills 0 --aim-every 0 --pauses 0" "--ops 50000 --kills 0 --aim-every 0 --pauses 0 --power-loss" \
   "$servers/kvpower-nosync"
 if [ -x "$servers/kvsqlite" ]; then
   pair "kvchaos --power-loss / without, --kills 0, SQLite synchronous=FULL" "<= 2.00x" \
-    "--ops 5000 --kills 0 --pauses 0" "--ops 5000 --kills 0 --pauses 0 --power-loss" \
+    "--ops 5000 --kills 0 --aim-every 0 --pauses 0" "--ops 5000 --kills 0 --aim-every 0 --pauses 0 --power-loss" \
     "$servers/kvsqlite" full
   pair "kvchaos --power-loss / without, 20 kills, SQLite synchronous=FULL" "" \
     "--ops 5000" "--ops 5000 --power-loss" "$servers/kvsqlite" full

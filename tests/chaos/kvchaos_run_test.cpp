@@ -465,16 +465,6 @@ TEST(KvchaosPasses, AStopSignalLeavesNoServerAndNoDirectory) {
   }
 }
 
-// --kills 0 kills nothing: no kill is aimed at seq 10000 either, so a server
-// that keeps nothing passes a run that goes past it.
-TEST(KvchaosPasses, KillsZeroAimsNoKill) {
-  TempDir tmp;
-  Proc p = chaos(tmp, {"--quiet", "--kills", "0", "--pauses", "0", "--ops", "10100"},
-                 {KVBROKEN, "not-durable"});
-  EXPECT_EQ(p.exit_code(), 0) << p.out << p.err;
-  EXPECT_NE(p.out.find("pass: 10100 ops, 0 kills"), std::string::npos) << p.out;
-}
-
 TEST(KvchaosSeeds, TheSameSeedReplaysTheSamePlan) {
   TempDir tmp;
   // Short of seq 10000: a kill aimed there is planned at run time.

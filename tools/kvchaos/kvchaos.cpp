@@ -101,7 +101,7 @@ static void usage(FILE *f) {
         "                      call after each seq that is a multiple of SEQS, sent\n"
         "                      once every earlier request is answered (default\n"
         "                      10000, kvserver's snapshot interval; 0 for none;\n"
-        "                      none with --kills 0)\n"
+        "                      these come on top of --kills)\n"
         "  --power-loss[=relaxed|strict]  every kill is also a power cut: the server's\n"
         "                      files go back to what it had synced; names are kept at\n"
         "                      once (relaxed, the default) or at a sync of their\n"
@@ -1744,8 +1744,7 @@ int main(int argc, char **argv) {
   }
   make_workload();
   make_plan(tracing);
-  // --kills 0 kills nothing, aimed kills included.
-  if (tracing && opt_aim_every > 0 && opt_kills > 0) next_aim = (int64_t)opt_aim_every;
+  if (tracing && opt_aim_every > 0) next_aim = (int64_t)opt_aim_every;
 
   const char *tmp = getenv("TMPDIR");
   std::string templ = std::string(tmp && *tmp ? tmp : "/tmp") + "/kvchaos-XXXXXX";
