@@ -50,7 +50,7 @@ test-sanitize:
 
 # The long tests: kill-point durability and friends.
 test-long: build
-	@$(QUIET) test $(BUILD)/logs/test-long.log sh -c 'cd $(BUILD) && ctest --output-on-failure -L long'
+	@$(QUIET) test $(BUILD)/logs/test-long.log sh -c 'cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L long'
 
 # Every libFuzzer target for FUZZ_SECONDS seconds each (clang).
 FUZZ_SECONDS ?= 60
